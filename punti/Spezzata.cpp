@@ -1,0 +1,7 @@
+#include "punti/Spezzata.h"
+
+namespace {
+TSpezzata spezzata;
+}
+
+TSpezzata& Spezzata() { return spezzata; }

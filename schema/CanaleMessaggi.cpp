@@ -1,0 +1,34 @@
+#include "schema/CanaleMessaggi.h"
+
+#include <iostream>
+#include <utility>
+
+namespace {
+TGestoreMessaggi gestore;
+}
+
+TGestoreMessaggi ImpostaGestoreMessaggi(TGestoreMessaggi nuovo) {
+    return std::exchange(gestore, std::move(nuovo));
+}
+
+std::uint8_t RisultatoPulsante(const std::string& lettera) {
+    if (lettera == "O") return mrOK;
+    if (lettera == "S") return mrSI;
+    if (lettera == "N") return mrNO;
+    if (lettera == "R") return mrRiprova;
+    if (lettera == "I") return mrIgnora;
+    return mrAnnulla;
+}
+
+std::uint8_t Messaggio(const std::string& Titolo, const std::string& Icone,
+                       const std::string& Pulsanti, const std::string& Predefinito,
+                       const std::string& Testata, const std::string& Testo,
+                       const std::string& Nota) {
+    TMessaggio m{Titolo, Icone, Pulsanti, Predefinito, Testata, Testo, Nota};
+    if (gestore) return gestore(m);
+    std::cerr << Titolo << ": " << Testata;
+    if (!Testo.empty()) std::cerr << " - " << Testo;
+    if (!Nota.empty()) std::cerr << " - " << Nota;
+    std::cerr << '\n';
+    return RisultatoPulsante(Predefinito);
+}

@@ -1,0 +1,100 @@
+#include "schema/FileAtomico.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Temporaneo(const std::string& percorso) { return percorso + ".tmp"; }
+std::string Riserva(const std::string& percorso) { return percorso + ".bak"; }
+
+bool ScriviTemporaneo(const TFileDaScrivere& f) {
+    std::ofstream out(Temporaneo(f.Percorso), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(f.Contenuto.data(), static_cast<std::streamsize>(f.Contenuto.size()));
+    out.flush();
+    out.close();
+    return !out.fail();
+}
+
+void Rimuovi(const std::string& percorso) {
+    std::error_code ec;
+    fs::remove(percorso, ec);
+}
+
+bool Rinomina(const std::string& da, const std::string& a) {
+    std::error_code ec;
+    fs::rename(da, a, ec);
+    return !ec;
+}
+
+}  // namespace
+
+bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (!ScriviTemporaneo(file[i])) {
+            for (std::size_t j = 0; j <= i; ++j) Rimuovi(Temporaneo(file[j].Percorso));
+            return false;
+        }
+    }
+    // Each old target is moved aside first, so that a failed rename can put every file back.
+    std::vector<bool> spostato(file.size(), false);
+    std::size_t fatti = 0;
+    bool riuscito = true;
+    for (; fatti < file.size(); ++fatti) {
+        const std::string& p = file[fatti].Percorso;
+        if (FileEsiste(p)) {
+            if (!Rinomina(p, Riserva(p))) {
+                riuscito = false;
+                break;
+            }
+            spostato[fatti] = true;
+        }
+        if (!Rinomina(Temporaneo(p), p)) {
+            riuscito = false;
+            break;
+        }
+    }
+    if (!riuscito) {
+        for (std::size_t j = fatti + 1; j-- > 0;) {
+            const std::string& p = file[j].Percorso;
+            if (j < fatti) Rimuovi(p);
+            if (spostato[j]) Rinomina(Riserva(p), p);
+        }
+        for (const auto& f : file) Rimuovi(Temporaneo(f.Percorso));
+        return false;
+    }
+    for (std::size_t j = 0; j < file.size(); ++j)
+        if (spostato[j]) Rimuovi(Riserva(file[j].Percorso));
+    return true;
+}
+
+bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto) {
+    return ScriviFileAtomici({{percorso, contenuto}});
+}
+
+bool LeggiFile(const std::string& percorso, std::string& contenuto, std::size_t massimo) {
+    contenuto.clear();
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) return false;
+    char blocco[65536];
+    while (contenuto.size() < massimo && in) {
+        const std::size_t voluti = std::min(sizeof blocco, massimo - contenuto.size());
+        in.read(blocco, static_cast<std::streamsize>(voluti));
+        contenuto.append(blocco, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        contenuto.clear();
+        return false;
+    }
+    return true;
+}
+
+bool FileEsiste(const std::string& percorso) {
+    std::error_code ec;
+    return fs::is_regular_file(percorso, ec);
+}

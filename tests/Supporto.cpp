@@ -1,0 +1,28 @@
+#include "Supporto.h"
+
+#include "punti/Spezzata.h"
+#include "schema/Schema.h"
+
+RegistratoreMessaggi::RegistratoreMessaggi() {
+    precedente = ImpostaGestoreMessaggi([this](const TMessaggio& m) {
+        chiamate.push_back(m);
+        if (risposte.empty()) return RisultatoPulsante(m.Predefinito);
+        const std::uint8_t r = risposte.front();
+        risposte.pop_front();
+        return r;
+    });
+}
+
+RegistratoreMessaggi::~RegistratoreMessaggi() { ImpostaGestoreMessaggi(std::move(precedente)); }
+
+void AzzeraStatoProgramma() {
+    ImpostaOsservatoreSchema(nullptr);
+    AzzeraSchema();
+    AzzeraStoria();
+    Descrizione().clear();
+    SchemaSalvato() = false;
+    Spezzata() = TSpezzata{};
+}
+
+void StatoPulito::SetUp() { AzzeraStatoProgramma(); }
+void StatoPulito::TearDown() { AzzeraStatoProgramma(); }

@@ -1,0 +1,42 @@
+#pragma once
+// Shared test helpers: a message recorder answering from a script, and a fixture that gives each
+// test a clean program state.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "schema/CanaleMessaggi.h"
+
+// Installed for its lifetime: keeps every call and answers with the next scripted result, or with
+// the default button when the script is empty.
+class RegistratoreMessaggi {
+public:
+    RegistratoreMessaggi();
+    ~RegistratoreMessaggi();
+    RegistratoreMessaggi(const RegistratoreMessaggi&) = delete;
+    RegistratoreMessaggi& operator=(const RegistratoreMessaggi&) = delete;
+
+    void Rispondi(std::uint8_t risultato) { risposte.push_back(risultato); }
+
+    std::vector<TMessaggio> chiamate;
+    std::deque<std::uint8_t> risposte;
+
+private:
+    TGestoreMessaggi precedente;
+};
+
+// Resets the schema and its companions (and the other program records as they join) before and
+// after each test, and records messages.
+class StatoPulito : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    RegistratoreMessaggi messaggi;
+};
+
+// Every program record back to its start-up state.
+void AzzeraStatoProgramma();

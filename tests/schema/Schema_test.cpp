@@ -1,0 +1,115 @@
+#include "schema/Schema.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Supporto.h"
+
+namespace {
+
+using SchemaTest = StatoPulito;
+
+TEST_F(SchemaTest, EntryKeepsPreviousValueComputedStoreDoesNot) {
+    ImpostaValore(grPartenza, 0, 45.5, svInserito);
+    ImpostaValore(grPartenza, 0, 46.0, svInserito);
+    EXPECT_EQ(Schema().Valori[0][0], 46.0);
+    EXPECT_EQ(Schema().ValoriPrecedenti[0][0], 45.5);
+    EXPECT_EQ(Schema().StatiPrecedenti[0][0], svInserito);
+
+    ImpostaValore(grPercorso1, 0, 90, svCalcolato);
+    ImpostaValore(grPercorso1, 0, 91, svCalcolato);
+    EXPECT_EQ(Schema().ValoriPrecedenti[1][0], 0.0);
+    EXPECT_EQ(Schema().StatiPrecedenti[1][0], svCalcolato);
+    EXPECT_EQ(Schema().Stati[1][0], svCalcolato);
+}
+
+TEST_F(SchemaTest, ObserverToldOfEveryLabelledElement) {
+    std::vector<std::pair<int, int>> scritti;
+    ImpostaOsservatoreSchema([&](int g, int e) { scritti.emplace_back(g, e); });
+    ImpostaValore(grPercorso2, 5, 12.5, 7);  // DLonP and NrPt: no label
+    ImpostaValore(grArrivo, 3, 1, svInserito);
+    EXPECT_EQ(scritti, (std::vector<std::pair<int, int>>{{3, 3}}));
+    EXPECT_EQ(Schema().Stati[2][5], 7);
+
+    scritti.clear();
+    AggiornaSchema();
+    EXPECT_EQ(scritti.size(), 23u);
+}
+
+TEST_F(SchemaTest, OutOfRangeWritesNothing) {
+    const TSchema prima = Schema();
+    for (auto [g, e] : std::vector<std::pair<int, int>>{{-1, 0}, {4, 0}, {0, 6}, {0, -1}, {7, 9}})
+        ImpostaValore(g, e, 1.0, svInserito);
+    EXPECT_EQ(std::memcmp(&prima, &Schema(), sizeof prima), 0);
+}
+
+TEST_F(SchemaTest, ResetClearsValuesStatesAndMarks) {
+    ImpostaValore(grPartenza, 2, 14.5, svInserito);
+    ImpostaValore(grPartenza, 2, 15.5, svInserito);
+    Schema().MarcheRegole[11] = 3;
+    Schema().MarcheRegole[44] = 8;
+    Descrizione() = "File d'avvio";
+    AzzeraSchema();
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            EXPECT_EQ(Schema().Valori[g][e], 0.0);
+            EXPECT_EQ(Schema().Stati[g][e], 0);
+            EXPECT_EQ(Schema().ValoriPrecedenti[g][e], 0.0);
+            EXPECT_EQ(Schema().StatiPrecedenti[g][e], 0);
+        }
+    for (int slot = TMarcheRegole::Primo; slot <= TMarcheRegole::Ultimo; ++slot)
+        EXPECT_EQ(Schema().MarcheRegole[slot], 0);
+    EXPECT_EQ(Descrizione(), "File d'avvio");
+}
+
+TEST(NomeValore, NamesAndSuffixes) {
+    const struct {
+        int g, e;
+        const char* nome;
+    } casi[] = {
+        {0, 0, "Latitudine di Partenza"},   {0, 5, "Data di Greenwich di Partenza"},
+        {3, 4, "Ora di Greenwich di Arrivo"}, {3, 2, "Ora locale di Arrivo"},
+        {1, 1, "Velocità propulsiva"},      {1, 5, "Metodo per la spezzata"},
+        {2, 2, "Cammino Ortodromico"},      {2, 4, "Longitudine di V2"},
+        {2, 5, ""},                         {7, 9, ""},
+        {-1, 0, ""},                        {0, 6, ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(NomeValore(c.g, c.e), c.nome) << c.g << "," << c.e;
+}
+
+TEST(TipoElemento, KindsByGroupAndElement) {
+    const TTipoValore estremi[] = {tvLatitudine, tvLongitudine, tvOra, tvData, tvOra, tvData};
+    const TTipoValore p1[] = {tvRotta, tvVelocita, tvRotta, tvLatitudine, tvLongitudine, tvLatitudine};
+    const TTipoValore p2[] = {tvCammino, tvIntervallo, tvCammino, tvLatitudine, tvLongitudine, tvLatitudine};
+    for (int e = 0; e < 6; ++e) {
+        EXPECT_EQ(TipoElemento(0, e), estremi[e]);
+        EXPECT_EQ(TipoElemento(3, e), estremi[e]);
+        EXPECT_EQ(TipoElemento(1, e), p1[e]);
+        EXPECT_EQ(TipoElemento(2, e), p2[e]);
+    }
+    EXPECT_EQ(TipoElemento(-1, 0), tvLatitudine);
+    EXPECT_EQ(TipoElemento(4, 2), tvLatitudine);
+    EXPECT_EQ(TipoElemento(0, 6), tvLatitudine);
+}
+
+TEST_F(SchemaTest, HistoryKeepsLastFourNewestFirstWithoutRepeats) {
+    for (const auto& s : StoriaModifiche()) EXPECT_EQ(s, (TModifica{-1, -1}));
+    RegistraModifica(3, 1);
+    RegistraModifica(3, 1);
+    EXPECT_EQ(StoriaModifiche()[0], (TModifica{3, 1}));
+    EXPECT_EQ(StoriaModifiche()[1], (TModifica{-1, -1}));
+
+    RegistraModifica(3, 0);
+    RegistraModifica(1, 1);
+    RegistraModifica(3, 1);  // not at the head: recorded again
+    RegistraModifica(0, 0);
+    const TStoriaModifiche attesa = {TModifica{0, 0}, {3, 1}, {1, 1}, {3, 0}};
+    EXPECT_EQ(StoriaModifiche(), attesa);
+
+    AzzeraStoria();
+    for (const auto& s : StoriaModifiche()) EXPECT_EQ(s, (TModifica{-1, -1}));
+}
+
+}  // namespace
