@@ -1,6 +1,7 @@
 #include "Supporto.h"
 
 #include "punti/Spezzata.h"
+#include "schema/Ambiente.h"
 #include "schema/Schema.h"
 
 RegistratoreMessaggi::RegistratoreMessaggi() {
@@ -22,6 +23,7 @@ void AzzeraStatoProgramma() {
     Descrizione().clear();
     SchemaSalvato() = false;
     Spezzata() = TSpezzata{};
+    ImpostaOrologio(nullptr);
 }
 
 void StatoPulito::SetUp() { AzzeraStatoProgramma(); }
