@@ -1,0 +1,28 @@
+#include "finestre/Mar_Stile.h"
+
+#include <QApplication>
+
+namespace {
+// DejaVu Sans ships with the program's Debian dependencies; the fallback list keeps a sans face on
+// systems without it.
+constexpr int DimensionePixel = 11;
+}  // namespace
+
+QFont FontProgramma() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(DimensionePixel);
+    return font;
+}
+
+QFont FontProgrammaGrassetto() {
+    QFont font = FontProgramma();
+    font.setBold(true);
+    return font;
+}
+
+void ApplicaStile(QApplication& applicazione) {
+    applicazione.setFont(FontProgramma());
+}

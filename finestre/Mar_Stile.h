@@ -1,0 +1,22 @@
+#pragma once
+// The look shared by every window: the program font (a sans family at 11 pixels, the same in every
+// window) and the few colours the windows name. Set once at start-up by ApplicaStile; windows read
+// the font from the application and never choose their own family or size.
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+// The program font; bold variants are derived from it.
+QFont FontProgramma();
+QFont FontProgrammaGrassetto();
+
+// Makes the program font the application's font. Call once, right after creating the application.
+void ApplicaStile(QApplication& applicazione);
+
+// Text colours of the program: entered values and the keypad's change mode, computed values,
+// failures.
+inline const QColor ColoreBluScuro{0, 0, 128};
+inline const QColor ColoreRossoScuro{128, 0, 0};
+inline const QColor ColoreRosso{255, 0, 0};

@@ -1,0 +1,306 @@
+#include "finestre/Messaggi.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+
+#include "finestre/Mar_Stile.h"
+#include "schema/Ambiente.h"
+#include "schema/Formato.h"
+
+TImpaginazione ImpaginaMessaggio(const TDatiImpaginazione& d) {
+    TImpaginazione r;
+    r.Spaziatura = d.LarghezzaIcona / 8;
+    const int s = r.Spaziatura;
+    r.X0 = d.SinistraPulsanti;
+    int w = d.SinistraPulsanti;
+    for (const int larghezza : d.LarghezzePulsanti) {
+        r.SinistrePulsanti.push_back(w);
+        w += larghezza + s;
+    }
+    w += s;
+    const int terzoSchermo = d.LarghezzaSchermo / 3;
+    if (w < terzoSchermo) w = terzoSchermo;
+    // Room for the caption beside the title-bar buttons.
+    const int f = 2 * d.AltezzaNonClient;
+    if (w - f < d.LarghezzaTitolo) w = d.LarghezzaTitolo + f;
+
+    int y = d.CimaTestata;
+    if (d.Testata) {
+        r.Testata = {d.SinistraTesto, d.CimaTestata, d.LarghezzaTestata, d.AltezzaTestata};
+        if (r.X0 + d.LarghezzaTestata > w) w = r.X0 + d.LarghezzaTestata + 8;
+        y = d.CimaTestata + d.AltezzaTestata + 2 * s;
+    }
+    const int larghezzaTesto = std::max(1, w - r.X0 - 2 * s);
+    if (d.Messaggio) {
+        const int h = d.AltezzaMessaggio ? d.AltezzaMessaggio(larghezzaTesto) : 0;
+        r.Messaggio = {d.SinistraTesto, y, larghezzaTesto, h};
+        y += h + 2 * s;
+    }
+    if (d.Nota) {
+        const int h = d.AltezzaNota ? d.AltezzaNota(larghezzaTesto) : 0;
+        r.Nota = {d.SinistraTesto, y, larghezzaTesto, h};
+        y += h + 2 * s;
+    }
+    r.W = w;
+    r.LarghezzaClient = w + 4;
+    r.AltezzaClient = y;
+    return r;
+}
+
+std::string TestoOrologio(const std::string& titolo, double dataOra) {
+    const bool ora = titolo.find("Ora") != std::string::npos;
+    const bool data = titolo.find("Data") != std::string::npos;
+    const std::string testoOra = ora ? FormattaDataOra(dataOra, "hh\":\"nn") : std::string();
+    const std::string testoData =
+        data ? FormattaDataOra(dataOra, "dd\"-\"mm\"-\"yyyy") : std::string();
+    if (ora && data) return testoOra + '\n' + testoData;
+    return ora ? testoOra : testoData;
+}
+
+namespace {
+
+// The callers' line breaks are carriage returns; the labels break on line feeds.
+QString TestoVisualizzato(const std::string& testo) {
+    QString t = QString::fromStdString(testo);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QLabel* NuovaIcona(QWidget* padre, const char* nome, QStyle::StandardPixmap icona) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setGeometry(8, 6, 32, 32);
+    l->setPixmap(padre->style()->standardIcon(icona, nullptr, padre).pixmap(32, 32));
+    l->hide();
+    return l;
+}
+
+QLabel* NuovaRiga(QWidget* padre, const char* nome, int x, int y) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->hide();
+    return l;
+}
+
+}  // namespace
+
+TfrmMsg::TfrmMsg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmMsg"));
+    setWindowTitle(QStringLiteral("Messaggi"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+
+    icoInfo = NuovaIcona(this, "icoInfo", QStyle::SP_MessageBoxInformation);
+    icoDomanda = NuovaIcona(this, "icoDomanda", QStyle::SP_MessageBoxQuestion);
+    icoEsclama = NuovaIcona(this, "icoEsclama", QStyle::SP_MessageBoxWarning);
+    icoStop = NuovaIcona(this, "icoStop", QStyle::SP_MessageBoxCritical);
+
+    struct Pulsante {
+        QPushButton** membro;
+        const char* nome;
+        const char* didascalia;
+        std::uint8_t risultato;
+    };
+    const Pulsante tabella[] = {
+        {&hbOK, "hbOK", "OK", mrOK},
+        {&hbSI, "hbSI", "SI", mrSI},
+        {&hbNO, "hbNO", "NO", mrNO},
+        {&hbRiprova, "hbRiprova", "&Riprova", mrRiprova},
+        {&hbIgnora, "hbIgnora", "&Ignora", mrIgnora},
+        {&hbAnnulla, "hbAnnulla", "Annulla", mrAnnulla},
+    };
+    int i = 0;
+    for (const auto& p : tabella) {
+        auto* b = new QPushButton(QString::fromUtf8(p.didascalia), this);
+        b->setObjectName(QString::fromLatin1(p.nome));
+        b->setGeometry(52 + i * 88, 6, 88, 27);
+        // Enter and Esc are the dialog's business (keyPressEvent), not the focused button's.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->hide();
+        const int risultato = p.risultato;
+        connect(b, &QPushButton::clicked, this, [this, risultato] { done(risultato); });
+        *p.membro = b;
+        pulsanti[static_cast<std::size_t>(i)] = b;
+        ++i;
+    }
+
+    lblTestata = NuovaRiga(this, "lblTestata", 55, 56);
+    lblTestata->setFont(FontProgrammaGrassetto());
+    lblMsg = NuovaRiga(this, "lblMsg", 55, 76);
+    lblMsg->setWordWrap(true);
+    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNota = NuovaRiga(this, "lblNota", 55, 99);
+    lblNota->setWordWrap(true);
+    lblNota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(1000);
+    connect(Timer, &QTimer::timeout, this, &TfrmMsg::AggiornaOrologio);
+}
+
+TfrmMsg::~TfrmMsg() {
+    if (installato) ImpostaGestoreMessaggi(std::move(precedente));
+}
+
+void TfrmMsg::Installa() {
+    if (installato) return;
+    precedente = ImpostaGestoreMessaggi([this](const TMessaggio& m) { return Mostra(m); });
+    installato = true;
+}
+
+int TfrmMsg::AltezzaNonClient() const {
+    const int cornice = frameGeometry().height() - geometry().height();
+    if (cornice > 0) return cornice;
+    // Before the window system has framed the dialog, the style's title bar stands in.
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) +
+           2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+}
+
+void TfrmMsg::Prepara(const TMessaggio& m) {
+    titolo = m.Titolo;
+    setWindowTitle(QString::fromStdString(m.Titolo));
+
+    icoInfo->setVisible(m.Icone.find('I') != std::string::npos);
+    icoDomanda->setVisible(m.Icone.find('?') != std::string::npos);
+    icoEsclama->setVisible(m.Icone.find('!') != std::string::npos);
+    icoStop->setVisible(m.Icone.find('S') != std::string::npos);
+
+    static constexpr char lettere[] = {'O', 'S', 'N', 'R', 'I', 'A'};
+    const char predefinito = m.Predefinito.empty() ? '\0' : m.Predefinito.front();
+    pulsanteEsc = nullptr;
+    if (predefinito == 'O') pulsanteEsc = hbOK;
+    if (predefinito == 'N') pulsanteEsc = hbNO;
+    if (predefinito == 'A') pulsanteEsc = hbAnnulla;
+
+    TDatiImpaginazione d;
+    d.LarghezzaIcona = icoInfo->width();
+    d.SinistraPulsanti = 52;
+    d.SinistraTesto = 55;
+    d.CimaTestata = 56;
+    std::vector<QPushButton*> mostrati;
+    for (std::size_t i = 0; i < pulsanti.size(); ++i) {
+        const bool visibile = m.Pulsanti.find(lettere[i]) != std::string::npos;
+        pulsanti[i]->setVisible(visibile);
+        if (!visibile) continue;
+        mostrati.push_back(pulsanti[i]);
+        d.LarghezzePulsanti.push_back(pulsanti[i]->width());
+    }
+    // Only one Messaggio string is given per line; an empty one hides its line.
+    d.Testata = !m.Testata.empty();
+    d.Messaggio = !m.Testo.empty();
+    d.Nota = !m.Nota.empty();
+    lblTestata->setVisible(d.Testata);
+    lblMsg->setVisible(d.Messaggio);
+    lblNota->setVisible(d.Nota);
+
+    const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    d.LarghezzaSchermo = schermo ? schermo->geometry().width() : 0;
+    d.AltezzaNonClient = AltezzaNonClient();
+    d.LarghezzaTitolo = fontMetrics().horizontalAdvance(windowTitle());
+
+    if (d.Testata) {
+        lblTestata->setText(TestoVisualizzato(m.Testata));
+        lblTestata->adjustSize();
+        d.LarghezzaTestata = lblTestata->width();
+        d.AltezzaTestata = lblTestata->height();
+    }
+    lblMsg->setText(TestoVisualizzato(m.Testo));
+    lblNota->setText(QStringLiteral("_______\n") + TestoVisualizzato(m.Nota));
+    d.AltezzaMessaggio = [this](int w) { return lblMsg->heightForWidth(w); };
+    d.AltezzaNota = [this](int w) { return lblNota->heightForWidth(w); };
+
+    const TImpaginazione r = ImpaginaMessaggio(d);
+    for (std::size_t i = 0; i < mostrati.size(); ++i) mostrati[i]->move(r.SinistrePulsanti[i], 6);
+    if (d.Testata) lblTestata->move(r.Testata.x, r.Testata.y);
+    if (d.Messaggio) {
+        lblMsg->setGeometry(r.Messaggio.x, r.Messaggio.y, r.Messaggio.Larghezza,
+                            r.Messaggio.Altezza);
+    }
+    if (d.Nota) lblNota->setGeometry(r.Nota.x, r.Nota.y, r.Nota.Larghezza, r.Nota.Altezza);
+    setFixedSize(r.LarghezzaClient, r.AltezzaClient);
+
+    for (std::size_t i = 0; i < pulsanti.size(); ++i) {
+        if (lettere[i] == predefinito && !pulsanti[i]->isHidden()) pulsanti[i]->setFocus();
+    }
+    // A call that names no shown button still leaves the focus on one of them.
+    if (!mostrati.empty() &&
+        std::find(mostrati.begin(), mostrati.end(), focusWidget()) == mostrati.end()) {
+        mostrati.front()->setFocus();
+    }
+
+    if (schermo) {
+        const QRect area = schermo->availableGeometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
+
+    if (TestoOrologio(titolo, 0).empty()) {
+        Timer->stop();
+    } else {
+        AggiornaOrologio();
+        Timer->start();
+    }
+}
+
+std::uint8_t TfrmMsg::Mostra(const TMessaggio& m) {
+    // One message at a time: a message asked for while this one is open gets a dialog of its own
+    // rather than re-entering this one's modal loop.
+    if (isVisible()) {
+        TfrmMsg annidato(this);
+        return annidato.Mostra(m);
+    }
+    Prepara(m);
+    const int risultato = exec();
+    return static_cast<std::uint8_t>(risultato);
+}
+
+void TfrmMsg::reject() {
+    done(mrAnnulla);
+}
+
+void TfrmMsg::keyPressEvent(QKeyEvent* e) {
+    const bool invio = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       (e->modifiers() == Qt::NoModifier ||
+                        (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter));
+    if (invio) {
+        // hbOK and hbSI answer Enter; without them the focused button does.
+        QPushButton* bersaglio = nullptr;
+        if (hbOK->isVisibleTo(this)) {
+            bersaglio = hbOK;
+        } else if (hbSI->isVisibleTo(this)) {
+            bersaglio = hbSI;
+        } else if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisibleTo(this)) {
+            bersaglio = b;
+        }
+        if (bersaglio) bersaglio->click();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Cancel)) {
+        if (pulsanteEsc && pulsanteEsc->isVisibleTo(this)) pulsanteEsc->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmMsg::hideEvent(QHideEvent* e) {
+    Timer->stop();
+    QDialog::hideEvent(e);
+}
+
+void TfrmMsg::AggiornaOrologio() {
+    lblMsg->setText(QString::fromStdString(TestoOrologio(titolo, DataOraAttuale())));
+}

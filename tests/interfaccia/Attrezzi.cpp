@@ -1,0 +1,125 @@
+#include "Attrezzi.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+QWidget* DestinatarioTasti(QWidget* finestra) {
+    if (!finestra) return nullptr;
+    QWidget* fuoco = finestra->window()->focusWidget();
+    return fuoco ? fuoco : finestra;
+}
+
+void PremiTasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+    SoloPremi(finestra, tasto, modificatori);
+    SoloRilascia(finestra, tasto, modificatori);
+}
+
+void SoloPremi(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+    QWidget* w = DestinatarioTasti(finestra);
+    ASSERT_NE(w, nullptr);
+    QTest::keyPress(w, tasto, modificatori);
+}
+
+void SoloRilascia(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+    QWidget* w = DestinatarioTasti(finestra);
+    ASSERT_NE(w, nullptr);
+    QTest::keyRelease(w, tasto, modificatori);
+}
+
+void Scrivi(QWidget* controllo, const QString& testo) {
+    ASSERT_NE(controllo, nullptr);
+    QTest::keyClicks(DestinatarioTasti(controllo), testo);
+}
+
+void Clicca(QWidget* controllo, Qt::MouseButton pulsante, QPoint pos,
+            Qt::KeyboardModifiers modificatori) {
+    ASSERT_NE(controllo, nullptr);
+    QTest::mouseClick(controllo, pulsante, modificatori,
+                      pos.isNull() ? controllo->rect().center() : pos);
+}
+
+void QuandoModale(std::function<void(QWidget*)> azione, int attesaMs) {
+    QPointer<QWidget> attuale = QApplication::activeModalWidget();
+    auto* timer = new QTimer(qApp);
+    auto scadenza = std::make_shared<QDeadlineTimer>(attesaMs);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, attuale, scadenza, azione = std::move(azione)] {
+                         QWidget* m = QApplication::activeModalWidget();
+                         if (m && m != attuale && m->isVisible()) {
+                             timer->stop();
+                             timer->deleteLater();
+                             azione(m);
+                             return;
+                         }
+                         if (scadenza->hasExpired()) {
+                             timer->stop();
+                             timer->deleteLater();
+                             ADD_FAILURE() << "no modal dialog opened";
+                         }
+                     });
+    timer->start();
+}
+
+void RispondiModale(const QString& nomePulsante, int attesaMs) {
+    QuandoModale(
+        [nomePulsante](QWidget* m) {
+            auto* b = m->findChild<QAbstractButton*>(nomePulsante);
+            if (!b || !b->isVisible()) {
+                ADD_FAILURE() << "the modal dialog has no shown button "
+                              << nomePulsante.toStdString();
+                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+                return;
+            }
+            b->click();
+        },
+        attesaMs);
+}
+
+void RispondiModaleConTasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori, int attesaMs) {
+    QuandoModale([tasto, modificatori](QWidget* m) { PremiTasto(m, tasto, modificatori); },
+                 attesaMs);
+}
+
+bool AttendiFinche(const std::function<bool()>& condizione, int attesaMs) {
+    QDeadlineTimer scadenza(attesaMs);
+    while (!condizione()) {
+        if (scadenza.hasExpired()) return condizione();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(5);
+    }
+    return true;
+}
+
+GuardiaModali::GuardiaModali(int limite) : limiteMs(limite) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(100);
+    connect(timer, &QTimer::timeout, this, &GuardiaModali::Controlla);
+    timer->start();
+}
+
+void GuardiaModali::Controlla() {
+    static QElapsedTimer orologio;
+    if (!orologio.isValid()) orologio.start();
+    QWidget* m = QApplication::activeModalWidget();
+    if (m != osservato) {
+        osservato = m;
+        apertoDa = orologio.elapsed();
+        return;
+    }
+    if (!m || orologio.elapsed() - apertoDa < limiteMs) return;
+    ADD_FAILURE() << "a modal dialog nobody answered stayed open: " << m->objectName().toStdString()
+                  << " \"" << m->windowTitle().toStdString() << "\"";
+    osservato = nullptr;
+    if (auto* d = qobject_cast<QDialog*>(m)) {
+        d->reject();
+    } else {
+        m->close();
+    }
+}

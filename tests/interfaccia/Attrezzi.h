@@ -1,0 +1,62 @@
+#pragma once
+// Helpers for the window tests: finding controls by name, keys and clicks, answering modal dialogs
+// from a timer, and a guard that fails a test (instead of hanging it) when a modal dialog nobody
+// answers stays open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// The child of radice with this objectName and type; a test failure (and nullptr) when there is
+// none.
+template <typename T = QWidget>
+T* Trova(const QObject* radice, const QString& nome) {
+    T* trovato = radice ? radice->findChild<T*>(nome) : nullptr;
+    if (!trovato) ADD_FAILURE() << "no control named " << nome.toStdString();
+    return trovato;
+}
+
+// The widget that receives the keys of a window: its focused control, or the window itself.
+QWidget* DestinatarioTasti(QWidget* finestra);
+
+// Press and release (as the keyboard does), or one of the two alone. Sent to the window's focused
+// control, so that event filters and parents see them as they would see real keys.
+void PremiTasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
+void SoloPremi(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
+void SoloRilascia(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
+// Types text into a control, key by key.
+void Scrivi(QWidget* controllo, const QString& testo);
+
+// A click at pos (the centre when pos is null) with the left, right or middle button.
+void Clicca(QWidget* controllo, Qt::MouseButton pulsante = Qt::LeftButton, QPoint pos = {},
+            Qt::KeyboardModifiers modificatori = {});
+
+// Runs azione on the next modal widget that opens (other than the one active now), from a timer,
+// once it is shown. A test failure when none opens within attesaMs.
+void QuandoModale(std::function<void(QWidget* modale)> azione, int attesaMs = 5000);
+// Clicks the button named nomePulsante of the next modal dialog.
+void RispondiModale(const QString& nomePulsante, int attesaMs = 5000);
+// Presses and releases a key in the next modal dialog.
+void RispondiModaleConTasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = {},
+                            int attesaMs = 5000);
+
+// Processes events until condizione holds or attesaMs pass; returns the last value of condizione.
+bool AttendiFinche(const std::function<bool()>& condizione, int attesaMs = 5000);
+
+// Lives for the whole test run: a modal widget open longer than the limit fails the running test
+// and is closed, so that a forgotten dialog never hangs the run.
+class GuardiaModali : public QObject {
+  public:
+    explicit GuardiaModali(int limiteMs = 10000);
+
+  private:
+    void Controlla();
+    int limiteMs;
+    QWidget* osservato = nullptr;
+    qint64 apertoDa = 0;
+};
