@@ -61,28 +61,25 @@ TEsito EsitoDataOra(bool valido, double dataOra, TElemento fuoriCampo) {
     return esito;
 }
 
+// Rules 1 to 4: an end's date-time moved between local and Greenwich time by its zone.
+TEsito CambioFuso(const TSchema& s, bool (*cambio)(double, double, double&), TElemento ora,
+                  TElemento longitudine, TElemento fuoriCampo) {
+    double risultato = 0;
+    const bool ok = cambio(DataOra(s, ora), Valore(s, longitudine), risultato);
+    return EsitoDataOra(ok, risultato, fuoriCampo);
+}
+
 TEsito Regola1(const TSchema& s) {
-    double g = 0;
-    const bool ok = GreenwichDaLocale(DataOra(s, PaOraF), Valore(s, PaLo), g);
-    return EsitoDataOra(ok, g, PaDataG);
+    return CambioFuso(s, GreenwichDaLocale, PaOraF, PaLo, PaDataG);
 }
-
 TEsito Regola2(const TSchema& s) {
-    double g = 0;
-    const bool ok = GreenwichDaLocale(DataOra(s, ArOraF), Valore(s, ArLo), g);
-    return EsitoDataOra(ok, g, ArDataG);
+    return CambioFuso(s, GreenwichDaLocale, ArOraF, ArLo, ArDataG);
 }
-
 TEsito Regola3(const TSchema& s) {
-    double l = 0;
-    const bool ok = LocaleDaGreenwich(DataOra(s, PaOraG), Valore(s, PaLo), l);
-    return EsitoDataOra(ok, l, PaDataF);
+    return CambioFuso(s, LocaleDaGreenwich, PaOraG, PaLo, PaDataF);
 }
-
 TEsito Regola4(const TSchema& s) {
-    double l = 0;
-    const bool ok = LocaleDaGreenwich(DataOra(s, ArOraG), Valore(s, ArLo), l);
-    return EsitoDataOra(ok, l, ArDataF);
+    return CambioFuso(s, LocaleDaGreenwich, ArOraG, ArLo, ArDataF);
 }
 
 TEsito Regola5(const TSchema& s) {

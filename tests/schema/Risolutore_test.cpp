@@ -555,6 +555,37 @@ TEST_F(RisolutoreTest, ParametriDellaSpezzataNonSonoUnoStato) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
+TEST_F(RisolutoreTest, Regole11E13InCircoloTerminano) {
+    // Rules 11 and 13 both owning their slots, with Rv, ml and the arrival all computed: each pass
+    // recomputes one from the other and rounding can keep them moving for ever.
+    std::mt19937 caso(1858);
+    const std::vector<std::string> coinvolti = {
+        NomeValore(1, 0), NomeValore(2, 0), NomeValore(3, 0), NomeValore(3, 1), NomeValore(1, 2),
+        NomeValore(2, 2), NomeValore(1, 3), NomeValore(1, 4), NomeValore(2, 3), NomeValore(2, 4)};
+    for (int prova = 0; prova < 200; ++prova) {
+        AzzeraSchema();
+        messaggi.chiamate.clear();
+        const auto gradi = [&](double ampiezza) {
+            return std::ldexp(static_cast<double>(caso()), -32) * 2 * ampiezza - ampiezza;
+        };
+        ImpostaValore(0, 0, gradi(70), svInserito);
+        ImpostaValore(0, 1, gradi(179), svInserito);
+        ImpostaValore(3, 0, gradi(70), svCalcolato);
+        ImpostaValore(3, 1, gradi(179), svCalcolato);
+        ImpostaValore(1, 0, 1, svCalcolato);
+        ImpostaValore(2, 0, 1, svCalcolato);
+        Schema().MarcheRegole[31] = 11;
+        Schema().MarcheRegole[42] = 13;
+        const bool fallito = Risolvi();
+        ASSERT_EQ(messaggi.chiamate.size(), fallito ? 1u : 0u) << "prova " << prova;
+        if (fallito) {
+            EXPECT_NE(std::find(coinvolti.begin(), coinvolti.end(), messaggi.chiamate[0].Testata),
+                      coinvolti.end())
+                << messaggi.chiamate[0].Testata;
+        }
+    }
+}
+
 TEST_F(RisolutoreTest, OgniSchemaDaFileTermina) {
     // Random states, marks and values (with non-finite ones): every solve ends, with one message
     // when it fails and none when it settles.
