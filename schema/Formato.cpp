@@ -271,7 +271,8 @@ std::string FormattaNumero(double valore, std::string_view pattern) {
 
 double ArrotondaDecimale(double valore, int decimali) {
     TCifre cifre;
-    if (!Cifre(std::fabs(valore), std::max(decimali, 0), cifre)) return valore;
+    // No double has more than 1074 binary, hence decimal, places: more decimals change nothing.
+    if (!Cifre(std::fabs(valore), std::clamp(decimali, 0, 1100), cifre)) return valore;
     const std::string testo = (cifre.intere.empty() ? "0" : cifre.intere) + "." + cifre.frazione;
     double risultato = 0;
     std::from_chars(testo.data(), testo.data() + testo.size(), risultato);

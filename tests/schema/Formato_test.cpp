@@ -148,6 +148,7 @@ TEST(Numeri, ArrotondaDecimaleComeIlTesto) {
                                   {0.15, 1, 0.2},   {1.23456, -3, 1}, {1e15, 2, 1e15}};
     for (const auto& c : casi)
         EXPECT_EQ(ArrotondaDecimale(c.valore, c.decimali), c.atteso) << c.valore;
+    EXPECT_EQ(ArrotondaDecimale(0.1, std::numeric_limits<int>::max()), 0.1);
     EXPECT_TRUE(std::isnan(ArrotondaDecimale(NaN, 1)));
     EXPECT_EQ(ArrotondaDecimale(-Inf, 1), -Inf);
     // The carry a caller decides on is the one the text shows.
