@@ -1,5 +1,6 @@
 #include "Supporto.h"
 
+#include "carta/PuntiCarta.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/Schema.h"
@@ -23,6 +24,7 @@ void AzzeraStatoProgramma() {
     Descrizione().clear();
     SchemaSalvato() = false;
     Spezzata() = TSpezzata{};
+    AzzeraCarta();
     ImpostaOrologio(nullptr);
 }
 

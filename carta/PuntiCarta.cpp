@@ -1,0 +1,90 @@
+#include "carta/PuntiCarta.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "punti/Spezzata.h"
+#include "schema/Ortodromia.h"
+#include "schema/Schema.h"
+
+TPuntiCarta& PuntiCarta() {
+    static TPuntiCarta punti;
+    return punti;
+}
+
+void AzzeraCarta() {
+    StatoCarta() = TStatoCarta{};
+    PuntiCarta() = TPuntiCarta{};
+}
+
+namespace {
+
+// Elements of the schema the chart reads.
+constexpr int elLatitudine = 0;  // departure, arrival
+constexpr int elLongitudine = 1;
+constexpr int elLatitudineVertice = 3;  // grPercorso1: V1; grPercorso2: V2
+constexpr int elLongitudineVertice = 4;
+constexpr int elMetodo = 5;  // grPercorso1
+
+TPuntoCarta Punto(double latitudine, double longitudine, bool antiGreenwich) {
+    return {XCarta(longitudine, antiGreenwich), YCarta(latitudine)};
+}
+
+bool VerticeDefinito(double longitudine) {
+    return longitudine != LongitudineIndefinita && std::isfinite(longitudine);
+}
+
+}  // namespace
+
+void CalcolaPuntiCarta() {
+    const auto& v = Schema().Valori;
+    const TSpezzata& spezzata = Spezzata();
+    const TStatoCarta& stato = StatoCarta();
+    const bool ag = stato.AntiGreenwich;
+    TPuntiCarta r;
+
+    r.Punti[0] = Punto(v[grPartenza][elLatitudine], v[grPartenza][elLongitudine], ag);
+    r.B = Punto(v[grArrivo][elLatitudine], v[grArrivo][elLongitudine], ag);
+
+    r.VerticiDefiniti = VerticeDefinito(v[grPercorso1][elLongitudineVertice]) &&
+                        VerticeDefinito(v[grPercorso2][elLongitudineVertice]);
+    if (r.VerticiDefiniti) {
+        r.V1 = Punto(v[grPercorso1][elLatitudineVertice], v[grPercorso1][elLongitudineVertice], ag);
+        // YCarta stays within ±24217, so the opposite always fits.
+        r.V2 = {XCarta(v[grPercorso2][elLongitudineVertice], ag),
+                static_cast<std::int16_t>(-r.V1.Y)};
+    }
+
+    const int n1 = spezzata.PuntiPrimaVertice;
+    if (stato.ModoSpezzata == mtParalleloLimite && n1 + 2 < NumeroPunti) {
+        const TPunto& primo = spezzata.Punti[static_cast<std::size_t>(n1 + 1)];
+        const TPunto& secondo = spezzata.Punti[static_cast<std::size_t>(n1 + 2)];
+        r.TangentiDefinite = true;
+        r.VPrimo = Punto(primo.Lat, primo.Lon, ag);
+        r.VSecondo = {XCarta(secondo.Lon, ag), r.VPrimo.Y};
+    }
+
+    if (stato.ModoSpezzata > 0) {
+        const int ultimo = std::min<int>(spezzata.UltimoPunto, NumeroPunti - 1);
+        r.Intermedi = static_cast<std::uint8_t>(std::max(ultimo - 1, 0));
+        for (int i = 1; i <= r.Intermedi; ++i) {
+            const TPunto& p = spezzata.Punti[static_cast<std::size_t>(i)];
+            r.Punti[static_cast<std::size_t>(i)] = Punto(p.Lat, p.Lon, ag);
+        }
+    }
+    PuntiCarta() = r;
+}
+
+void PreparaCarta() {
+    TStatoCarta& stato = StatoCarta();
+    if (!SchemaSalvato()) {
+        stato.Zoom = 100;
+        stato.CentroX = 0.5;
+        stato.CentroY = 0.5;
+    }
+    const auto& v = Schema().Valori;
+    stato.AntiGreenwich =
+        ConvenzioneAntiGreenwich(v[grPartenza][elLongitudine], v[grArrivo][elLongitudine]);
+    stato.ModoSpezzata = ModoSpezzataDaMetodo(v[grPercorso1][elMetodo]);
+    CalcolaPuntiCarta();
+}
