@@ -10,9 +10,8 @@
 //   convention (AntiGreenwich true). X runs from −10800 to +10800.
 // - Y: the chart's meridional parts in minutes (PartiMeridianeCarta), north positive, rounded
 //   half to even (YCarta).
-// - The world rectangle: X from −10800 to +10800, Y from −(AltezzaMappa / 2) to +(AltezzaMappa /
-// 2),
-//   integer division toward zero.
+// - The world rectangle: X from −10800 to +10800, Y from −(AltezzaMappa / 2) to
+//   +(AltezzaMappa / 2), integer division toward zero.
 // Every real brought into a 16-bit field is rounded half to even and saturated into the type
 // (ArrotondaIntero): NaN gives 0, a value beyond the range its bound; nothing wraps.
 
@@ -90,7 +89,8 @@ std::int16_t PassoReticolo(int zoom);
 // extents WX × WY in map units span the image's LarghezzaSchermo × AltezzaSchermo pixels, map Y
 // grows upward, and the map point (0, 0) falls at the viewport origin. The surface uses one scale
 // for both axes (isotropic): the smaller of the two ratios, so the whole window extent stays
-// visible.
+// visible. A painter applies it as a translation to (OrigineX, OrigineY) followed by a scaling of
+// (Scala, −Scala), and then draws in map units.
 struct TMappatura {
     std::int32_t WX = 0;        // 21600 / Zoom × 100, rounded
     std::int32_t WY = 0;        // AltezzaMappa / Zoom × 100, rounded

@@ -259,7 +259,7 @@ TEST(LimitiCarta, EdgesBeyondTheWorldAreClamped) {
     const TLimitiCarta l = LimitiCarta(Vista(640, 480, 100, 3, 1e300));
     EXPECT_EQ(l.Ovest, -180);
     EXPECT_EQ(l.Est, -180);  // (1 − 3) × 360 = −720
-    EXPECT_EQ(l.Nord, 90);   // the inverse reaches 90 plus a rounding error here
+    EXPECT_EQ(l.Nord, 90);   // the inverse of a huge value
     EXPECT_EQ(l.Sud, 90);
     const TLimitiCarta n = LimitiCarta(Vista(640, 480, 100, NaN, NaN));
     EXPECT_TRUE(std::isnan(n.Nord) && std::isnan(n.Est));
