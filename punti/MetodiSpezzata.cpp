@@ -1,0 +1,540 @@
+#include "punti/MetodiSpezzata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "schema/Angoli.h"
+#include "schema/Arrotondamento.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Lossodromia.h"
+#include "schema/Ortodromia.h"
+#include "schema/Schema.h"
+#include "schema/Tempo.h"
+
+namespace {
+
+TAscoltatoreSpezzata ascoltatore;
+
+// Why a route admits no broken line.
+enum TMotivo { moNessuno, moDatiNonValidi, moMeridiano, moPolo };
+TMotivo motivo = moNessuno;
+
+constexpr int UltimoIndice = NumeroPunti - 1;
+// Method 4 computes at most this many points before B.
+constexpr int PuntiMassimiPratico = 59;
+
+const TSchema& S() { return Schema(); }
+double Val(int g, int e) { return S().Valori[g][e]; }
+bool Known(int g, int e) { return Noto(S().Stati[g][e]); }
+
+double LatA() { return Val(grPartenza, 0); }
+double LonA() { return Val(grPartenza, 1); }
+double LatB() { return Val(grArrivo, 0); }
+double LonB() { return Val(grArrivo, 1); }
+double V1Lat() { return Val(grPercorso1, 3); }
+double V1Lon() { return Val(grPercorso1, 4); }
+double Vp() { return Val(grPercorso1, 1); }
+
+bool Latitudine(double x) { return std::fabs(x) <= 90; }    // false for NaN
+bool Longitudine(double x) { return std::fabs(x) <= 180; }  // false for NaN
+
+double Gradi(double radianti) { return radianti * RadiantiGradi; }
+double Rad(double gradi) { return gradi * GradiRadianti; }
+
+// Latitude at longitude difference dl from a vertex whose latitude has tangent tv.
+double LatitudineSulCerchio(double dl, double tv) {
+    return Gradi(std::atan(std::cos(Rad(NormalizzaLongitudine(dl))) * tv));
+}
+
+TMotivo MotivoImpossibile() {
+    const bool noti = Known(grPartenza, 0) && Known(grPartenza, 1) && Known(grArrivo, 0) &&
+                      Known(grArrivo, 1) && Known(grPercorso1, 2) && Known(grPercorso1, 3) &&
+                      Known(grPercorso1, 4) && Known(grPercorso2, 0) && Known(grPercorso2, 2);
+    const double v1lon = V1Lon();
+    const bool indefinita = v1lon == LongitudineIndefinita;
+    const bool coordinate = Latitudine(LatA()) && Longitudine(LonA()) && Latitudine(LatB()) &&
+                            Longitudine(LonB()) && Latitudine(V1Lat()) &&
+                            (Longitudine(v1lon) || indefinita) &&
+                            std::isfinite(Val(grPercorso1, 2)) &&
+                            std::isfinite(Val(grPercorso2, 0));
+    if (!noti || !coordinate) return moDatiNonValidi;
+    if (ValoriSpezzata().DLon == 0) return moMeridiano;
+    if (std::fabs(V1Lat()) == 90 || (indefinita && V1Lat() != 0)) return moPolo;
+    // An undefined vertex longitude at latitude 0 is the equator: both ends must lie on it.
+    if (indefinita && (LatA() != 0 || LatB() != 0)) return moDatiNonValidi;
+    return moNessuno;
+}
+
+void SegnalaImpossibile() {
+    switch (motivo) {
+        case moMeridiano:
+            Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Rotta lungo un meridiano:",
+                      "Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare.", "");
+            break;
+        case moPolo:
+            Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Rotta per il polo:",
+                      "Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata.",
+                      "");
+            break;
+        default:
+            Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Dati del percorso non validi:",
+                      "Impossibile calcolare la spezzata.", "");
+            break;
+    }
+}
+
+void SegnalaNonApplicato() {
+    Messaggio("Marivo: Modulo Punti", "S", "O", "O", "Errore inaspettato:",
+              "Il metodo non è stato applicato.", "");
+}
+
+// The last point index the tables may be walked to, whatever UltimoPunto holds.
+int UltimoSicuro() { return std::min<int>(Spezzata().UltimoPunto, UltimoIndice); }
+
+bool Entro(double x, double minimo, double massimo) {
+    // A relative margin absorbs the last-digit difference between a bound and an entered value.
+    const double margine = 1e-9 * std::max(std::fabs(minimo), std::fabs(massimo));
+    return x >= minimo - margine && x <= massimo + margine;
+}
+
+// The stored parameters of method m, checked against the method's ranges; the parameter that was
+// not set is derived again from the one that was. False when they cannot be used.
+bool ParametriRilettiValidi(int m) {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    if (m == mtPratico) {
+        const TLimitiPratico l = LimitiPratico();
+        const double vp = Vp();
+        if (sp.ParametroPratico == ppDmP && std::isfinite(sp.DmP) &&
+            Entro(sp.DmP, l.DmPMin, l.DmPMax)) {
+            sp.DtP = sp.DmP / vp;
+            return true;
+        }
+        if (sp.ParametroPratico == ppDtP && std::isfinite(sp.DtP) &&
+            Entro(sp.DtP, l.DtPMin, l.DtPMax)) {
+            sp.DmP = sp.DtP * vp;
+            return true;
+        }
+        return false;
+    }
+    if (m == mtParalleloLimite) {
+        if (!(sp.LatLim != 0 && Entro(sp.LatLim, w.LatLimMin, w.LatLimMax))) return false;
+        CalcolaVerticiParallelo();
+    }
+    const TLimitiParametri l = LimitiParametri(m);
+    if (!l.Validi) return false;
+    if (sp.ParametroImpostato == ppNrPt) {
+        if (w.NrPt < l.NrPtMin || w.NrPt > l.NrPtMax) return false;
+        ConvertiParametro(ppNrPt, m);
+    } else if (sp.ParametroImpostato == ppDLonP) {
+        if (!(std::isfinite(w.DLonP) && Entro(w.DLonP, l.DLonPMin, l.DLonPMax))) return false;
+        ConvertiParametro(ppDLonP, m);
+        if (w.NrPt < l.NrPtMin || w.NrPt > l.NrPtMax) return false;
+    } else {
+        return false;
+    }
+    ScriviParametriSchema();
+    return true;
+}
+
+// The method kept in the schema with its parameters, or the automatic choice with the defaults
+// when the stored code is not a method that this route allows.
+int MetodoRiletto() {
+    LeggiParametriSchema();
+    const int m = InteroLimitato<int>(Tronca(Val(grPercorso1, 5)));
+    if (!MetodoDisponibile(m)) {
+        const int scelto = MetodoAutomatico();
+        ParametriIniziali(scelto);
+        return scelto;
+    }
+    if (!ParametriRilettiValidi(m)) ParametriIniziali(m);
+    return m;
+}
+
+void MetodoVerticeInterno() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    auto& p = sp.Punti;
+    const double tv = Tangente(Rad(V1Lat()));
+    const int nrpt = std::min<int>(w.NrPt, NrPtMassimoVerticeInterno);
+    sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 2);
+    // Points before the vertex: the first leg from A spans more than half a step. With the vertex
+    // close to B the count would pass NrPt and push V onto B's place: it stops at NrPt, so V
+    // closes the intermediate points and the first leg takes the longer share.
+    const double a = std::fabs(w.DLonP);
+    double b = std::fabs(w.DLonAV);
+    int n = 0;
+    while (n < nrpt && b - a > a / 2) {
+        ++n;
+        b -= a;
+    }
+    sp.PuntiPrimaVertice = static_cast<std::uint8_t>(n);
+    for (int k = 1; k <= n; ++k) {
+        const double dl = k * w.DLonP;
+        p[n - k + 1] = {LatitudineSulCerchio(dl, tv), NormalizzaLongitudine(V1Lon() - dl)};
+    }
+    p[n + 1] = {V1Lat(), V1Lon()};
+    for (int k = n + 2; k <= nrpt + 1; ++k) {
+        const double dl = (k - n - 1) * w.DLonP;
+        p[k] = {LatitudineSulCerchio(dl, tv), NormalizzaLongitudine(V1Lon() + dl)};
+    }
+}
+
+void MetodoVerticeEsterno() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    const double tv = Tangente(Rad(V1Lat()));
+    const int nrpt = std::min<int>(w.NrPt, NrPtMassimo);
+    sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 1);
+    // The angle from the vertex starts normalised at the first point and then grows by DLonP.
+    const double primo = NormalizzaLongitudine(NormalizzaLongitudine(LonA() + w.DLonP) - V1Lon());
+    for (int k = 1; k <= nrpt; ++k) {
+        const double angolo = primo + (k - 1) * w.DLonP;
+        sp.Punti[k] = {Gradi(std::atan(std::cos(Rad(angolo)) * tv)),
+                       NormalizzaLongitudine(LonA() + k * w.DLonP)};
+    }
+}
+
+void MetodoParallelo() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    auto& p = sp.Punti;
+    const double tl = Tangente(Rad(sp.LatLim));
+    const int nrpt = std::min<int>(w.NrPt, NrPtMassimoParallelo);
+    sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 3);
+    // The points are shared between the two arcs in proportion to their spans.
+    const double a1 = std::fabs(w.DLonA1);
+    const double b2 = std::fabs(w.DLonB2);
+    int n = std::clamp(ArrotondaIntero<int>(a1 * nrpt / (a1 + b2)), 0, nrpt);
+    // The rounding may leave one arc more points than fit in it at this spacing, and the last of
+    // them would then lie beyond V' or beyond B (A1 = 36, B2 = 4, NrPt = 6, DLonP = 5 puts a point
+    // one degree past B): such a point moves to the other arc. Reaching the arc's end is allowed.
+    const double d = std::fabs(w.DLonP);
+    constexpr double margine = 1e-9;
+    while (n > 0 && n * d > a1 + margine) --n;
+    while (n < nrpt && (nrpt - n) * d > b2 + margine) ++n;
+    sp.PuntiPrimaVertice = static_cast<std::uint8_t>(n);
+    const double lonV1 = NormalizzaLongitudine(LonA() + w.DLonA1);
+    const double lonV2 = NormalizzaLongitudine(LonB() + w.DLonB2);
+    double lon = LonA();
+    for (int k = 1; k <= n; ++k) {
+        lon = NormalizzaLongitudine(lon + w.DLonP);
+        p[k] = {LatitudineSulCerchio(lonV1 - lon, tl), lon};
+    }
+    p[n + 1] = {sp.LatLim, lonV1};
+    p[n + 2] = {sp.LatLim, lonV2};
+    lon = lonV2;
+    for (int k = n + 3; k <= nrpt + 2; ++k) {
+        lon = NormalizzaLongitudine(lon + w.DLonP);
+        p[k] = {LatitudineSulCerchio(lon - lonV2, tl), lon};
+    }
+}
+
+void MetodoEquazione() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    const double tv = Tangente(Rad(V1Lat()));
+    const double nodo = V1Lon() + 90;  // where the great circle crosses the equator
+    const int nrpt = std::min<int>(w.NrPt, NrPtMassimo);
+    sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 1);
+    for (int k = 1; k <= nrpt; ++k) {
+        const double lon = NormalizzaLongitudine(LonA() + k * w.DLonP);
+        sp.Punti[k] = {Gradi(std::atan(std::sin(Rad(NormalizzaLongitudine(nodo - lon))) * tv)),
+                       lon};
+    }
+}
+
+void MetodoPratico() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    auto& p = sp.Punti;
+    auto& t = w.Tratti;
+    const double c = sp.ParametroPratico == ppDmP ? sp.DmP : sp.DtP * Vp();
+    t[0].Rv = Val(grPercorso1, 2);
+    t[0].ml = c;
+    w.TotaleMl = 0;
+    int k = 1;
+    double r = 0;
+    do {
+        double lat = 0, lon = 0;
+        const bool valido = LossodromiaDiretta(p[k - 1].Lat, p[k - 1].Lon, t[k - 1].Rv,
+                                               t[k - 1].ml, lat, lon);
+        p[k] = {lat, lon};
+        if (!valido) {
+            ErrorePunto(epLatitudine, k);
+            return;
+        }
+        const double delta = NormalizzaLongitudine(LonB() - lon);
+        t[k].Rv = RottaDaTangente(lat, LatB(), delta, TangenteRottaIniziale(lat, LatB(), delta));
+        double rotta = 0;
+        LossodromiaInversa(lat, lon, LatB(), LonB(), rotta, r);
+        t[k].ml = c;
+        w.TotaleMl += c;
+        ++k;
+    } while (c <= r && k <= PuntiMassimiPratico);
+    LossodromiaInversa(p[k - 1].Lat, p[k - 1].Lon, LatB(), LonB(), t[k - 1].Rv, t[k - 1].ml);
+    w.TotaleMl += t[k - 1].ml;
+    p[k] = {LatB(), LonB()};
+    sp.UltimoPunto = static_cast<std::uint8_t>(k);
+}
+
+}  // namespace
+
+TAscoltatoreSpezzata ImpostaAscoltatoreSpezzata(TAscoltatoreSpezzata nuovo) {
+    TAscoltatoreSpezzata precedente = std::move(ascoltatore);
+    ascoltatore = std::move(nuovo);
+    return precedente;
+}
+
+void PreparaSpezzata() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    w.DLon = NormalizzaLongitudine(LonB() - LonA());
+    w.DLonAV = NormalizzaLongitudine(V1Lon() - LonA());
+    w.VerticeTraAB = VerticeTraPartenzaArrivo();
+    w.VerticeInterno = w.VerticeTraAB;
+    if (w.VerticeInterno) {
+        const double latLim = sp.LatLim;
+        if (CampoLatLim() == 0) w.VerticeInterno = false;
+        sp.LatLim = latLim;
+    }
+    motivo = MotivoImpossibile();
+    w.SpezzataPossibile = motivo == moNessuno;
+    w.ParalleloDisponibile = w.SpezzataPossibile && w.VerticeInterno && LatA() * LatB() > 0;
+    w.PraticoDisponibile = w.SpezzataPossibile && Known(grPercorso1, 1);
+}
+
+bool MetodoDisponibile(int metodo) {
+    const TValoriSpezzata& w = ValoriSpezzata();
+    switch (metodo) {
+        case mtCoordinateVertice:
+        case mtEquazioneCircolo:
+            return w.SpezzataPossibile;
+        case mtParalleloLimite:
+            return w.ParalleloDisponibile;
+        case mtPratico:
+            return w.PraticoDisponibile;
+        default:
+            return false;
+    }
+}
+
+int MetodoAutomatico() {
+    const TValoriSpezzata& w = ValoriSpezzata();
+    const double d = LatLimStagionale();
+    int m;
+    const char* testata = nullptr;
+    const char* testo = nullptr;
+    if (d == 0) {
+        m = mtEquazioneCircolo;
+        testata = "Data di arrivo assente:";
+        testo = "Il metodo impostato non tiene conto della stagione.";
+    } else if (w.VerticeInterno) {
+        // The limiting parallel is worth it only when the vertex would take the ship beyond the
+        // season's limit (the latitude CampoLatLim measures it against); otherwise the great
+        // circle itself is acceptable and its vertex is a point of the line.
+        m = w.ParalleloDisponibile && std::fabs(V1Lat()) > std::fabs(d) ? mtParalleloLimite
+                                                                         : mtCoordinateVertice;
+    } else if (Known(grPercorso1, 1)) {
+        m = mtPratico;
+    } else {
+        m = mtEquazioneCircolo;
+        testata = "Velocità propulsiva assente:";
+        testo = "Impossibile impostare il metodo pratico.";
+    }
+    if (testata != nullptr) Messaggio("Marivo: Automatico", "I", "O", "O", testata, testo, "");
+    return m;
+}
+
+void CostruisciPunti(int metodo) {
+    TSpezzata& sp = Spezzata();
+    sp.Punti[0] = {LatA(), LonA()};
+    switch (metodo) {
+        case mtCoordinateVertice:
+            if (ValoriSpezzata().VerticeInterno) {
+                MetodoVerticeInterno();
+            } else {
+                MetodoVerticeEsterno();
+            }
+            break;
+        case mtParalleloLimite:
+            MetodoParallelo();
+            break;
+        case mtEquazioneCircolo:
+            MetodoEquazione();
+            break;
+        case mtPratico:
+            MetodoPratico();
+            return;
+        default:
+            return;
+    }
+    sp.Punti[sp.UltimoPunto] = {LatB(), LonB()};
+}
+
+void CalcolaTratti() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    const auto& p = Spezzata().Punti;
+    w.TotaleMl = 0;
+    for (int i = 0; i < UltimoSicuro(); ++i) {
+        LossodromiaInversa(p[i].Lat, p[i].Lon, p[i + 1].Lat, p[i + 1].Lon, w.Tratti[i].Rv,
+                           w.Tratti[i].ml);
+        w.TotaleMl += w.Tratti[i].ml;
+    }
+}
+
+bool CalcolaDt() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    w.TotaleDt = 0;
+    for (int i = 0; i < UltimoSicuro(); ++i) {
+        double ml = w.Tratti[i].ml;
+        double vp = Vp();
+        double dt = 0;
+        const bool valido = CamminoVelocitaTempo(ml, vp, dt);
+        w.Tratti[i].Dt = dt;
+        if (!valido) {
+            ErrorePunto(epDt, i);
+            return false;
+        }
+        w.TotaleDt += dt;
+    }
+    return true;
+}
+
+void CalcolaOrari() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    auto& o = w.Orari;
+    const int ultimo = UltimoSicuro();
+    o[0].Tm = Val(grPartenza, 4) / 24 + Val(grPartenza, 5);
+    for (int i = 1; i <= ultimo; ++i) {
+        // Copies: a departure of exactly 0 would otherwise be taken as the value to compute.
+        double partenza = o[i - 1].Tm;
+        double intervallo = w.Tratti[i - 1].Dt;
+        double arrivo = 0;
+        const bool valido = partenza != 0 && TempoPartenzaArrivo(partenza, intervallo, arrivo);
+        o[i].Tm = arrivo;
+        if (!valido) {
+            ErrorePunto(epGMT, i - 1);
+            return;
+        }
+    }
+    const auto& p = Spezzata().Punti;
+    for (int i = 0; i <= ultimo; ++i) {
+        if (!LocaleDaGreenwich(o[i].Tm, p[i].Lon, o[i].tf)) {
+            ErrorePunto(epDataLocale, i);
+            return;
+        }
+    }
+}
+
+void ErrorePunto(int codice, int punto) {
+    TValoriSpezzata& w = ValoriSpezzata();
+    w.Errore = static_cast<TErrorePunti>(codice);
+    const std::string n = std::to_string(punto);
+    std::string testo;
+    switch (codice) {
+        case epLatitudine:
+            testo = "Con queste impostazioni si dovrebbe\rnavigare a latitudini troppo elevate.";
+            break;
+        case epDt:
+            testo = "Il Dt (calcolato con ml e Vp) tra il punto " + n + "\r" +
+                    "ed il successivo eccede i valori minimo-massimo consentiti.";
+            break;
+        case epGMT:
+            testo = "Il GMT di arrivo (calcolato con GMT di partenza e Dt) tra il punto " + n +
+                    "\r" + "ed il successivo eccede i valori minimo-massimo consentiti.";
+            break;
+        case epDataLocale:
+            testo = "La data locale (calcolata con GMT e Longitudine) del punto " + n + "\r" +
+                    "eccede i valori minimo-massimo consentiti.";
+            break;
+        default:
+            return;
+    }
+    const int m = w.MetodoInApplicazione;
+    Messaggio("Marivo: Errore nel punto", "S", "O", "O", m < NumeroMetodi ? NomiMetodi[m] : "",
+              testo, "");
+}
+
+int ApplicaMetodo(int metodo) {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    w.Errore = epNessuno;
+    if (!w.SpezzataPossibile) {
+        SegnalaImpossibile();
+        return -1;
+    }
+    if (!MetodoDisponibile(metodo)) {
+        SegnalaNonApplicato();
+        return -1;
+    }
+    w.MetodoInApplicazione = static_cast<TMetodo>(metodo);
+    w.TotaleMl = 0;
+    w.TotaleDt = 0;
+    CostruisciPunti(metodo);
+    if (metodo < mtPratico) CalcolaTratti();
+    // Times are computed only for a line that was built: after a failed construction the legs
+    // beyond the failure belong to an earlier line and would be reported in its name.
+    if (w.Errore == epNessuno) {
+        if (w.OrariDisponibili) {
+            if (CalcolaDt()) CalcolaOrari();
+        } else if (w.DtDisponibile) {
+            CalcolaDt();
+        }
+    }
+    // A total that is not a number is no more acceptable than one longer than the rhumb line.
+    const bool totaliFiniti = std::isfinite(w.TotaleMl) && std::isfinite(w.TotaleDt);
+    if (!totaliFiniti || w.TotaleMl > Val(grPercorso2, 0)) w.Errore = epSpezzataLunga;
+    if (w.Errore != epNessuno) {
+        SegnalaNonApplicato();
+        return -1;
+    }
+    if (w.TotaleMl != sp.MlSpezzata) SchemaSalvato() = false;
+    sp.MlSpezzata = w.TotaleMl;
+    sp.DtSpezzata = w.TotaleDt;
+    ImpostaValore(grPercorso1, 5, metodo, svCalcolato);
+    if (ascoltatore.RiempiLista) ascoltatore.RiempiLista(metodo);
+    if (ascoltatore.AggiornaBarraStato) ascoltatore.AggiornaBarraStato(metodo);
+    return metodo;
+}
+
+bool ImpostaMetodo(int metodo) {
+    TSchema& s = Schema();
+    const double valore = s.Valori[grPercorso1][5];
+    const std::int8_t stato = s.Stati[grPercorso1][5];
+    const double valorePrecedente = s.ValoriPrecedenti[grPercorso1][5];
+    const std::int8_t statoPrecedente = s.StatiPrecedenti[grPercorso1][5];
+    if (ApplicaMetodo(metodo) < 0) {
+        // Nothing of the failed attempt is kept in Metodo: the element, and what it remembers of
+        // its earlier values, are as before (the label is redrawn with them).
+        ImpostaValore(grPercorso1, 5, valore, stato);
+        s.ValoriPrecedenti[grPercorso1][5] = valorePrecedente;
+        s.StatiPrecedenti[grPercorso1][5] = statoPrecedente;
+        return false;
+    }
+    ImpostaValore(grPercorso1, 5, metodo, svCalcolato);
+    return true;
+}
+
+TEsitoAttivazione AttivaSpezzata() {
+    TValoriSpezzata& w = ValoriSpezzata();
+    w.DtDisponibile = Known(grPercorso1, 1);
+    w.OrariDisponibili = w.DtDisponibile && Known(grPartenza, 2);
+    PreparaSpezzata();
+    if (!w.SpezzataPossibile) {
+        SegnalaImpossibile();
+        if (Val(grPercorso1, 5) != 0 || Known(grPercorso1, 5)) {
+            ImpostaValore(grPercorso1, 5, 0, svVuoto);
+        }
+        return eaImpossibile;
+    }
+    int m;
+    if (!Known(grPercorso1, 5)) {
+        m = MetodoAutomatico();
+        ParametriIniziali(m);
+    } else {
+        m = MetodoRiletto();
+    }
+    return ImpostaMetodo(m) ? eaApplicato : eaNonApplicato;
+}
