@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
@@ -302,5 +303,7 @@ void TfrmMsg::hideEvent(QHideEvent* e) {
 }
 
 void TfrmMsg::AggiornaOrologio() {
-    lblMsg->setText(QString::fromStdString(TestoOrologio(titolo, DataOraAttuale())));
+    std::string orologio = TestoOrologio(titolo, DataOraAttuale());
+    lblMsg->setText(QString::fromStdString(orologio));
+    MostraTestoMessaggio(std::move(orologio));
 }

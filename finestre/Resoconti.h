@@ -11,6 +11,10 @@
 // How much of a group the clipboard report says (the copy state of a group caption).
 enum TCopiaGruppo : std::uint8_t { cgEsclusa, cgValori, cgFormati };
 
+// The caption text of an element as the main window shows it beside its value ("Lat", "tf", "ml",
+// "Metodo" …); empty for a pair outside the schema and for group 2 element 5.
+std::string DidascaliaElemento(int gruppo, int elemento);
+
 // The clipboard report of the groups departure, route and arrival in `copia`. With all three
 // excluded it tells the user so and returns false, leaving `testo` as it was; otherwise `testo` is
 // the report (UTF-8, each line ending in CR LF) for the caller to put on the clipboard.

@@ -5,7 +5,12 @@
 
 namespace {
 TGestoreMessaggi gestore;
+std::string testoMostrato;
 }
+
+const std::string& TestoMessaggioMostrato() { return testoMostrato; }
+
+void MostraTestoMessaggio(std::string testo) { testoMostrato = std::move(testo); }
 
 TGestoreMessaggi ImpostaGestoreMessaggi(TGestoreMessaggi nuovo) {
     return std::exchange(gestore, std::move(nuovo));
@@ -25,6 +30,7 @@ std::uint8_t Messaggio(const std::string& Titolo, const std::string& Icone,
                        const std::string& Testata, const std::string& Testo,
                        const std::string& Nota) {
     TMessaggio m{Titolo, Icone, Pulsanti, Predefinito, Testata, Testo, Nota};
+    testoMostrato = Testo;
     if (gestore) return gestore(m);
     std::cerr << Titolo << ": " << Testata;
     if (!Testo.empty()) std::cerr << " - " << Testo;

@@ -35,5 +35,12 @@ std::uint8_t Messaggio(const std::string& Titolo, const std::string& Icone,
                        const std::string& Testata, const std::string& Testo,
                        const std::string& Nota);
 
+// The message text of the latest call as its handler last showed it. Messaggio starts it as the
+// call's Testo; a handler that rewrites its message line while it is open (the dialog's clock)
+// reports each new text with MostraTestoMessaggio, so that the caller can read back what the user
+// saw when answering.
+const std::string& TestoMessaggioMostrato();
+void MostraTestoMessaggio(std::string testo);
+
 // The result of the button with this letter (O 1, S 6, N 7, R 4, I 5, A 2); 2 for any other text.
 std::uint8_t RisultatoPulsante(const std::string& lettera);

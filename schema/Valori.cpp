@@ -153,12 +153,7 @@ std::string FormatoDecimale(int tipo, int gruppo, int elemento) {
         case tvLatitudine:
         case tvLongitudine:
         case tvRotta: {
-            std::int16_t gradi = 0;
-            std::int16_t primi = 0;
-            double secondi = 0;
-            DividiSessagesimale(x, gradi, primi, secondi);
-            return FormattaNumero(x, "0.0####") + " (" + FormattaNumero(gradi, "0\"° \"") +
-                   FormattaNumero(primi, "00\"' \"") + FormattaNumero(secondi, "00") + "\")";
+            return FormattaNumero(x, "0.0####") + " (" + GradiPrimiSecondi(x) + ")";
         }
         // The zero sections keep a number in the text where "#" alone would leave none.
         case tvOra:
@@ -198,6 +193,15 @@ std::string FormatoDerivato(int tipo, int gruppo, int elemento) {
         default:
             return GiorniOre(x);
     }
+}
+
+std::string GradiPrimiSecondi(double angolo) {
+    std::int16_t gradi = 0;
+    std::int16_t primi = 0;
+    double secondi = 0;
+    DividiSessagesimale(angolo, gradi, primi, secondi);
+    return FormattaNumero(gradi, "0\"° \"") + FormattaNumero(primi, "00\"' \"") +
+           FormattaNumero(secondi, "00") + "\"";
 }
 
 std::string LongitudineInTempo(double longitudine) {

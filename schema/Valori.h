@@ -63,6 +63,9 @@ std::string FormatoDecimale(int tipo, int gruppo, int elemento);
 // Empty text for another kind or a pair outside the schema.
 std::string FormatoDerivato(int tipo, int gruppo, int elemento);
 
+// |angle| as degrees, minutes and whole seconds: 45.5 gives 45° 30' 00", −1.5 gives 1° 30' 00".
+std::string GradiPrimiSecondi(double angolo);
+
 // |longitude / 360| of a day as "hh\"h\"nn\"m\"ss\"s\"": 15 gives 01h00m00s, −127.5 gives
 // 08h30m00s.
 std::string LongitudineInTempo(double longitudine);

@@ -26,6 +26,7 @@ void AzzeraStatoProgramma() {
     Spezzata() = TSpezzata{};
     AzzeraCarta();
     ImpostaOrologio(nullptr);
+    MostraTestoMessaggio({});
 }
 
 void StatoPulito::SetUp() { AzzeraStatoProgramma(); }

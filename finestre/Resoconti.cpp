@@ -1,0 +1,193 @@
+#include "finestre/Resoconti.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "schema/Ambiente.h"
+#include "schema/Angoli.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Formato.h"
+#include "schema/Ortodromia.h"
+#include "schema/Risolutore.h"
+#include "schema/Schema.h"
+#include "schema/Valori.h"
+
+namespace {
+
+TApriRiepilogo apriRiepilogo;
+
+constexpr const char* Didascalie[NumeroGruppi][NumeroElementi] = {
+    {"Lat", "Lon", "tf", "del", "Tm", "del"},
+    {"Rv", "Vp", "Ri", "Lat", "Lon", "Metodo"},
+    {"ml", "Dt", "mo", "Lat", "Lon", ""},
+    {"Lat", "Lon", "tf", "del", "Tm", "del"},
+};
+
+constexpr const char* MarcaInserito = " \u00B9";  // the superscript one
+
+std::int8_t Stato(int g, int e) {
+    return Schema().Stati[g][e];
+}
+double Valore(int g, int e) {
+    return Schema().Valori[g][e];
+}
+
+// The label text of an element.
+std::string TestoEtichetta(int g, int e) {
+    return FormattaValore(TipoElemento(g, e), Valore(g, e), Stato(g, e));
+}
+
+// The decimal text of an element; an empty one shows its kind's empty-value text instead, as every
+// line of the report does for an empty element.
+std::string TestoDecimale(int g, int e) {
+    if (!Noto(Stato(g, e))) return TestoEtichetta(g, e);
+    return FormatoDecimale(TipoElemento(g, e), g, e);
+}
+
+// What follows a value: its derived text when the group is copied with its formats, then the
+// entered mark. An empty element has no derived text to give (it would describe a zero that is not
+// a value).
+std::string Suffisso(int g, int e, TCopiaGruppo copia) {
+    std::string s;
+    if (copia == cgFormati && Noto(Stato(g, e))) {
+        s += " (" + FormatoDerivato(TipoElemento(g, e), g, e) + ")";
+    }
+    if (Inserito(Stato(g, e))) s += MarcaInserito;
+    return s;
+}
+
+void RigaValore(std::vector<std::string>& righe, const std::string& rientro,
+                const std::string& didascalia, const std::string& valore, int g, int e,
+                TCopiaGruppo copia) {
+    righe.push_back(rientro + didascalia + " = " + valore + Suffisso(g, e, copia));
+}
+
+void Estremo(std::vector<std::string>& righe, const char* intestazione, int g, TCopiaGruppo copia) {
+    righe.emplace_back(intestazione);
+    for (int e = 0; e < NumeroElementi; ++e) {
+        RigaValore(righe, "\t", Didascalie[g][e], TestoEtichetta(g, e), g, e, copia);
+    }
+}
+
+void Percorso(std::vector<std::string>& righe, TCopiaGruppo copia) {
+    righe.emplace_back("PERCORSO:");
+    righe.emplace_back("Lossodromia");
+    RigaValore(righe, "\t", "Rv", TestoEtichetta(1, 0), 1, 0, copia);
+    RigaValore(righe, "\t", "Vp", TestoDecimale(1, 1), 1, 1, copia);
+    for (int e = 0; e <= 1; ++e) {
+        RigaValore(righe, "\t", Didascalie[2][e], TestoDecimale(2, e), 2, e, copia);
+    }
+    righe.emplace_back("Ortodromia");
+    RigaValore(righe, "\t", "Ri", TestoEtichetta(1, 2), 1, 2, copia);
+    RigaValore(righe, "\t", "mo", TestoDecimale(2, 2), 2, 2, copia);
+    for (const int g : {1, 2}) {
+        righe.emplace_back(g == 1 ? "\tV1" : "\tV2");
+        for (int e = 3; e <= 4; ++e) {
+            RigaValore(righe, "\t\t", Didascalie[g][e], TestoEtichetta(g, e), g, e, copia);
+        }
+    }
+}
+
+// |difference| as degrees, minutes and seconds with its hemisphere word, then in minutes.
+std::string Differenza(double d, const char* positivo, const char* negativo) {
+    std::string s = GradiPrimiSecondi(d);
+    if (d > 0) s += positivo;
+    if (d < 0) s += negativo;
+    return s + "; " + FormattaNumero(std::fabs(d) * 60, "#.0") + " primi";
+}
+
+// Hours and minutes of a clock text "hh:nn…"; false unless both are two digits of a time of day.
+bool OraDaTesto(const std::string& testo, int& ore, int& minuti) {
+    const auto cifra = [&testo](std::size_t i) {
+        return i < testo.size() && testo[i] >= '0' && testo[i] <= '9';
+    };
+    if (!cifra(0) || !cifra(1) || !cifra(3) || !cifra(4) || testo[2] != ':') return false;
+    ore = (testo[0] - '0') * 10 + (testo[1] - '0');
+    minuti = (testo[3] - '0') * 10 + (testo[4] - '0');
+    return ore < 24 && minuti < 60;
+}
+
+}  // namespace
+
+std::string DidascaliaElemento(int gruppo, int elemento) {
+    if (!ElementoValido(gruppo, elemento)) return {};
+    return Didascalie[gruppo][elemento];
+}
+
+bool CopiaSchema(const std::array<TCopiaGruppo, 3>& copia, std::string& testo) {
+    if (copia[0] == cgEsclusa && copia[1] == cgEsclusa && copia[2] == cgEsclusa) {
+        Messaggio("Marivo: Copia", "I", "O", "O", "Nessun elemento dello schema selezionato:",
+                  "{Click} su Partenza, Percorso, Arrivo per selezionare.", "");
+        return false;
+    }
+    std::vector<std::string> righe;
+    if (copia[0] != cgEsclusa) Estremo(righe, "PARTENZA: ", grPartenza, copia[0]);
+    if (copia[1] != cgEsclusa) Percorso(righe, copia[1]);
+    if (copia[2] != cgEsclusa) Estremo(righe, "ARRIVO: ", grArrivo, copia[2]);
+    righe.emplace_back("_______");
+    righe.emplace_back("\u00B9  Valore inserito");
+    std::string t;
+    for (const auto& r : righe) t += r + "\r\n";
+    testo = std::move(t);
+    return true;
+}
+
+TApriRiepilogo ImpostaApriRiepilogo(TApriRiepilogo apri) {
+    return std::exchange(apriRiepilogo, std::move(apri));
+}
+
+void AltriFormati(int gruppo, int elemento) {
+    if (!ElementoValido(gruppo, elemento) || (gruppo == grPercorso2 && elemento == 5)) return;
+    if (gruppo == grPercorso1 && elemento == 5) {
+        if (Noto(Stato(gruppo, elemento)) && apriRiepilogo) apriRiepilogo();
+        return;
+    }
+    if (!Noto(Stato(gruppo, elemento))) return;
+    const int tipo = TipoElemento(gruppo, elemento);
+    Messaggio("Marivo: Altri formati", "I", "O", "O", FormatoDecimale(tipo, gruppo, elemento),
+              FormatoDerivato(tipo, gruppo, elemento), "");
+}
+
+void DettaglioPercorso() {
+    if (!Calcolato(Stato(1, 2))) return;
+    // A zero saving (a meridian, the equator) is written as 0 rather than as no number at all.
+    const std::string testata =
+        std::string(VerticeTraPartenzaArrivo() ? "Vertice interno" : "Vertice esterno") +
+        "; Risparmio (ml-mo) = " + FormattaNumero(Valore(2, 0) - Valore(2, 2), "#.###;-#.###;0") +
+        " miglia";
+    const double dLat = Valore(3, 0) - Valore(0, 0);
+    const double dLon = NormalizzaLongitudine(Valore(3, 1) - Valore(0, 1));
+    const double dLatC = LatitudineCrescente(Valore(3, 0)) - LatitudineCrescente(Valore(0, 0));
+    const std::string testo = "DLat= " + Differenza(dLat, " Nord", " Sud") + "\r" +
+                              "DLon= " + Differenza(dLon, " Est", " Ovest") + "; " +
+                              LongitudineInTempo(dLon) + "\r" +
+                              "DLatC= " + FormattaNumero(std::fabs(dLatC), "#.0") + " primi.";
+    Messaggio("Marivo: Percorso", "I", "O", "O", testata, testo, "");
+}
+
+void OraDataAttuali() {
+    const double adesso = DataOraAttuale();
+    const std::string orologio =
+        FormattaDataOra(adesso, "hh\":\"nn") + "\r" + FormattaDataOra(adesso, "dd\"-\"mm\"-\"yyyy");
+    if (Messaggio("Marivo: Ora/Data", "?", "SN", "S", "Inserire come ora e data di partenza..",
+                  orologio, "") != mrSI) {
+        return;
+    }
+    const double risposta = DataOraAttuale();
+    const double giorno = std::floor(risposta);
+    ImpostaValore(grPartenza, 3, giorno, svInserito);
+    // The time the user saw when answering: the dialog's clock may have moved on since the call.
+    int ore = 0;
+    int minuti = 0;
+    const double ora =
+        OraDaTesto(TestoMessaggioMostrato(), ore, minuti)
+            ? ore + minuti / 60.0
+            // A handler that showed no clock: the clock at the answer, whole minutes.
+            : std::floor((risposta - giorno) * 24 * 60) / 60;
+    ImpostaValore(grPartenza, 2, ora, svInserito);
+    RegistraModifica(grPartenza, 2);
+    RegistraModifica(grPartenza, 3);
+    SchemaSalvato() = false;
+    Risolvi();
+}
