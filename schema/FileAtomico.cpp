@@ -77,21 +77,28 @@ bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto
     return ScriviFileAtomici({{percorso, contenuto}});
 }
 
-bool LeggiFile(const std::string& percorso, std::string& contenuto, std::size_t massimo) {
-    contenuto.clear();
+bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco) {
     std::ifstream in(percorso, std::ios::binary);
     if (!in) return false;
-    char blocco[65536];
-    while (contenuto.size() < massimo && in) {
-        const std::size_t voluti = std::min(sizeof blocco, massimo - contenuto.size());
-        in.read(blocco, static_cast<std::streamsize>(voluti));
-        contenuto.append(blocco, static_cast<std::size_t>(in.gcount()));
+    std::vector<char> buffer(65536);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto letti = static_cast<std::size_t>(in.gcount());
+        if (letti > 0 && !blocco(buffer.data(), letti)) return true;
     }
-    if (in.bad()) {
-        contenuto.clear();
-        return false;
-    }
-    return true;
+    return !in.bad();
+}
+
+bool LeggiFile(const std::string& percorso, std::string& contenuto, std::size_t massimo) {
+    contenuto.clear();
+    const bool letto = massimo == 0
+                           ? !!std::ifstream(percorso, std::ios::binary)
+                           : LeggiFileABlocchi(percorso, [&](const char* dati, std::size_t n) {
+                                 contenuto.append(dati, std::min(n, massimo - contenuto.size()));
+                                 return contenuto.size() < massimo;
+                             });
+    if (!letto) contenuto.clear();
+    return letto;
 }
 
 bool FileEsiste(const std::string& percorso) {

@@ -4,6 +4,7 @@
 // temporary was written; a failure at any step leaves the files that were there before.
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto
 // read (contenuto is then empty).
 bool LeggiFile(const std::string& percorso, std::string& contenuto,
                std::size_t massimo = std::numeric_limits<std::size_t>::max());
+
+// Reads the file from the start in blocks handed to `blocco` in order, without holding it whole;
+// stops early when `blocco` answers false. False when it cannot be opened or read.
+using TBloccoFile = std::function<bool(const char* dati, std::size_t n)>;
+bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco);
 
 // True for an existing regular file (or a link to one).
 bool FileEsiste(const std::string& percorso);

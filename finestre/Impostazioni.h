@@ -1,0 +1,90 @@
+#pragma once
+// The settings file "MARIVO.INI" in the program directory: the display options of the main,
+// points and chart windows and the chart's view, read at start-up and written at exit.
+//
+// Syntax (the initialisation-file kind): "[Sezione]" headers and "Chiave=valore" lines; section
+// and key names are compared without regard to case and without their surrounding blanks; lines
+// starting with ";" and any other line are kept as they are. The first section of a name and its
+// first line of a key are the ones read and rewritten.
+//
+// Values: the text after "=", without surrounding blanks and one pair of surrounding quotes.
+// An integer is decimal with an optional sign, or hexadecimal after "0x" / "0X"; it must fit in
+// 32 bits. A boolean is an integer, any value but 0 being true. A missing key or a value that is
+// not such an integer gives the key's default. Booleans are written as 1 and 0, integers in
+// decimal.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* NomeFileImpostazioni = "MARIVO.INI";
+
+enum TSezioneImpostazioni : std::uint8_t { siMarivo = 0, siPunti = 1, siCarta = 2 };
+
+// Section "Marivo": the main window's options.
+struct TImpostazioniMarivo {
+    bool Gradient = true;  // "Gradiente": gradient painting in every window
+    bool Icone = true;     // "&Icone": icon bar shown
+    bool Status = true;    // "&Status": status bar shown
+    bool operator==(const TImpostazioniMarivo&) const = default;
+};
+
+// Section "Punti": the points window's options.
+struct TImpostazioniPunti {
+    bool Richiamo = true;  // "&Richiamo": recall bar shown
+    bool Status = true;    // "&Status": status bar shown
+    bool operator==(const TImpostazioniPunti&) const = default;
+};
+
+// Section "Carta": the chart's view and items. Zoom and centre are given as read, not clamped:
+// the chart brings them into its range when it applies them.
+struct TImpostazioniCarta {
+    std::int32_t Zoom = 100;  // percent
+    double CentroX = 0.5;     // fractions of the image; stored × 1000000, rounded half to even
+    double CentroY = 0.5;
+    bool Messaggi = true;  // "&?": hints in the chart's menu bar
+    bool Diciture = true;
+    bool Spezzata = true;
+    bool Ortodromia = true;
+    bool Reticolo = true;
+    bool QuadroCoordinate = true;  // "&1 Coordinate"
+    bool QuadroLimiti = true;      // "&2 Limiti"
+    bool QuadroScale = true;       // "&3 Scale"
+    bool QuadroStrumenti = true;   // "&4 Strumenti"
+    bool Auto = true;
+    bool operator==(const TImpostazioniCarta&) const = default;
+};
+
+struct TImpostazioni {
+    TImpostazioniMarivo Marivo;
+    TImpostazioniPunti Punti;
+    TImpostazioniCarta Carta;
+    bool operator==(const TImpostazioni&) const = default;
+};
+
+// Program directory + "MARIVO.INI".
+std::string FileImpostazioni();
+
+// Reads one section of the file (siMarivo, siPunti, siCarta) into its part of `impostazioni`,
+// every key with its default; the other parts are untouched, as is everything for an unknown
+// section number. Never reports an error: a missing or unreadable file gives the defaults.
+void LeggiImpostazioni(std::uint8_t sezione, TImpostazioni& impostazioni);
+
+// The same on a text held in memory.
+void ImpostazioniDaTesto(std::string_view testo, std::uint8_t sezione, TImpostazioni& impostazioni);
+TImpostazioni ImpostazioniDaTesto(std::string_view testo);
+
+// The text of `precedente` with every key of the program set from `impostazioni`: a key already
+// present is rewritten in its place, a missing one is added at the end of its section (missing
+// sections at the end of the text), in the order Marivo, Punti, Carta and in each the order of the
+// keys above. Everything else of `precedente` stays as it was. Lines end as in `precedente` (CR LF
+// for a new file).
+std::string TestoImpostazioni(const TImpostazioni& impostazioni, std::string_view precedente);
+
+// Writes every key to the file in one atomic replacement, keeping whatever else the file holds.
+// On failure shows "Errore nella scrittura del file." and leaves the file as it was; false then.
+bool ScriviImpostazioni(const TImpostazioni& impostazioni);
+
+// The integer of a value text as described above; nothing when it is not one.
+std::optional<std::int32_t> InteroImpostazione(std::string_view valore);
