@@ -1,0 +1,366 @@
+#include "finestre/Mar_Tast.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "finestre/CampiTastierino.h"
+#include "finestre/Mar_Stile.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Schema.h"
+
+// ---------------------------------------------------------------------------------------------
+// TCampoNumerico
+
+TCampoNumerico::TCampoNumerico(QWidget* parent) : QAbstractSpinBox(parent) {
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAccelerated(true);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        update();  // the arrows' enabled state follows the text
+        emit Cambiato();
+    });
+}
+
+void TCampoNumerico::ImpostaIntervallo(std::int16_t min, std::int16_t max, int lunghezza) {
+    minimo = min;
+    massimo = std::max(min, max);
+    lineEdit()->setMaxLength(lunghezza);
+}
+
+std::int16_t TCampoNumerico::Valore() const {
+    return InteroDaTesto(lineEdit()->text().toStdString(), minimo);
+}
+
+void TCampoNumerico::ScriviValore(int v) {
+    const int limitato = std::clamp(v, static_cast<int>(minimo), static_cast<int>(massimo));
+    lineEdit()->setText(QString::number(limitato));
+}
+
+QValidator::State TCampoNumerico::validate(QString& testo, int&) const {
+    if (testo.isEmpty()) return QValidator::Intermediate;
+    for (const QChar c : testo) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+// Text typed by hand stays as typed until OK checks it.
+void TCampoNumerico::fixup(QString&) const {}
+
+void TCampoNumerico::stepBy(int passi) {
+    ScriviValore(static_cast<int>(Valore()) + passi);
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TCampoNumerico::stepEnabled() const {
+    if (isReadOnly()) return StepNone;
+    const std::int16_t v = Valore();
+    StepEnabled passi = StepNone;
+    if (v < massimo) passi |= StepUpEnabled;
+    if (v > minimo) passi |= StepDownEnabled;
+    return passi;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TfrmTast
+
+namespace {
+
+std::vector<TfrmTast*>& Istanze() {
+    static std::vector<TfrmTast*> istanze;
+    return istanze;
+}
+
+QLabel* NuovaEtichetta(QWidget* padre, const char* nome, const QRect& r) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton* NuovoPulsante(QWidget* padre, const char* nome, const char* didascalia,
+                           const QRect& r) {
+    auto* b = new QPushButton(QString::fromUtf8(didascalia), padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setGeometry(r);
+    // Enter and Esc are the keypad's own keys (acted on when released).
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+void ColoreTesto(QLabel* l, const QColor& colore) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colore);
+    l->setPalette(p);
+}
+
+// Layout of the dialog: three columns of fields, the hemisphere button beside them, the buttons
+// below.
+constexpr int Margine = 8;
+constexpr int LarghezzaCampo = 60;
+constexpr int PassoCampo = 66;
+constexpr int RigaDidascalie = 72;
+constexpr int RigaCampi = 88;
+constexpr int AltezzaCampo = 22;
+constexpr int RigaPulsanti = 122;
+constexpr int LarghezzaClient = 292;
+constexpr int AltezzaClient = 157;
+
+}  // namespace
+
+TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
+    // Whatever the system's regional settings, numbers use a period, times a colon and dates a
+    // hyphen: the program's own formatter does so, and Qt's number texts follow the C locale.
+    QLocale::setDefault(QLocale::c());
+
+    setObjectName(QStringLiteral("frmTast"));
+    setWindowTitle(QStringLiteral("Tastierino"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(LarghezzaClient, AltezzaClient);
+
+    const int larghezzaTesto = LarghezzaClient - 2 * Margine;
+    lblSpiega = NuovaEtichetta(this, "lblSpiega", {Margine, 8, larghezzaTesto, 16});
+    lblSpiega->setFont(FontProgrammaGrassetto());
+    lblMinMax = NuovaEtichetta(this, "lblMinMax", {Margine, 26, larghezzaTesto, 16});
+    pnlIns = NuovaEtichetta(this, "pnlIns", {Margine, 46, 169, 19});
+    pnlIns->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlIns->setAlignment(Qt::AlignCenter);
+    pnlIns->setAutoFillBackground(true);
+    {
+        QPalette p = pnlIns->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        pnlIns->setPalette(p);
+    }
+
+    QLabel** didascalie[] = {&lblUno, &lblDue, &lblTre};
+    TCampoNumerico** campi[] = {&seUno, &seDue, &seTre};
+    const char* nomiDidascalie[] = {"lblUno", "lblDue", "lblTre"};
+    const char* nomiCampi[] = {"seUno", "seDue", "seTre"};
+    for (int i = 0; i < 3; ++i) {
+        const int x = Margine + i * PassoCampo;
+        *didascalie[i] =
+            NuovaEtichetta(this, nomiDidascalie[i], {x, RigaDidascalie, LarghezzaCampo, 16});
+        auto* campo = new TCampoNumerico(this);
+        campo->setObjectName(QString::fromLatin1(nomiCampi[i]));
+        campo->setGeometry(x, RigaCampi, LarghezzaCampo, AltezzaCampo);
+        *campi[i] = campo;
+    }
+    hbSegno =
+        NuovoPulsante(this, "hbSegno", "", {Margine + 3 * PassoCampo, RigaCampi, 32, AltezzaCampo});
+    hsBkSp = NuovoPulsante(this, "hsBkSp", "Reset", {Margine, RigaPulsanti, 88, 27});
+    hsBkSp->setFocusPolicy(Qt::NoFocus);  // a speed button: it never takes the focus
+    hbOK = NuovoPulsante(this, "hbOK", "OK", {Margine + 94, RigaPulsanti, 88, 27});
+    hbAnnulla = NuovoPulsante(this, "hbAnnulla", "Annulla", {Margine + 188, RigaPulsanti, 88, 27});
+
+    setTabOrder(seUno, seDue);
+    setTabOrder(seDue, seTre);
+    setTabOrder(seTre, hbSegno);
+    setTabOrder(hbSegno, hbOK);
+    setTabOrder(hbOK, hbAnnulla);
+
+    connect(hbOK, &QPushButton::clicked, this, &TfrmTast::Conferma);
+    connect(hbAnnulla, &QPushButton::clicked, this, &TfrmTast::reject);
+    connect(hsBkSp, &QPushButton::clicked, this, &TfrmTast::Azzera);
+    connect(hbSegno, &QPushButton::clicked, this, &TfrmTast::CambiaSegno);
+    connect(seUno, &TCampoNumerico::Cambiato, this, &TfrmTast::PrimoCampoCambiato);
+
+    // The dialog sees every key before its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+    Istanze().push_back(this);
+}
+
+TfrmTast::~TfrmTast() {
+    auto& istanze = Istanze();
+    istanze.erase(std::remove(istanze.begin(), istanze.end(), this), istanze.end());
+}
+
+TfrmTast* TfrmTast::Attivo() {
+    return Istanze().empty() ? nullptr : Istanze().back();
+}
+
+bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
+                       double Valore) {
+    if (!TipoTastierino(Tipo)) return false;
+    tipo = Tipo;
+    nuovo = Nuovo;
+    riferimento = Riferimento;
+    minimoValore = Minimo;
+    massimoValore = Massimo;
+    valore = Valore;
+
+    const TFormaTipo& forma = FormaTipo(tipo);
+    QLabel* didascalie[] = {lblUno, lblDue, lblTre};
+    TCampoNumerico* campi[] = {seUno, seDue, seTre};
+    hbSegno->setVisible(forma.Emisfero);
+    for (int i = 1; i < 3; ++i) {
+        didascalie[i]->setVisible(forma.Campi[i].Visibile());
+        campi[i]->setVisible(forma.Campi[i].Visibile());
+    }
+    lblSpiega->setText(
+        QString::fromUtf8(forma.Titolo.data(), static_cast<qsizetype>(forma.Titolo.size())));
+    for (int i = 0; i < 3; ++i) {
+        const TCampo& c = forma.Campi[i];
+        campi[i]->ImpostaIntervallo(c.Minimo, c.Massimo, c.Lunghezza);
+    }
+    lblMinMax->setText(
+        QString::fromStdString(TestoIntervallo(tipo, riferimento, minimoValore, massimoValore)));
+
+    // Filling writes the fields: that is not the user changing the first one.
+    const TRiempimento r = RiempiCampi(tipo, Valore);
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker blocco(campi[i]);
+        const TCampo& c = forma.Campi[i];
+        didascalie[i]->setText(
+            QString::fromUtf8(c.Didascalia.data(), static_cast<qsizetype>(c.Didascalia.size())));
+        campi[i]->ScriviValore(c.Visibile() ? r.Campi[static_cast<std::size_t>(i)] : c.Minimo);
+        apertura[static_cast<std::size_t>(i)] = campi[i]->Valore();
+    }
+    letteraApertura = forma.Emisfero ? r.Lettera : std::string();
+    hbSegno->setText(QString::fromStdString(letteraApertura));
+    pnlIns->setText(QString::fromStdString(r.Pannello));
+
+    if (nuovo) {
+        setWindowTitle(QStringLiteral("Tastierino: Inserimento"));
+        ColoreTesto(pnlIns, Qt::black);
+        testoRipristino = "Nuovo valore";
+    } else {
+        setWindowTitle(QStringLiteral("Tastierino: Modifica"));
+        ColoreTesto(pnlIns, ColoreBluScuro);
+        testoRipristino = r.Pannello;
+    }
+    zeroConfermato = false;
+    seUno->setFocus();
+    return true;
+}
+
+bool TfrmTast::Esegui(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
+                      double& Valore) {
+    if (!Prepara(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore)) return false;
+    if (exec() != QDialog::Accepted) return false;
+    if (!ValoreCambiato(nuovo, Valore, valore)) return false;
+    SchemaSalvato() = false;
+    Valore = valore;
+    return true;
+}
+
+void TfrmTast::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    seUno->setFocus();
+    seUno->selectAll();
+}
+
+std::array<std::int16_t, 3> TfrmTast::ValoriCampi() const {
+    return {seUno->Valore(), seDue->Valore(), seTre->Valore()};
+}
+
+void TfrmTast::Conferma() {
+    const TEsitoVerifica esito = VerificaCampi(tipo, ValoriCampi(), hbSegno->text().toStdString(),
+                                               zeroConfermato, minimoValore, massimoValore);
+    if (esito.Valido) {
+        valore = esito.Valore;
+        accept();
+        return;
+    }
+    pnlIns->setText(
+        QStringLiteral("Verifica ") +
+        QString::fromLatin1(esito.Parola.data(), static_cast<qsizetype>(esito.Parola.size())));
+    ColoreTesto(pnlIns, ColoreRosso);
+    QWidget* fuoco[] = {seUno, seDue, seTre, hbSegno};
+    fuoco[esito.Fuoco]->setFocus();
+    if (esito.Zero) {
+        Messaggio("Marivo: Errore", "!", "O", "O", "Scrivi 0 (zero) per indicare il valore nullo.",
+                  "", "");
+    }
+}
+
+void TfrmTast::Azzera() {
+    TCampoNumerico* campi[] = {seUno, seDue, seTre};
+    for (std::size_t i = 0; i < 3; ++i) campi[i]->ScriviValore(apertura[i]);
+    if (!hbSegno->isHidden()) hbSegno->setText(QString::fromStdString(letteraApertura));
+}
+
+void TfrmTast::CambiaSegno() {
+    hbSegno->setText(QString::fromStdString(LetteraOpposta(tipo, hbSegno->text().toStdString())));
+}
+
+void TfrmTast::PrimoCampoCambiato() {
+    pnlIns->setText(QString::fromStdString(testoRipristino));
+    zeroConfermato = true;
+}
+
+bool TfrmTast::TastoRilasciato(int tasto) {
+    const QString lettera = hbSegno->text();
+    switch (tasto) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            hbOK->click();
+            return true;
+        case Qt::Key_Backspace:
+            Azzera();
+            return true;
+        case Qt::Key_Escape:
+            hbAnnulla->click();
+            return true;
+        case Qt::Key_N:
+        case Qt::Key_S:
+            if (tipo != tvLatitudine) return false;
+            if (lettera != (tasto == Qt::Key_N ? QLatin1String("S") : QLatin1String("N"))) {
+                return false;
+            }
+            hbSegno->click();
+            return true;
+        case Qt::Key_E:
+        case Qt::Key_W:
+            if (tipo != tvLongitudine) return false;
+            if (lettera != (tasto == Qt::Key_E ? QLatin1String("W") : QLatin1String("E"))) {
+                return false;
+            }
+            hbSegno->click();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TfrmTast::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) {
+        return QDialog::eventFilter(oggetto, evento);
+    }
+    auto* e = static_cast<QKeyEvent*>(evento);
+    const int tasto = e->key();
+    const bool invioOEsc =
+        tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape;
+    if (evento->type() == QEvent::KeyPress) {
+        // Enter and Esc act on release only: their press must not reach the buttons or the dialog.
+        return invioOEsc;
+    }
+    if (e->isAutoRepeat()) return invioOEsc;
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        return invioOEsc;
+    }
+    return TastoRilasciato(tasto);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool Tastierino(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
+                double& Valore) {
+    TfrmTast* tastierino = TfrmTast::Attivo();
+    if (tastierino && !tastierino->isVisible()) {
+        return tastierino->Esegui(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore);
+    }
+    // No keypad yet, or one already open (an entry asked for from inside an entry): a keypad of
+    // its own for this call.
+    TfrmTast proprio(tastierino);
+    return proprio.Esegui(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The keypad: the one modal dialog through which every value typed by the user passes. The caller
+// names the kind, new value or change, the limits and the current value; Tastierino hands back the
+// new value. The dialog never touches the schema, apart from clearing SchemaSalvato on a true
+// result.
+
+#include <QAbstractSpinBox>
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+// A whole-number spin field. Its arrows and the program's writes stay within the range; text typed
+// by hand may lie outside it (it is checked on OK), and text that is not a whole number reads as
+// the minimum.
+class TCampoNumerico : public QAbstractSpinBox {
+    Q_OBJECT
+  public:
+    explicit TCampoNumerico(QWidget* parent = nullptr);
+
+    void ImpostaIntervallo(std::int16_t minimo, std::int16_t massimo, int lunghezza);
+    std::int16_t Minimo() const { return minimo; }
+    std::int16_t Massimo() const { return massimo; }
+
+    std::int16_t Valore() const;
+    // Writes v clamped into the range.
+    void ScriviValore(int v);
+
+    QValidator::State validate(QString& testo, int& pos) const override;
+    void fixup(QString& testo) const override;
+    void stepBy(int passi) override;
+
+  signals:
+    // The text changed: typed, stepped or written.
+    void Cambiato();
+
+  protected:
+    StepEnabled stepEnabled() const override;
+
+  private:
+    std::int16_t minimo = 0;
+    std::int16_t massimo = 0;
+};
+
+class TfrmTast : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmTast(QWidget* parent = nullptr);
+    ~TfrmTast() override;
+    TfrmTast(const TfrmTast&) = delete;
+    TfrmTast& operator=(const TfrmTast&) = delete;
+
+    // The keypad the program created (the last one alive), or nullptr.
+    static TfrmTast* Attivo();
+
+    // Sets up one opening (fields, texts, colours, Reset values) without showing the dialog.
+    // False, with nothing changed, for a kind outside 0..8.
+    bool Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
+                 double Valore);
+    // Prepara, then shows the dialog modally: true when the user accepted a value that counts
+    // (see Tastierino); Valore is written only then.
+    bool Esegui(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
+                double& Valore);
+
+    // The value composed by the last successful OK.
+    double ValoreComposto() const { return valore; }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void Conferma();  // OK: the checks, then close or report the failure
+    void Azzera();    // Reset
+    void CambiaSegno();
+    void PrimoCampoCambiato();
+    bool TastoRilasciato(int tasto);
+    std::array<std::int16_t, 3> ValoriCampi() const;
+
+    QLabel* lblSpiega = nullptr;
+    QLabel* lblMinMax = nullptr;
+    QLabel* pnlIns = nullptr;
+    QLabel* lblUno = nullptr;
+    QLabel* lblDue = nullptr;
+    QLabel* lblTre = nullptr;
+    TCampoNumerico* seUno = nullptr;
+    TCampoNumerico* seDue = nullptr;
+    TCampoNumerico* seTre = nullptr;
+    QPushButton* hbSegno = nullptr;
+    QPushButton* hsBkSp = nullptr;
+    QPushButton* hbOK = nullptr;
+    QPushButton* hbAnnulla = nullptr;
+
+    // One opening.
+    int tipo = 0;
+    bool nuovo = false;
+    double riferimento = 0;
+    double minimoValore = 0;
+    double massimoValore = 0;
+    double valore = 0;
+    bool zeroConfermato = false;
+    std::string testoRipristino;
+    std::array<std::int16_t, 3> apertura{};
+    std::string letteraApertura;
+};
+
+// The keypad entry of one value. Tipo: TTipoValore 0..8 (any other kind returns false at once).
+// Nuovo: the element had no value ("Tastierino: Inserimento") or is being changed ("Tastierino:
+// Modifica"). Minimo..Massimo bound the value of kinds 0, 1, 6, 7, 8; a non-zero Riferimento asks
+// for a range text built from them. Valore: in, the value shown; out, the new value, written only
+// on a true result. True when the user pressed OK, every check passed, and the value is new or
+// differs from the old one by at least 0.000001; a true result clears SchemaSalvato.
+bool Tastierino(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
+                double& Valore);

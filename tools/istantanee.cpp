@@ -1,0 +1,158 @@
+// Renders every window of the program into PNG files, on the offscreen platform, so that a change
+// to a window can be looked at: istantanee <folder>. A window joins by adding its render function
+// to the list in main(); each function shows its window in the states worth looking at and hands
+// each state to Raccolta::Salva.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Tast.h"
+#include "finestre/Messaggi.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Schema.h"
+#include "schema/Tempo.h"
+
+namespace {
+
+class Raccolta {
+  public:
+    explicit Raccolta(QDir cartella) : cartella(std::move(cartella)) {}
+
+    // Shows the window, lets it lay itself out and paint, and writes its client area as nome.png.
+    void Salva(const QString& nome, QWidget& finestra) {
+        finestra.show();
+        QCoreApplication::processEvents();
+        const QString percorso = cartella.filePath(nome + QStringLiteral(".png"));
+        if (finestra.grab().save(percorso)) {
+            std::printf("%s\n", percorso.toLocal8Bit().constData());
+            ++salvate;
+        } else {
+            std::fprintf(stderr, "istantanee: cannot write %s\n",
+                         percorso.toLocal8Bit().constData());
+            ++errori;
+        }
+        finestra.hide();
+    }
+
+    int salvate = 0;
+    int errori = 0;
+
+  private:
+    QDir cartella;
+};
+
+struct Istantanea {
+    const char* nome;
+    std::function<void(Raccolta&)> disegna;
+};
+
+void Messaggi(Raccolta& r) {
+    TfrmMsg dialogo;
+    const std::pair<const char*, TMessaggio> casi[] = {
+        {"errore",
+         {"Marivo: Errore", "!", "O", "O", "Le coordinate di partenza e di arrivo coincidono.", "",
+          ""}},
+        {"avviso",
+         {"Marivo: Avviso", "I", "O", "O", "Il file non contiene uno schema valido.",
+          "Il file MARIVO.DAT è stato scritto da un'altra versione del programma & non può "
+          "essere letto.",
+          "Controlla il nome del file e riprova."}},
+        {"domanda-sn", {"Marivo: Uscita", "?", "SN", "N", "Uscire dal programma..", "", ""}},
+        {"domanda-sna",
+         {"Marivo: Uscita", "?", "SNA", "A", "Salvare lo schema nel file d'avvio prima di uscire..",
+          "", ""}},
+        {"riprova-ignora",
+         {"Marivo: Errore", "S", "RIA", "R", "Errore nella scrittura del file.",
+          "Il disco è pieno o protetto dalla scrittura.", "Riprova dopo aver liberato spazio."}},
+        {"sei-pulsanti", {"Marivo: Prova", "I", "OSNRIA", "O", "Tutti i pulsanti", "", ""}},
+        {"senza-testi", {"Marivo", "I", "O", "O", "", "", ""}},
+        {"titolo-lungo",
+         {"Marivo: un titolo molto lungo che allarga il dialogo oltre un terzo dello schermo", "!",
+          "O", "O", "Testata", "", ""}},
+        {"ora-data",
+         {"Marivo: Ora/Data", "?", "SN", "S", "Inserire come ora e data di partenza..",
+          "14:30\r25-12-2006", ""}},
+    };
+    for (const auto& [nome, messaggio] : casi) {
+        dialogo.Prepara(messaggio);
+        r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(nome), dialogo);
+    }
+}
+
+void Tastiere(Raccolta& r) {
+    TfrmTast tastierino;
+    const double data = static_cast<double>(GiornoDaData(2006, 3, 5));
+    struct Caso {
+        int tipo;
+        double minimo, massimo, valore;
+        std::vector<const char*> sbagliati;  // typed texts that fail the checks
+    };
+    const Caso casi[] = {
+        {tvLatitudine, -90, 90, -(45 + 30.0 / 60 + 15.0 / 3600), {"91"}},
+        {tvLongitudine, -180, 180, 170.5, {"180", "0", "1"}},
+        {tvOra, 0, 0, 14.5, {"23", "59", "60"}},
+        {tvData, 0, 0, data, {"29", "2", "2005"}},
+        {tvRotta, 0, 0, 235.75, {"10", "59", "60"}},
+        {tvVelocita, 0, 0, 12.3, {"0", "9"}},
+        {tvCammino, 1, 10800, 1234.5, {"10800", "5"}},
+        {tvIntervallo, 0.1, 999.999, 125.25, {"0", "0"}},
+        {tvPunti, 1, 99, 12, {"0"}},
+    };
+    const char* campi[] = {"seUno", "seDue", "seTre"};
+    for (const Caso& c : casi) {
+        const QString base = QStringLiteral("tastierino-%1").arg(c.tipo);
+        tastierino.Prepara(c.tipo, true, 0, c.minimo, c.massimo, 0);
+        r.Salva(base + QStringLiteral("-nuovo"), tastierino);
+        tastierino.Prepara(c.tipo, false, 0, c.minimo, c.massimo, c.valore);
+        r.Salva(base + QStringLiteral("-modifica"), tastierino);
+        for (std::size_t i = 0; i < c.sbagliati.size(); ++i) {
+            tastierino.findChild<QWidget*>(campi[i])->findChild<QLineEdit*>()->setText(
+                QString::fromLatin1(c.sbagliati[i]));
+        }
+        tastierino.findChild<QPushButton*>(QStringLiteral("hbOK"))->click();
+        r.Salva(base + QStringLiteral("-verifica"), tastierino);
+    }
+    // The range texts built from the caller's limits.
+    tastierino.Prepara(tvLatitudine, false, 1, 10, 60, 45);
+    r.Salva(QStringLiteral("tastierino-0-riferimento"), tastierino);
+    tastierino.Prepara(tvIntervallo, false, 1, 0.25, 48.5, 12);
+    r.Salva(QStringLiteral("tastierino-7-riferimento"), tastierino);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: istantanee <folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    ApplicaStile(applicazione);
+
+    const QString cartella = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(cartella)) {
+        std::fprintf(stderr, "istantanee: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // Nothing is asked while the windows are drawn: every message answers with its default.
+    ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
+
+    const std::vector<Istantanea> finestre = {
+        {"messaggi", Messaggi},
+        {"tastierino", Tastiere},
+    };
+    Raccolta raccolta{QDir(cartella)};
+    for (const Istantanea& f : finestre) f.disegna(raccolta);
+    std::printf("%d pictures, %d errors\n", raccolta.salvate, raccolta.errori);
+    return raccolta.errori == 0 ? 0 : 1;
+}
