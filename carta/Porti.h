@@ -1,0 +1,63 @@
+#pragma once
+// The ports file "PORTI.TXT" in the program directory: one port a line, "name,latitude,longitude".
+//
+// A field may be enclosed in double quotes, starting at the very start of its field; a quoted
+// field may contain commas, and text between its closing quote and the next comma is ignored.
+// A line is valid when exactly two separating commas are consumed. Each field keeps at most 255
+// characters.
+//
+// Coordinates are decimal degrees, north and east positive: leading blanks (space, tab), an
+// optional sign, digits with an optional period and decimals (at least one digit on either side
+// of the period), an optional exponent ("e" or "E", optional sign, digits); nothing after it, not
+// even a blank. Any other text, and a number too large for a real, counts as 0.
+//
+// The file may be UTF-8 (with or without a byte-order mark) or, as the program's earlier versions
+// wrote it, Windows-1252: a file that is not well-formed UTF-8 is read as Windows-1252. Names are
+// given in UTF-8. Lines end with CR LF, LF or CR.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* NomeFilePorti = "PORTI.TXT";
+inline constexpr std::size_t LunghezzaCampoPorto = 255;  // characters
+
+struct TPorto {
+    std::string Nome;  // at most 255 characters
+    double Latitudine = 0;
+    double Longitudine = 0;
+    bool operator==(const TPorto&) const = default;
+};
+
+// What the ports dialog offers: the valid lines in order, each with its own coordinates.
+// Abilitato when the file had at least one line, valid or not (the lists are then enabled).
+struct TElencoPorti {
+    std::vector<TPorto> Porti;
+    bool Abilitato = false;
+};
+
+// The fields 0 … n of a line and whether exactly n separating commas were consumed.
+struct TCampiRiga {
+    std::vector<std::string> Campi;
+    bool Valida = false;
+};
+TCampiRiga CampiRiga(std::string_view riga, int n = 2);
+
+// A coordinate field as described above.
+double CoordinataPorto(std::string_view campo);
+
+// Program directory + "PORTI.TXT".
+std::string FilePorti();
+
+// Reads the file: no file gives an empty, disabled list without a message; a file that cannot be
+// read "Errore nella lettura del file."; each invalid line "Probabile errore nel file." with the
+// line, and is left out. The lines are taken in ascending order of their whole text, without
+// regard to case and with accented letters as their base letters.
+TElencoPorti LeggiPorti();
+
+// The same on the file's content; `nomeFile` is the header of the messages.
+TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile);
+
+// The ordering of the lines: true when a comes before b.
+bool PrecedePorto(std::string_view a, std::string_view b);
