@@ -1,6 +1,7 @@
 #include "Supporto.h"
 
 #include "carta/PuntiCarta.h"
+#include "punti/MetodiSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/Schema.h"
@@ -24,6 +25,8 @@ void AzzeraStatoProgramma() {
     Descrizione().clear();
     SchemaSalvato() = false;
     Spezzata() = TSpezzata{};
+    ValoriSpezzata() = TValoriSpezzata{};
+    ImpostaAscoltatoreSpezzata({});
     AzzeraCarta();
     ImpostaOrologio(nullptr);
     MostraTestoMessaggio({});
