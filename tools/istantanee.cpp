@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "finestre/Mar_Att.h"
+#include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
@@ -128,6 +130,21 @@ void Tastiere(Raccolta& r) {
     r.Salva(QStringLiteral("tastierino-7-riferimento"), tastierino);
 }
 
+void Attesa(Raccolta& r) {
+    TfrmAttesa attesa;
+    r.Salva(QStringLiteral("attesa"), attesa);
+}
+
+void Info(Raccolta& r) {
+    TfrmInfo info;
+    for (int modulo = 0; modulo < 3; ++modulo) {
+        info.Prepara(modulo);
+        r.Salva(QStringLiteral("info-%1").arg(modulo), info);
+    }
+    info.ColoreGradiente(false);
+    r.Salva(QStringLiteral("info-0-monocolore"), info);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +167,8 @@ int main(int argc, char** argv) {
     const std::vector<Istantanea> finestre = {
         {"messaggi", Messaggi},
         {"tastierino", Tastiere},
+        {"attesa", Attesa},
+        {"info", Info},
     };
     Raccolta raccolta{QDir(cartella)};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

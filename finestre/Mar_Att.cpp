@@ -1,0 +1,80 @@
+#include "finestre/Mar_Att.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "finestre/Mar_Immagini.h"
+#include "finestre/Mar_Stile.h"
+
+QFont FontNomeAttesa() {
+    QFont font(QStringLiteral("Liberation Serif"));
+    // Liberation Serif has the metrics of Times New Roman; DejaVu Serif ships everywhere Marivo's
+    // dependencies do.
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+                      QStringLiteral("Times"), QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(37);
+    font.setBold(true);
+    return font;
+}
+
+TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmAttesa"));
+    setWindowTitle(QStringLiteral("Marivo"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(333, 178);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    imgImmagine = new QLabel(this);
+    imgImmagine->setObjectName(QStringLiteral("imgImmagine"));
+    imgImmagine->setGeometry(8, 6, 164, 164);
+    imgImmagine->setPixmap(ImmagineAttesa(164));
+
+    imgIcona = new QLabel(this);
+    imgIcona->setObjectName(QStringLiteral("imgIcona"));
+    imgIcona->setGeometry(72, 36, 32, 32);
+    imgIcona->setPixmap(IconaProgramma(32));
+
+    lblAttesa = new QLabel(QStringLiteral("Un attimo, grazie..."), this);
+    lblAttesa->setObjectName(QStringLiteral("lblAttesa"));
+    lblAttesa->setFont(FontProgrammaGrassetto());
+    QPalette bianco = lblAttesa->palette();
+    bianco.setColor(QPalette::WindowText, Qt::white);
+    lblAttesa->setPalette(bianco);
+    lblAttesa->move(36, 81);
+    lblAttesa->adjustSize();
+
+    lblMarivo = new QLabel(QStringLiteral("Marivo"), this);
+    lblMarivo->setObjectName(QStringLiteral("lblMarivo"));
+    lblMarivo->setFont(FontNomeAttesa());
+    QPalette blu = lblMarivo->palette();
+    blu.setColor(QPalette::WindowText, ColoreBluScuro);
+    lblMarivo->setPalette(blu);
+    lblMarivo->move(188, 12);
+    lblMarivo->adjustSize();
+}
+
+void TfrmAttesa::Mostra() {
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    show();
+    raise();
+    repaint();
+    // Let the window system put it on the screen before the long work of the start-up begins.
+    QCoreApplication::processEvents();
+}
+
+void TfrmAttesa::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+}

@@ -1,0 +1,116 @@
+#include "finestre/Mar_Immagini.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <cmath>
+#include <numbers>
+
+#include "finestre/Mar_Stile.h"
+
+namespace {
+
+// One point of the rose: a kite from the centre to radius r along the angle (degrees clockwise
+// from north), half split into a light and a dark side as on a printed compass card.
+void Punta(QPainter& p, double angolo, double r, double larghezza, const QColor& chiaro,
+           const QColor& scuro) {
+    const double a = angolo * std::numbers::pi / 180;
+    const QPointF cima(std::sin(a) * r, -std::cos(a) * r);
+    const QPointF sinistra(std::sin(a - std::numbers::pi / 2) * larghezza,
+                           -std::cos(a - std::numbers::pi / 2) * larghezza);
+    const QPointF destra(std::sin(a + std::numbers::pi / 2) * larghezza,
+                         -std::cos(a + std::numbers::pi / 2) * larghezza);
+    p.setBrush(chiaro);
+    p.drawPolygon(QPolygonF({QPointF(0, 0), sinistra, cima}));
+    p.setBrush(scuro);
+    p.drawPolygon(QPolygonF({QPointF(0, 0), cima, destra}));
+}
+
+}  // namespace
+
+QPixmap IconaProgramma(int lato) {
+    QPixmap icona(lato, lato);
+    icona.fill(Qt::transparent);
+    QPainter p(&icona);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(lato / 2.0, lato / 2.0);
+    p.scale(lato / 32.0, lato / 32.0);  // drawn on a 32-unit card centred on the origin
+
+    // The card: a white disc ringed in dark blue.
+    p.setPen(QPen(ColoreBluScuro, 1.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(0, 0), 14.5, 14.5);
+
+    p.setPen(QPen(ColoreBluScuro, 0.5));
+    const QColor azzurro(90, 130, 200);
+    const QColor blu(ColoreBluScuro);
+    for (int i = 0; i < 4; ++i) Punta(p, 45 + 90 * i, 9, 2.4, QColor(200, 215, 240), azzurro);
+    for (int i = 1; i < 4; ++i) Punta(p, 90 * i, 13, 3.2, QColor(150, 175, 225), blu);
+    Punta(p, 0, 13.5, 3.2, QColor(255, 110, 90), ColoreRossoScuro);  // north in red
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(ColoreBluScuro);
+    p.drawEllipse(QPointF(0, 0), 1.3, 1.3);
+    return icona;
+}
+
+QIcon IconaApplicazione() {
+    QIcon icona;
+    for (const int lato : {16, 24, 32, 48, 64, 128}) icona.addPixmap(IconaProgramma(lato));
+    return icona;
+}
+
+QPixmap ImmagineAttesa(int lato) {
+    QPixmap immagine(lato, lato);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lato / 164.0, lato / 164.0);  // drawn on a 164-unit square
+
+    QLinearGradient mare(0, 0, 0, 164);
+    mare.setColorAt(0, QColor(24, 64, 128));
+    mare.setColorAt(1, QColor(6, 26, 70));
+    p.fillRect(QRectF(0, 0, 164, 164), mare);
+
+    // The graticule of a Mercator sheet: meridians evenly spaced, parallels drawing apart.
+    p.setPen(QPen(QColor(255, 255, 255, 60), 0.8));
+    for (int x = 14; x < 164; x += 27) p.drawLine(QPointF(x, 0), QPointF(x, 164));
+    for (const double y : {18.0, 50.0, 78.0, 103.0, 125.0, 145.0}) {
+        p.drawLine(QPointF(0, y), QPointF(164, y));
+    }
+
+    // A stretch of coast in the lower left and an island to the north-east.
+    p.setPen(QPen(QColor(120, 100, 60), 1));
+    p.setBrush(QColor(196, 178, 124));
+    QPainterPath costa;
+    costa.moveTo(0, 122);
+    costa.cubicTo(14, 118, 26, 130, 36, 137);
+    costa.cubicTo(44, 144, 46, 154, 56, 164);
+    costa.lineTo(0, 164);
+    costa.closeSubpath();
+    p.drawPath(costa);
+    QPainterPath isola;
+    isola.moveTo(128, 22);
+    isola.cubicTo(140, 16, 154, 24, 150, 34);
+    isola.cubicTo(146, 44, 130, 42, 126, 34);
+    isola.closeSubpath();
+    p.drawPath(isola);
+
+    // The passage: the straight rhumb line and the great circle bowing poleward of it.
+    const QPointF partenza(40, 140);
+    const QPointF arrivo(146, 112);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 220, 120), 1.2, Qt::DashLine));
+    p.drawLine(partenza, arrivo);
+    QPainterPath ortodromia;
+    ortodromia.moveTo(partenza);
+    ortodromia.quadTo(QPointF(84, 96), arrivo);
+    p.setPen(QPen(QColor(255, 120, 100), 1.6));
+    p.drawPath(ortodromia);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(partenza, 2.6, 2.6);
+    p.drawEllipse(arrivo, 2.6, 2.6);
+    return immagine;
+}

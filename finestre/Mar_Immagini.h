@@ -1,0 +1,14 @@
+#pragma once
+// The program's pictures, drawn at run time so that they scale cleanly and need no resource file:
+// the program icon (a compass rose) and the splash picture (a stretch of sea with its graticule,
+// a great circle and the rhumb line between two ports).
+
+#include <QIcon>
+#include <QPixmap>
+
+// The icon at lato × lato pixels, transparent around the rose.
+QPixmap IconaProgramma(int lato = 32);
+// The icon in the sizes a window system asks for (title bars, task bars).
+QIcon IconaApplicazione();
+// The splash picture at lato × lato pixels.
+QPixmap ImmagineAttesa(int lato = 164);

@@ -1,0 +1,245 @@
+#include "finestre/Mar_Inf.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "finestre/Informazioni.h"
+#include "finestre/Mar_Immagini.h"
+#include "finestre/Mar_Stile.h"
+
+namespace {
+
+// MemAvailable and MemTotal of /proc/meminfo, in bytes; false when the file does not give both.
+bool MemoriaDaProc(std::uint64_t& disponibile, std::uint64_t& totale) {
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    bool dis = false;
+    bool tot = false;
+    while (!file.atEnd()) {
+        const QList<QByteArray> campi = file.readLine().simplified().split(' ');
+        if (campi.size() < 2) continue;
+        bool ok = false;
+        const std::uint64_t kb = campi[1].toULongLong(&ok);
+        if (!ok || kb > UINT64_MAX / 1024) continue;
+        if (campi[0] == "MemAvailable:") {
+            disponibile = kb * 1024;
+            dis = true;
+        } else if (campi[0] == "MemTotal:") {
+            totale = kb * 1024;
+            tot = true;
+        }
+    }
+    return dis && tot;
+}
+
+QFrame* Cornice(QWidget* padre, const char* nome, int x, int y, int w, int h) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nome));
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
+// A caption standing on a frame's top edge: it paints the window colour behind itself so that
+// the edge stops at its text.
+QLabel* Didascalia(QWidget* padre, const char* nome, const QString& testo, int x, int y) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    l->setAutoFillBackground(true);
+    l->setContentsMargins(2, 0, 2, 0);
+    l->adjustSize();
+    l->move(x - 2, y - l->height() / 2);
+    return l;
+}
+
+QLabel* Testo(QWidget* padre, const char* nome, int x, int y) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    return l;
+}
+
+}  // namespace
+
+TRisorseSistema MisuraRisorse() {
+    TRisorseSistema r;
+    std::uint64_t disponibile = 0;
+    std::uint64_t totale = 0;
+    if (!MemoriaDaProc(disponibile, totale)) {
+        // Without /proc: the free pages the C library reports.
+        const long pagine = sysconf(_SC_AVPHYS_PAGES);
+        const long tutte = sysconf(_SC_PHYS_PAGES);
+        const long pagina = sysconf(_SC_PAGESIZE);
+        if (pagine > 0 && pagina > 0) {
+            disponibile = static_cast<std::uint64_t>(pagine) * static_cast<std::uint64_t>(pagina);
+        }
+        if (tutte > 0 && pagina > 0) {
+            totale = static_cast<std::uint64_t>(tutte) * static_cast<std::uint64_t>(pagina);
+        }
+    }
+    r.MemoriaLibera = disponibile;
+    r.MemoriaPercento = PercentualeLibera(disponibile, totale);
+
+    // The open files of this process against its limit: like the old resource heaps, a fixed pool
+    // every window and file draws on.
+    rlimit limite{};
+    if (getrlimit(RLIMIT_NOFILE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+        const QDir descrittori(QStringLiteral("/proc/self/fd"));
+        if (descrittori.exists()) {
+            const auto aperti = static_cast<std::uint64_t>(
+                descrittori.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                    .size());
+            const auto massimo = static_cast<std::uint64_t>(limite.rlim_cur);
+            r.DescrittoriPercento =
+                PercentualeLibera(massimo > aperti ? massimo - aperti : 0, massimo);
+        }
+    }
+    return r;
+}
+
+TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("Marivo: Informazioni"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+    setFixedSize(385, 253);
+    setAutoFillBackground(true);
+
+    imgIcona = new QLabel(this);
+    imgIcona->setObjectName(QStringLiteral("imgIcona"));
+    imgIcona->setGeometry(12, 10, 32, 32);
+    imgIcona->setPixmap(IconaProgramma(32));
+
+    hbOK = new QPushButton(QStringLiteral("OK"), this);
+    hbOK->setObjectName(QStringLiteral("hbOK"));
+    hbOK->setGeometry(385 - 8 - 88, 10, 88, 27);
+    // Enter and Esc are the dialog's own business (Tasto), not the button's.
+    hbOK->setAutoDefault(false);
+    hbOK->setDefault(false);
+    connect(hbOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    hbOK->installEventFilter(this);
+
+    Cornice(this, "bvlVersione", 8, 66, 157, 118);
+    Cornice(this, "bvlModulo", 176, 66, 201, 118);
+    Cornice(this, "bvlRisorse", 8, 204, 369, 40);
+
+    QFont grassetto = FontProgrammaGrassetto();
+    lblMarivo = Didascalia(this, "lblMarivo", QStringLiteral("Marivo"), 16, 66);
+    lblMarivo->setFont(grassetto);
+    QPalette blu = lblMarivo->palette();
+    blu.setColor(QPalette::WindowText, ColoreBluScuro);
+    lblMarivo->setPalette(blu);
+    lblMarivo->adjustSize();
+
+    lblVersione = Testo(this, "lblVersione", 21, 78);
+    lblVersione->setText(QString::fromStdString(TestoVersione()));
+    lblVersione->adjustSize();
+
+    lblMod = Didascalia(this, "lblMod", QString(), 184, 66);
+    lblMod->setFont(grassetto);
+    for (std::size_t i = 0; i < lblDescrizioni.size(); ++i) {
+        auto* l =
+            new QLabel(QString::fromUtf8(Moduli[i].Descrizione.data(),
+                                         static_cast<qsizetype>(Moduli[i].Descrizione.size())),
+                       this);
+        l->setObjectName(QStringLiteral("lblDescrizione%1").arg(i));
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setGeometry(192, 78, 173, 94);
+        lblDescrizioni[i] = l;
+    }
+
+    lblMemoria = Didascalia(this, "lblMemoria", QStringLiteral("Memoria"), 16, 204);
+    lblGDIUSER = Didascalia(this, "lblGDIUSER", QStringLiteral("GDI, USER"), 184, 204);
+    lblLib = Testo(this, "lblLib", 24, 219);
+    lblGU = Testo(this, "lblGU", 192, 219);
+    lblMemoria->setToolTip(QStringLiteral("Memoria fisica disponibile"));
+    lblGDIUSER->setToolTip(
+        QStringLiteral("Memoria fisica libera; file che il programma può ancora aprire"));
+
+    ColoreGradiente(true);
+    Prepara(0);
+}
+
+bool TfrmInfo::Prepara(int m) {
+    if (m < 0 || m >= NumeroModuli) return false;
+    modulo = m;
+    const TModulo& dati = Moduli[static_cast<std::size_t>(m)];
+    lblMod->setText(QString::fromUtf8(dati.Nome.data(), static_cast<qsizetype>(dati.Nome.size())));
+    lblMod->adjustSize();
+    for (std::size_t i = 0; i < lblDescrizioni.size(); ++i) {
+        lblDescrizioni[i]->setVisible(static_cast<int>(i) == m);
+    }
+    lblDescrizioni[static_cast<std::size_t>(m)]->raise();
+
+    const TRisorseSistema r = MisuraRisorse();
+    lblLib->setText(QString::fromStdString(TestoMemoria(r.MemoriaLibera)));
+    lblLib->adjustSize();
+    lblGU->setText(QString::fromStdString(TestoRisorse(r.MemoriaPercento, r.DescrittoriPercento)));
+    lblGU->adjustSize();
+
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->availableGeometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
+    hbOK->setFocus();
+    return true;
+}
+
+void TfrmInfo::MostraInfo(int m) {
+    if (!Prepara(m)) return;
+    exec();
+}
+
+void TfrmInfo::ColoreGradiente(bool gradiente) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192));
+    setPalette(p);
+}
+
+bool TfrmInfo::Tasto(QKeyEvent* e, bool rilascio) {
+    const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (invio) {
+        if (!rilascio) hbOK->click();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        const auto modificatori =
+            e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (rilascio && !e->isAutoRepeat() && modificatori == Qt::NoModifier) hbOK->click();
+        return true;  // never the dialog's own Esc-rejects-on-press
+    }
+    return false;
+}
+
+bool TfrmInfo::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+        if (Tasto(static_cast<QKeyEvent*>(evento), evento->type() == QEvent::KeyRelease)) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void TfrmInfo::keyPressEvent(QKeyEvent* e) {
+    if (!Tasto(e, false)) QDialog::keyPressEvent(e);
+}
+
+void TfrmInfo::keyReleaseEvent(QKeyEvent* e) {
+    if (!Tasto(e, true)) QDialog::keyReleaseEvent(e);
+}

@@ -1,0 +1,133 @@
+#include "finestre/Mar_Inf.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "Attrezzi.h"
+#include "Versione.h"
+#include "finestre/Informazioni.h"
+
+namespace {
+
+TEST(Info, FinestraEIntestazioni) {
+    TfrmInfo info;
+    EXPECT_EQ(info.windowTitle(), "Marivo: Informazioni");
+    EXPECT_EQ(info.size(), QSize(385, 253));
+    EXPECT_TRUE(info.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Trova<QLabel>(&info, "lblMarivo")->text(), "Marivo");
+    EXPECT_EQ(Trova<QLabel>(&info, "lblVersione")->text(),
+              QString("versione ") + QString::fromLatin1(MarivoVersione));
+    EXPECT_EQ(Trova<QLabel>(&info, "lblMemoria")->text(), "Memoria");
+    EXPECT_EQ(Trova<QLabel>(&info, "lblGDIUSER")->text(), "GDI, USER");
+    EXPECT_FALSE(Trova<QLabel>(&info, "imgIcona")->pixmap().isNull());
+}
+
+TEST(Info, OgniModuloIlSuoNomeELaSuaDescrizione) {
+    TfrmInfo info;
+    info.show();
+    for (int m : {2, 0, 1}) {
+        ASSERT_TRUE(info.Prepara(m));
+        EXPECT_EQ(info.Modulo(), m);
+        EXPECT_EQ(Trova<QLabel>(&info, "lblMod")->text().toStdString(), Moduli[m].Nome);
+        for (int i = 0; i < 3; ++i) {
+            auto* d = Trova<QLabel>(&info, QStringLiteral("lblDescrizione%1").arg(i));
+            EXPECT_EQ(d->isVisible(), i == m) << m << " " << i;
+            if (i == m) {
+                EXPECT_EQ(d->text().toStdString(), Moduli[i].Descrizione);
+            }
+        }
+    }
+    EXPECT_FALSE(info.Prepara(3));
+    EXPECT_FALSE(info.Prepara(-1));
+    EXPECT_EQ(info.Modulo(), 1);
+    info.hide();
+}
+
+// Every description fits its area of 173 × 94 once wrapped.
+TEST(Info, LeDescrizioniStannoNelRiquadro) {
+    TfrmInfo info;
+    for (int i = 0; i < 3; ++i) {
+        auto* d = Trova<QLabel>(&info, QStringLiteral("lblDescrizione%1").arg(i));
+        EXPECT_LE(d->heightForWidth(173), 94) << i;
+    }
+}
+
+TEST(Info, MemoriaERisorseMisurate) {
+    TfrmInfo info;
+    info.Prepara(0);
+    const QString memoria = Trova<QLabel>(&info, "lblLib")->text();
+    EXPECT_TRUE(QRegularExpression("^\\d{1,3}(,\\d{3})*\\.(\\d{2} Kb|\\d{3} Mb)$")
+                    .match(memoria)
+                    .hasMatch())
+        << memoria.toStdString();
+    const TRisorseSistema r = MisuraRisorse();
+    EXPECT_GT(r.MemoriaLibera, 0u);  // a running system always has some
+    const QString risorse = Trova<QLabel>(&info, "lblGU")->text();
+    EXPECT_TRUE(QRegularExpression("^(\\d{1,3}%|n\\.d\\.), (\\d{1,3}%|n\\.d\\.)$")
+                    .match(risorse)
+                    .hasMatch())
+        << risorse.toStdString();
+}
+
+TEST(Info, ColoreSecondoIlGradiente) {
+    TfrmInfo info;
+    info.ColoreGradiente(false);
+    EXPECT_EQ(info.palette().color(QPalette::Window), QColor(192, 192, 192));
+    info.ColoreGradiente(true);
+    EXPECT_EQ(info.palette().color(QPalette::Window), QColor(240, 240, 240));
+}
+
+// Enter presses OK at once; Esc only on its release and only with no Shift, Ctrl or Alt held.
+TEST(Info, TastiInvioEdEsc) {
+    struct Caso {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        bool soloPremuto;
+        bool chiude;
+    };
+    const Caso casi[] = {
+        {Qt::Key_Return, Qt::NoModifier, true, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true, true},
+        {Qt::Key_Escape, Qt::NoModifier, false, true},
+        {Qt::Key_Escape, Qt::NoModifier, true, false},
+        {Qt::Key_Escape, Qt::ShiftModifier, false, false},
+        {Qt::Key_Escape, Qt::ControlModifier, false, false},
+        {Qt::Key_Escape, Qt::AltModifier, false, false},
+        {Qt::Key_A, Qt::NoModifier, false, false},
+    };
+    for (const Caso& c : casi) {
+        TfrmInfo info;
+        QWidget* bersaglio = nullptr;
+        int risultato = -1;
+        QuandoModale([&](QWidget* m) {
+            bersaglio = m;
+            if (c.soloPremuto) {
+                SoloPremi(m, c.tasto, c.modificatori);
+            } else {
+                PremiTasto(m, c.tasto, c.modificatori);
+            }
+            // Still open: close it with the mouse, so that the loop below ends.
+            if (m->isVisible()) {
+                Clicca(Trova<QPushButton>(m, "hbOK"));
+                risultato = 99;
+            }
+        });
+        info.MostraInfo(2);
+        EXPECT_EQ(bersaglio, &info);
+        EXPECT_EQ(risultato == -1, c.chiude) << int(c.tasto) << " " << int(c.modificatori);
+        EXPECT_EQ(info.result(), QDialog::Accepted);
+        EXPECT_EQ(info.Modulo(), 2);
+    }
+}
+
+TEST(Info, ModuloFuoriCampoNonMostraNulla) {
+    TfrmInfo info;
+    info.MostraInfo(7);  // would hang the test (guard) if it opened
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_EQ(info.Modulo(), 0);
+}
+
+}  // namespace
