@@ -1,0 +1,73 @@
+#pragma once
+// The world map files, one per longitude convention: "MONDOGW.MAP" (map units from Greenwich) and
+// "MONDOAG.MAP" (from the 180° meridian), in the program directory.
+//
+// Format: whole decimal numbers (an optional sign, then digits) separated by any run of
+// characters of code 32 or less; a character of code 26 ends the data. The numbers are taken three
+// at a time as entries (code, x, y), each a 16-bit signed value (−32768..32767):
+//   code −1: start a line at (x, y); 0: draw from the current point to (x, y); 1: end of the data
+//   (x and y are read, not used); any other code: the entry is skipped.
+// A number that is not a whole number (a period, an exponent, hexadecimal digits, a sign alone or
+// not first, any other character above code 32) or that does not fit in 16 bits is a read error,
+// and so is an entry cut short by the end of the data. Every entry before the faulty one has been
+// delivered when the error is found; the faulty one never is.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Where the entries go: the chart's drawing surface in the program, a recorder in tests.
+class TDisegnoMappa {
+  public:
+    virtual ~TDisegnoMappa() = default;
+    // Once the file is known to exist, before any entry: the place to prepare the drawing.
+    virtual void Inizia() {}
+    virtual void MuoviA(std::int16_t x, std::int16_t y) = 0;
+    virtual void LineaA(std::int16_t x, std::int16_t y) = 0;
+};
+
+enum TEsitoMappa : std::uint8_t {
+    emLetta = 0,          // to the end of the data, or to the entry with code 1
+    emFileMancante = 1,   // no such file: nothing delivered
+    emErroreLettura = 2,  // stopped at a faulty number or a read error
+};
+
+// The data as a stream: blocks of any size, cut anywhere, even inside a number.
+class TLettoreMappa {
+  public:
+    explicit TLettoreMappa(TDisegnoMappa& disegno) : disegno(disegno) {}
+
+    // Reads the next block; false once the data has ended or an error was found (the rest of the
+    // input is then not wanted).
+    bool Leggi(const char* dati, std::size_t n);
+
+    // After the last block: emLetta or emErroreLettura.
+    TEsitoMappa Fine();
+
+  private:
+    bool ChiudiNumero();
+    bool Voce();
+
+    TDisegnoMappa& disegno;
+    bool finito = false;     // the entry with code 1 was read
+    bool terminato = false;  // the character of code 26 was read
+    bool errore = false;
+    bool inNumero = false;
+    bool negativo = false;
+    bool cifre = false;
+    std::int32_t valore = 0;  // magnitude, held at 32769 once beyond every 16-bit value
+    std::int16_t voce[3] = {0, 0, 0};
+    int numeri = 0;  // numbers of the current entry read so far
+};
+
+// A whole text held in memory (no message).
+TEsitoMappa LeggiDatiMappa(std::string_view dati, TDisegnoMappa& disegno);
+
+// "MONDOAG.MAP" under the anti-Greenwich convention, otherwise "MONDOGW.MAP".
+std::string NomeFileMappa(bool antiGreenwich);
+
+// Reads the map file of the convention from the program directory into `disegno`. A missing file
+// shows "File non trovato" / "Impossibile disegnare la mappa"; a file that cannot be opened or
+// read, or a faulty number, "Errore nella lettura del file." after the entries before it.
+TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno);
