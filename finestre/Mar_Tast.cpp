@@ -239,6 +239,7 @@ bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, 
         testoRipristino = r.Pannello;
     }
     zeroConfermato = false;
+    tastiPremuti.clear();
     seUno->setFocus();
     return true;
 }
@@ -313,20 +314,17 @@ bool TfrmTast::TastoRilasciato(int tasto) {
             return true;
         case Qt::Key_N:
         case Qt::Key_S:
-            if (tipo != tvLatitudine) return false;
-            if (lettera != (tasto == Qt::Key_N ? QLatin1String("S") : QLatin1String("N"))) {
-                return false;
-            }
-            hbSegno->click();
-            return true;
         case Qt::Key_E:
-        case Qt::Key_W:
-            if (tipo != tvLongitudine) return false;
-            if (lettera != (tasto == Qt::Key_E ? QLatin1String("W") : QLatin1String("E"))) {
-                return false;
-            }
+        case Qt::Key_W: {
+            // The key names the letter wanted; it presses the button only when the opposite letter
+            // is shown, so an empty letter stays empty.
+            const bool latitudine = tasto == Qt::Key_N || tasto == Qt::Key_S;
+            if (tipo != (latitudine ? tvLatitudine : tvLongitudine)) return false;
+            const std::string voluta(1, static_cast<char>(tasto));
+            if (lettera.toStdString() != LetteraOpposta(tipo, voluta)) return false;
             hbSegno->click();
             return true;
+        }
         default:
             return false;
     }
@@ -341,10 +339,12 @@ bool TfrmTast::eventFilter(QObject* oggetto, QEvent* evento) {
     const bool invioOEsc =
         tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape;
     if (evento->type() == QEvent::KeyPress) {
+        tastiPremuti.insert(tasto);
         // Enter and Esc act on release only: their press must not reach the buttons or the dialog.
         return invioOEsc;
     }
     if (e->isAutoRepeat()) return invioOEsc;
+    if (tastiPremuti.erase(tasto) == 0) return invioOEsc;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
         return invioOEsc;
     }

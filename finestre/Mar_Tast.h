@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 class QLabel;
@@ -105,6 +106,9 @@ class TfrmTast : public QDialog {
     std::string testoRipristino;
     std::array<std::int16_t, 3> apertura{};
     std::string letteraApertura;
+    // Keys pressed while the keypad had them: a release acts only after its own press, so the
+    // release of a key that closed a message (or opened the keypad) does nothing here.
+    std::set<int> tastiPremuti;
 };
 
 // The keypad entry of one value. Tipo: TTipoValore 0..8 (any other kind returns false at once).

@@ -30,7 +30,9 @@ class Raccolta {
     explicit Raccolta(QDir cartella) : cartella(std::move(cartella)) {}
 
     // Shows the window, lets it lay itself out and paint, and writes its client area as nome.png.
+    // A window already shown is left shown, as it is.
     void Salva(const QString& nome, QWidget& finestra) {
+        const bool giaMostrata = finestra.isVisible();
         finestra.show();
         QCoreApplication::processEvents();
         const QString percorso = cartella.filePath(nome + QStringLiteral(".png"));
@@ -42,7 +44,7 @@ class Raccolta {
                          percorso.toLocal8Bit().constData());
             ++errori;
         }
-        finestra.hide();
+        if (!giaMostrata) finestra.hide();
     }
 
     int salvate = 0;
@@ -116,12 +118,14 @@ void Tastiere(Raccolta& r) {
         r.Salva(base + QStringLiteral("-nuovo"), tastierino);
         tastierino.Prepara(c.tipo, false, 0, c.minimo, c.massimo, c.valore);
         r.Salva(base + QStringLiteral("-modifica"), tastierino);
+        tastierino.show();
         for (std::size_t i = 0; i < c.sbagliati.size(); ++i) {
             tastierino.findChild<QWidget*>(campi[i])->findChild<QLineEdit*>()->setText(
                 QString::fromLatin1(c.sbagliati[i]));
         }
         tastierino.findChild<QPushButton*>(QStringLiteral("hbOK"))->click();
         r.Salva(base + QStringLiteral("-verifica"), tastierino);
+        tastierino.hide();
     }
     // The range texts built from the caller's limits.
     tastierino.Prepara(tvLatitudine, false, 1, 10, 60, 45);

@@ -1,4 +1,5 @@
 #include "finestre/Mar_Tast.h"
+#include "finestre/Messaggi.h"
 
 #include <gtest/gtest.h>
 
@@ -542,6 +543,41 @@ TEST_F(Tastiera, LaNuovaLatitudineZeroSiApreSenzaEmisfero) {
     EXPECT_EQ(Pannello(), "0° 00' 00\"");
     EXPECT_EQ(Pulsante("hbSegno")->text(), "");
     EXPECT_EQ(Campo(0)->Valore(), 0);
+}
+
+TEST_F(Tastiera, IlRilascioDellInvioCheChiudeIlMessaggioNonRipremeOK) {
+    // The real message dialog: Enter closes it on its press, and the release then reaches the
+    // keypad, which must not check again (and show the same message again).
+    TfrmMsg dialogoMessaggi;
+    int mostrati = 0;
+    const TGestoreMessaggi precedente = ImpostaGestoreMessaggi([&](const TMessaggio& m) {
+        ++mostrati;
+        return dialogoMessaggi.Mostra(m);
+    });
+    double v = 0;
+    bool apertoAllaFine = false;
+    QuandoModale([&](QWidget* tastiera) {
+        QuandoModale([](QWidget* messaggio) { SoloPremi(messaggio, Qt::Key_Return); });
+        PremiTasto(tastiera, Qt::Key_Return);  // the zero message, closed by the press above
+        SoloRilascia(tastiera, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        apertoAllaFine = tastiera->isVisible();
+        PremiTasto(tastiera, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(tastierino.Esegui(tvLatitudine, true, 0, -90, 90, v));
+    ImpostaGestoreMessaggi(precedente);
+    EXPECT_EQ(mostrati, 1);
+    EXPECT_TRUE(apertoAllaFine);
+}
+
+TEST_F(Tastiera, UnRilascioSenzaLaSuaPressioneNonFaNulla) {
+    tastierino.Prepara(tvLatitudine, false, 0, -90, 90, 10);
+    tastierino.show();
+    SoloRilascia(&tastierino, Qt::Key_S);
+    EXPECT_EQ(Pulsante("hbSegno")->text(), "N");
+    SoloRilascia(&tastierino, Qt::Key_Return);
+    EXPECT_TRUE(tastierino.isVisible());
+    tastierino.hide();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -52,7 +52,10 @@ void QuandoModale(std::function<void(QWidget*)> azione, int attesaMs) {
     QObject::connect(timer, &QTimer::timeout, timer,
                      [timer, attuale, scadenza, azione = std::move(azione)] {
                          QWidget* m = QApplication::activeModalWidget();
-                         if (m && m != attuale && m->isVisible()) {
+                         const bool aperto = m && m != attuale && m->isVisible();
+                         // Keys and shortcuts reach a window only once it is active; a platform
+                         // that never activates it gets the action at the deadline all the same.
+                         if (aperto && (m->isActiveWindow() || scadenza->hasExpired())) {
                              timer->stop();
                              timer->deleteLater();
                              azione(m);

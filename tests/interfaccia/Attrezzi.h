@@ -37,7 +37,7 @@ void Clicca(QWidget* controllo, Qt::MouseButton pulsante = Qt::LeftButton, QPoin
             Qt::KeyboardModifiers modificatori = {});
 
 // Runs azione on the next modal widget that opens (other than the one active now), from a timer,
-// once it is shown. A test failure when none opens within attesaMs.
+// once it is shown and active. A test failure when none opens within attesaMs.
 void QuandoModale(std::function<void(QWidget* modale)> azione, int attesaMs = 5000);
 // Clicks the button named nomePulsante of the next modal dialog.
 void RispondiModale(const QString& nomePulsante, int attesaMs = 5000);
