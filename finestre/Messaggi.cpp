@@ -198,7 +198,7 @@ void TfrmMsg::Prepara(const TMessaggio& m) {
         mostrati.push_back(pulsanti[i]);
         d.LarghezzePulsanti.push_back(pulsanti[i]->width());
     }
-    // Only one Messaggio string is given per line; an empty one hides its line.
+    // An empty text hides its line.
     d.Testata = !m.Testata.empty();
     d.Messaggio = !m.Testo.empty();
     d.Nota = !m.Nota.empty();

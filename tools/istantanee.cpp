@@ -19,6 +19,7 @@
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
     }
     // Nothing is asked while the windows are drawn: every message answers with its default.
     ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
+    // A fixed clock, so that the pictures of one version are the same at every run.
+    ImpostaOrologio(
+        [] { return UnisciDataOra(static_cast<double>(GiornoDaData(2006, 12, 25)), 14.5); });
 
     const std::vector<Istantanea> finestre = {
         {"messaggi", Messaggi},
