@@ -1,0 +1,61 @@
+// The ports file: any content gives finite coordinates and names of at most 255 characters.
+//   fuzz_porti -max_total_time=60
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "carta/Porti.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Codifica1252.h"
+
+namespace {
+
+std::size_t Caratteri(std::string_view t) {
+    std::size_t pos = 0;
+    std::size_t n = 0;
+    while (pos < t.size()) {
+        CarattereUtf8(t, pos);
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    static const bool silenzio =
+        (ImpostaGestoreMessaggi([](const TMessaggio&) { return mrOK; }), true);
+    (void)silenzio;
+    const std::string_view testo(reinterpret_cast<const char*>(dati), n);
+
+    const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
+    const bool soloMarca = testo == "\xEF\xBB\xBF";
+    if (elenco.Abilitato != (!testo.empty() && !soloMarca)) std::abort();
+    for (const TPorto& p : elenco.Porti) {
+        if (!std::isfinite(p.Latitudine) || !std::isfinite(p.Longitudine)) std::abort();
+        if (Caratteri(p.Nome) > LunghezzaCampoPorto) std::abort();
+    }
+    for (std::size_t i = 1; i < elenco.Porti.size(); ++i)
+        if (PrecedePorto(elenco.Porti[i].Nome, elenco.Porti[i].Nome)) std::abort();
+
+    const TCampiRiga campi = CampiRiga(testo);
+    if (campi.Campi.size() != 3) std::abort();
+
+    // A number the coordinate rule accepts is the one the C library reads.
+    const double v = CoordinataPorto(testo);
+    if (!std::isfinite(v)) std::abort();
+    if (v != 0) {
+        const std::string copia(testo);
+        if (std::strtod(copia.c_str(), nullptr) != v) std::abort();
+    }
+
+    // The order is strict: never both ways.
+    const std::string_view a = testo.substr(0, n / 2);
+    const std::string_view b = testo.substr(n / 2);
+    if (PrecedePorto(a, b) && PrecedePorto(b, a)) std::abort();
+    if (PrecedePorto(a, a)) std::abort();
+    return 0;
+}
