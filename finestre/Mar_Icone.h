@@ -1,0 +1,33 @@
+#pragma once
+// The small pictures of the icon-bar buttons, drawn in code so that they stay sharp and need no
+// image files. Each command has its own picture; the points and chart windows reuse those of the
+// commands they share (copy, help, exit …).
+
+#include <QIcon>
+#include <cstdint>
+
+enum TGlifo : std::uint8_t {
+    glArchivio,   // a filing cabinet
+    glScrivi,     // a diskette with an arrow in
+    glLeggi,      // an open folder with an arrow out
+    glPorti,      // an anchor
+    glPunti,      // a broken line through its points
+    glCarta,      // a chart with its graticule
+    glCopia,      // two sheets
+    glAzzera,     // a cross over a sheet
+    glAltriFormati,  // degrees, minutes and seconds marks
+    glOra,        // a clock
+    glFinestra,   // a window with the sizing arrows
+    glStatus,     // a window with its status bar
+    glIcone,      // a window with its icon bar
+    glGuida,      // a question mark
+    glInfo,       // the letter i in a circle
+    glEsci,       // a door with an arrow out
+};
+inline constexpr int NumeroGlifi = glEsci + 1;
+
+// Side of the square pictures, in pixels.
+inline constexpr int LatoGlifo = 18;
+
+// The picture of a command; an empty icon for a value outside the list.
+QIcon Glifo(int glifo);

@@ -1,0 +1,1042 @@
+#include "finestre/Mar_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <cmath>
+
+#include "finestre/Mar_Appunti.h"
+#include "finestre/Mar_Icone.h"
+#include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Suggerimenti.h"
+#include "finestre/Mar_Tast.h"
+#include "schema/Angoli.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/FileSchema.h"
+#include "schema/Risolutore.h"
+#include "schema/Schema.h"
+#include "schema/Valori.h"
+
+// ---------------------------------------------------------------------------------------------
+// The edit rules.
+
+bool ElementoDigitabile(int gruppo, int elemento) {
+    if (!ElementoValido(gruppo, elemento)) return false;
+    if (gruppo == grPartenza || gruppo == grArrivo) return true;
+    return elemento <= 1;
+}
+
+bool ElementoOrtodromico(int gruppo, int elemento) {
+    return (gruppo == grPercorso1 || gruppo == grPercorso2) && elemento >= 2 && elemento <= 4;
+}
+
+bool ModificaConsentita(int gruppo, int elemento) {
+    if (ElementoValido(gruppo, elemento) && Calcolato(Schema().Stati[gruppo][elemento])) {
+        Messaggio("Marivo: Modifica", "!", "O", "O", "Non puoi modificare un valore calcolato", "",
+                  "");
+        return false;
+    }
+    return true;
+}
+
+TLimitiTastierino LimitiTastierino(int tipo) {
+    switch (tipo) {
+        case tvLatitudine:
+            return {-90, 90};
+        case tvLongitudine:
+            return {-180, 180};
+        case tvCammino:
+            return {1, 10800};
+        case tvIntervallo:
+            return {0.1, 999.999};
+        default:
+            return {};
+    }
+}
+
+bool CoordinateCoincidenti(int gruppo, int elemento, double valore) {
+    if ((gruppo != grPartenza && gruppo != grArrivo) || (elemento != 0 && elemento != 1)) {
+        return false;
+    }
+    const TSchema& s = Schema();
+    const int altro = gruppo == grPartenza ? grArrivo : grPartenza;
+    const int coordinata = elemento == 0 ? 1 : 0;
+    if (!Noto(s.Stati[altro][0]) || !Noto(s.Stati[altro][1]) ||
+        !Noto(s.Stati[gruppo][coordinata])) {
+        return false;
+    }
+    // Longitudes are compared across the 180° meridian too: 179°59'.9E and 179°59'.9W are one
+    // place.
+    auto differenza = [](int e, double a, double b) {
+        const double d = a - b;
+        return std::fabs(e == 1 ? NormalizzaLongitudine(d) : d);
+    };
+    constexpr double UnPrimo = 1.0 / 60;
+    return differenza(elemento, valore, s.Valori[altro][elemento]) < UnPrimo &&
+           differenza(coordinata, s.Valori[gruppo][coordinata], s.Valori[altro][coordinata]) <
+               UnPrimo;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry of the window.
+
+namespace {
+
+constexpr int AltezzaIcone = 24;
+constexpr int LatoPulsante = 24;
+constexpr int LarghezzaPannello = 505;
+constexpr int AltezzaPannello = 171;
+constexpr int AltezzaStato = 21;
+constexpr int LarghezzeSezioni[2] = {58, 82};
+
+const QColor ColoreFinestra{240, 240, 240};
+const QColor ColoreArgento{192, 192, 192};
+
+constexpr int XDidascalia[4] = {20, 140, 268, 396};
+constexpr int XValore[4] = {52, 180, 308, 428};
+constexpr int RigheEstremi[6] = {27, 42, 63, 78, 99, 114};
+constexpr int RighePercorso[6] = {27, 42, 57, 78, 93, 114};
+// lblMetodo: from x 204 to the inside of the route frame, its text centred.
+constexpr int XMetodo = 204;
+constexpr int LarghezzaMetodo = 171;
+
+constexpr QRect Riquadri[4] = {
+    {8, 15, 113, 121}, {128, 15, 249, 121}, {384, 15, 113, 121}, {8, 144, 489, 19}};
+constexpr const char* NomiRiquadri[4] = {"shpPartenza", "shpPercorso", "shpArrivo",
+                                         "shpDescrizione"};
+
+constexpr const char* NomiDidascalie[4][6] = {
+    {"lblPar_La", "lblPar_Lo", "lblPar_tfOra", "lblPar_tfDel", "lblPar_TmOra", "lblPar_TmDel"},
+    {"lblPer_Rv", "lblPer_Vp", "lblPer_Ri", "lblPer_V1La", "lblPer_V1Lo", "lblPer_Me"},
+    {"lblPer_Ml", "lblPer_Dt", "lblPer_mo", "lblPer_V2La", "lblPer_V2Lo", nullptr},
+    {"lblArr_La", "lblArr_Lo", "lblArr_tfOra", "lblArr_tfDel", "lblArr_TmOra", "lblArr_TmDel"},
+};
+constexpr const char* NomiValori[4][6] = {
+    {"lblPaLa", "lblPaLo", "lblPaOraF", "lblPaDataF", "lblPaOraG", "lblPaDataG"},
+    {"lblRv", "lblVp", "lblRi", "lblV1La", "lblV1Lo", "lblMetodo"},
+    {"lblMl", "lblDt", "lblMo", "lblV2La", "lblV2Lo", nullptr},
+    {"lblArLa", "lblArLo", "lblArOraF", "lblArDataF", "lblArOraG", "lblArDataG"},
+};
+constexpr const char* NomiGruppi[3] = {"lblPartenza", "lblPercorso", "lblArrivo"};
+constexpr const char* TestiGruppi[3] = {"Partenza", "Percorso", "Arrivo"};
+
+constexpr const char* NomeFileAvvio = "marivo.dat";
+
+int RigaElemento(int gruppo, int elemento) {
+    return (gruppo == grPartenza || gruppo == grArrivo) ? RigheEstremi[elemento]
+                                                        : RighePercorso[elemento];
+}
+
+bool Metodo(int gruppo, int elemento) { return gruppo == grPercorso1 && elemento == 5; }
+
+std::int8_t Stato(int g, int e) { return Schema().Stati[g][e]; }
+
+QColor ColoreStato(std::int8_t stato) {
+    if (Inserito(stato)) return ColoreBluScuro;
+    if (Calcolato(stato)) return ColoreRossoScuro;
+    return Qt::black;
+}
+
+QColor ColoreCopia(TCopiaGruppo stato) {
+    switch (stato) {
+        case cgValori:
+            return ColoreRossoScuro;
+        case cgFormati:
+            return ColoreBluScuro;
+        default:
+            return Qt::black;
+    }
+}
+
+void ColoreTesto(QWidget* w, const QColor& colore) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colore);
+    w->setPalette(p);
+}
+
+void ColoreSfondo(QWidget* w, const QColor& colore) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colore);
+    p.setColor(QPalette::Button, colore);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// Vertical bands from the face colour at the top to silver at the bottom: the shaded look of the
+// bars.
+void DipingiBande(QPainter& p, const QRect& r, int bande) {
+    const double passo = static_cast<double>(r.height()) / bande;
+    for (int i = 0; i < bande; ++i) {
+        const double f = static_cast<double>(i) / bande;
+        auto canale = [f](int a, int b) { return static_cast<int>(a + f * (b - a)); };
+        const QColor c(canale(ColoreFinestra.red(), ColoreArgento.red()),
+                       canale(ColoreFinestra.green(), ColoreArgento.green()),
+                       canale(ColoreFinestra.blue(), ColoreArgento.blue()));
+        const int y0 = r.top() + static_cast<int>(passo * i);
+        const int y1 = r.top() + static_cast<int>(passo * (i + 1));
+        p.fillRect(QRect(r.left(), y0, r.width(), y1 - y0), c);
+    }
+}
+
+QString Testo(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The bars.
+
+namespace marivo_main {
+
+// An icon-bar button: flat, never takes the focus, shaded while the option Gradiente is on.
+class TPulsanteIcona : public QToolButton {
+  public:
+    explicit TPulsanteIcona(QWidget* parent) : QToolButton(parent) {
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+        setIconSize(QSize(LatoGlifo, LatoGlifo));
+        setFixedSize(LatoPulsante, LatoPulsante);
+    }
+    void ImpostaSfumato(bool s) {
+        sfumato = s;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override {
+        if (sfumato) {
+            QPainter p(this);
+            DipingiBande(p, rect(), 8);
+        }
+        QToolButton::paintEvent(evento);
+    }
+
+  private:
+    bool sfumato = true;
+};
+
+// The status bar: a header of sections, each text written from 4 pixels inside its section; the
+// last section reaches the right edge.
+class TBarraStato : public QWidget {
+  public:
+    explicit TBarraStato(QWidget* parent) : QWidget(parent) {}
+
+    QString Testo(int sezione) const {
+        return sezione >= 0 && sezione < 2 ? testi[static_cast<std::size_t>(sezione)] : QString();
+    }
+    void ImpostaTesto(int sezione, const QString& testo) {
+        if (sezione < 0 || sezione >= 2) return;
+        testi[static_cast<std::size_t>(sezione)] = testo;
+        update();
+    }
+    void ImpostaSfumato(bool s) {
+        sfumato = s;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (sfumato) {
+            DipingiBande(p, rect(), 12);
+        } else {
+            p.fillRect(rect(), palette().color(QPalette::Window));
+        }
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.setFont(font());
+        int x = 0;
+        for (int i = 0; i < 2; ++i) {
+            const int sinistra = x;
+            const bool ultima = i == 1 || width() - x < 2;
+            x = ultima ? width() - 1 : x + LarghezzeSezioni[i];
+            const QRect r = QRect(QPoint(sinistra, 0), QPoint(x, height() - 1)).adjusted(1, 1, -1, -1);
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       testi[static_cast<std::size_t>(i)]);
+            if (!ultima) {
+                p.setPen(QColor(128, 128, 128));
+                p.drawLine(x - 1, 1, x - 1, height() - 2);
+                p.setPen(Qt::white);
+                p.drawLine(x, 1, x, height() - 2);
+            }
+        }
+    }
+
+  private:
+    std::array<QString, 2> testi;
+    bool sfumato = true;
+};
+
+}  // namespace marivo_main
+
+using marivo_main::TBarraStato;
+using marivo_main::TPulsanteIcona;
+
+// ---------------------------------------------------------------------------------------------
+// Creation.
+
+TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMarivo"));
+    setWindowTitle(QStringLiteral("Marivo"));
+    setFont(FontProgramma());
+    ImpostaSuggerimento(this, QStringLiteral("[Click] Dimensioni; [Click-Ds] Riposizioni"));
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientMarivo"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    controlli.emplace_back(client, TControllo{TRuolo::Sfondo});
+
+    suggerimenti = new TSuggerimenti(this);
+
+    CreaMenu();
+    CreaBarraIcone();
+    CreaPannello();
+
+    hhSts = new TBarraStato(client);
+    hhSts->setObjectName(QStringLiteral("hhSts"));
+    hhSts->setAttribute(Qt::WA_NoMousePropagation);
+    ImpostaSuggerimento(hhSts, QStringLiteral("Barra di stato"));
+    hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
+    hhSts->ImpostaTesto(1, QString::fromUtf8(SuggerimentoVuoto));
+
+    suggerimenti->AggiungiDestinazione([this](const QString& testo) { hhSts->ImpostaTesto(1, testo); });
+
+    // Keys are seen by the window before any of its controls.
+    qApp->installEventFilter(this);
+
+    ImpostaOsservatoreSchema([this](int g, int e) { AggiornaEtichetta(g, e); });
+    for (int g = 0; g < NumeroGruppi; ++g) {
+        for (int e = 0; e < NumeroElementi; ++e) AggiornaEtichetta(g, e);
+    }
+    AzzeraStoria();
+    SelezionaElemento(0, 0);
+    hhSts->ImpostaTesto(1, suggerimenti->TestoMostrato());
+    ColoreGradiente(true);
+    DisponiFinestra(true, false);
+}
+
+TfrmMarivo::~TfrmMarivo() {
+    qApp->removeEventFilter(this);
+    ImpostaOsservatoreSchema(nullptr);
+}
+
+QAction* TfrmMarivo::NuovaVoce(QMenu* menu, const char* nome, const QString& testo,
+                               const QKeySequence& tasto, const QString& suggerimento,
+                               void (TfrmMarivo::*comando)()) {
+    QAction* a = menu->addAction(testo);
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setShortcut(tasto);
+    a->setStatusTip(suggerimento);
+    if (comando) connect(a, &QAction::triggered, this, comando);
+    return a;
+}
+
+void TfrmMarivo::CreaMenu() {
+    QMenuBar* barra = menuBar();
+    barra->setObjectName(QStringLiteral("mnuMarivo"));
+
+    QMenu* file = barra->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* archivio =
+        NuovaVoce(file, "mnuF_Archivio", QStringLiteral("Archivio..."), Qt::Key_F10,
+                  QStringLiteral("Salvi/Ripristini file con una breve descrizione"), nullptr);
+    connect(archivio, &QAction::triggered, this, [this] {
+        if (Collegamenti.ApriArchivio) Collegamenti.ApriArchivio();
+    });
+    NuovaVoce(file, "mnuF_Scrivi", QStringLiteral("Scrivi.."), Qt::Key_F11,
+              QStringLiteral("Salvi nel file d'avvio"), &TfrmMarivo::Scrivi);
+    NuovaVoce(file, "mnuF_Leggi", QStringLiteral("Leggi.."), Qt::Key_F12,
+              QStringLiteral("Ripristini dal file d'avvio"), &TfrmMarivo::Leggi);
+    file->addSeparator();
+    QAction* porti = NuovaVoce(file, "mnuF_Porti", QStringLiteral("Porti..."), Qt::Key_F4,
+                               QStringLiteral("Richiami il modulo Porti"), nullptr);
+    connect(porti, &QAction::triggered, this, [this] {
+        if (Collegamenti.ApriPorti) Collegamenti.ApriPorti();
+    });
+    NuovaVoce(file, "mnuF_Punti", QStringLiteral("Punti"), Qt::Key_F6,
+              QStringLiteral("Richiami il modulo Punti"), &TfrmMarivo::Punti);
+    NuovaVoce(file, "mnuF_Carta", QStringLiteral("Carta"), Qt::Key_F8,
+              QStringLiteral("Richiami il modulo Carta"), &TfrmMarivo::Carta);
+    file->addSeparator();
+    NuovaVoce(file, "mnuF_Copia", QStringLiteral("&Copia"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+              QStringLiteral("Copi lo schema negli appunti"), &TfrmMarivo::Copia);
+    file->addSeparator();
+    QAction* esci = NuovaVoce(file, "mnuF_Esci", QStringLiteral("Esci.."),
+                              QKeySequence(Qt::CTRL | Qt::Key_X),
+                              QStringLiteral("Esci dal programma"), nullptr);
+    connect(esci, &QAction::triggered, this, &TfrmMarivo::uscitaRichiesta);
+
+    QMenu* funzioni = barra->addMenu(QStringLiteral("Fun&zioni"));
+    funzioni->setObjectName(QStringLiteral("mnuFunzioni"));
+    NuovaVoce(funzioni, "mnuZ_Azzera", QStringLiteral("Azzera.."), Qt::Key_F3,
+              QStringLiteral("Azzeri tutti i valori nello schema"), &TfrmMarivo::Azzera);
+    NuovaVoce(funzioni, "mnuZ_AFmt", QStringLiteral("Altri formati"), Qt::Key_F7,
+              QStringLiteral("Visualizzi altri formati per il valore evidenziato"),
+              &TfrmMarivo::AltriFormatiSelezione);
+    QAction* ora = NuovaVoce(funzioni, "mnuZ_Ora", QStringLiteral("Ora-Data.."), Qt::Key_F9,
+                             QStringLiteral("Inserisci ora e data di sistema come ora e data di "
+                                            "partenza"),
+                             nullptr);
+    connect(ora, &QAction::triggered, this, [] { OraDataAttuali(); });
+    funzioni->addSeparator();
+    QAction* finestra = NuovaVoce(funzioni, "mnuZ_Fin", QStringLiteral("Finestra"), Qt::Key_F2,
+                                  QStringLiteral("Dimensioni la finestra"), nullptr);
+    connect(finestra, &QAction::triggered, this, [this] { DisponiFinestra(true, true); });
+
+    QMenu* opzioni = barra->addMenu(QStringLiteral("&Opzioni"));
+    opzioni->setObjectName(QStringLiteral("mnuOpzioni"));
+    mnuO_Gradiente = NuovaVoce(opzioni, "mnuO_Gradiente", QStringLiteral("Gradiente"),
+                               QKeySequence(Qt::CTRL | Qt::Key_G),
+                               QStringLiteral("Visualizzazione sfumata o monocolore nelle finestre"),
+                               nullptr);
+    mnuO_Ico = NuovaVoce(opzioni, "mnuO_Ico", QStringLiteral("&Icone"),
+                         QKeySequence(Qt::CTRL | Qt::Key_I),
+                         QStringLiteral("Visualizzi/Nascondi la barra delle icone"), nullptr);
+    mnuO_Sts = NuovaVoce(opzioni, "mnuO_Sts", QStringLiteral("&Status"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S),
+                         QStringLiteral("Visualizzi/Nascondi la barra di stato"), nullptr);
+    for (QAction* a : {mnuO_Gradiente, mnuO_Ico, mnuO_Sts}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    connect(mnuO_Gradiente, &QAction::triggered, this, &TfrmMarivo::ImpostaGradiente);
+    connect(mnuO_Ico, &QAction::triggered, this, &TfrmMarivo::ImpostaIcone);
+    connect(mnuO_Sts, &QAction::triggered, this, &TfrmMarivo::ImpostaStatus);
+
+    QMenu* guida = barra->addMenu(QStringLiteral("&Guida"));
+    guida->setObjectName(QStringLiteral("mnuGuida"));
+    NuovaVoce(guida, "mnuG_Gda", QStringLiteral("Guida.."), QKeySequence(Qt::CTRL | Qt::Key_F1),
+              QStringLiteral("Come usare la guida del programma"), &TfrmMarivo::Guida);
+    NuovaVoce(guida, "mnuG_Tut", QStringLiteral("Tutore.."), QKeySequence(),
+              QStringLiteral("Come usare il tutore del programma"), &TfrmMarivo::Tutore);
+    guida->addSeparator();
+    QAction* info = NuovaVoce(guida, "mnuG_Inf", QStringLiteral("Info sul &Modulo.."),
+                              QKeySequence(Qt::CTRL | Qt::Key_M),
+                              QStringLiteral("Visualizzi le informazioni sul modulo"), nullptr);
+    connect(info, &QAction::triggered, this, [this] {
+        if (Collegamenti.MostraInfo) Collegamenti.MostraInfo();
+    });
+}
+
+void TfrmMarivo::CreaBarraIcone() {
+    pnlIco = new QFrame(client);
+    pnlIco->setObjectName(QStringLiteral("pnlIco"));
+    pnlIco->setAttribute(Qt::WA_NoMousePropagation);
+    ImpostaSuggerimento(pnlIco, QStringLiteral("Barra delle Icone"));
+
+    struct TPulsante {
+        const char* nome;
+        TGlifo glifo;
+        const char* voce;  // the menu item it performs
+    };
+    static constexpr TPulsante Tabella[] = {
+        {"hsFile", glArchivio, "mnuF_Archivio"}, {"hsSalva", glScrivi, "mnuF_Scrivi"},
+        {"hsApri", glLeggi, "mnuF_Leggi"},       {"hsPorti", glPorti, "mnuF_Porti"},
+        {"hsPunti", glPunti, "mnuF_Punti"},      {"hsCarta", glCarta, "mnuF_Carta"},
+        {"hsCopia", glCopia, "mnuF_Copia"},      {"hsAzzera", glAzzera, "mnuZ_Azzera"},
+        {"hsAFmt", glAltriFormati, "mnuZ_AFmt"}, {"hsOra", glOra, "mnuZ_Ora"},
+        {"hsFinestra", glFinestra, "mnuZ_Fin"},  {"hsSts", glStatus, "mnuO_Sts"},
+        {"hsIco", glIcone, "mnuO_Ico"},          {"hsGuida", glGuida, "mnuG_Gda"},
+        {"hsInfo", glInfo, "mnuG_Inf"},          {"hsEsc", glEsci, "mnuF_Esci"},
+    };
+    int x = 0;
+    for (const TPulsante& t : Tabella) {
+        auto* b = new TPulsanteIcona(pnlIco);
+        b->setObjectName(QString::fromLatin1(t.nome));
+        b->setIcon(Glifo(t.glifo));
+        b->move(x, 0);
+        x += LatoPulsante;
+        QAction* voce = findChild<QAction*>(QString::fromLatin1(t.voce));
+        const QString suggerimento =
+            b->objectName() == QLatin1String("hsGuida")
+                ? QStringLiteral("<F1> Guida in linea")
+                : QStringLiteral("<") + voce->shortcut().toString(QKeySequence::PortableText) +
+                      QStringLiteral("> ") + voce->statusTip();
+        ImpostaSuggerimento(b, suggerimento);
+        b->setToolTip(suggerimento);
+        pulsanti.push_back(b);
+        if (voce == mnuO_Sts || voce == mnuO_Ico) {
+            b->setCheckable(true);
+            b->setChecked(true);
+            // The option follows the button; the button shows the option again when the window is
+            // laid out.
+            connect(b, &QToolButton::clicked, this, [this, voce] {
+                if (voce == mnuO_Sts) {
+                    ImpostaStatus(!StatusVisibile());
+                } else {
+                    ImpostaIcone(!IconeVisibili());
+                }
+            });
+            (voce == mnuO_Sts ? hsSts : hsIco) = b;
+        } else {
+            connect(b, &QToolButton::clicked, voce, &QAction::trigger);
+        }
+    }
+}
+
+void TfrmMarivo::CreaPannello() {
+    pnlPaPeRa = new QFrame(client);
+    pnlPaPeRa->setObjectName(QStringLiteral("pnlPaPeRa"));
+    pnlPaPeRa->setFrameShape(QFrame::Box);
+    pnlPaPeRa->setFrameShadow(QFrame::Plain);
+    pnlPaPeRa->setLineWidth(1);
+    pnlPaPeRa->resize(LarghezzaPannello, AltezzaPannello);
+    pnlPaPeRa->setAttribute(Qt::WA_NoMousePropagation);
+    pnlPaPeRa->installEventFilter(this);
+    ImpostaSuggerimento(pnlPaPeRa, QStringLiteral("[Click] Selezioni tutto lo schema per la copia"));
+    controlli.emplace_back(pnlPaPeRa, TControllo{TRuolo::Pannello});
+
+    // The white frames are part of the panel's background for the mouse.
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new QFrame(pnlPaPeRa);
+        r->setObjectName(QString::fromLatin1(NomiRiquadri[i]));
+        r->setFrameShape(QFrame::Box);
+        r->setFrameShadow(QFrame::Plain);
+        r->setGeometry(Riquadri[i]);
+        QPalette p = r->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        r->setPalette(p);
+        r->setAutoFillBackground(true);
+        r->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    lblDesF = new QLabel(pnlPaPeRa);
+    lblDesF->setObjectName(QStringLiteral("lblDesF"));
+    lblDesF->setTextFormat(Qt::PlainText);
+    lblDesF->setGeometry(Riquadri[3].adjusted(4, 1, -4, -1));
+    lblDesF->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblDesF->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto nuovaEtichetta = [this](const char* nome, const QString& testo, int x, int y,
+                                 TControllo ruolo) {
+        auto* l = new QLabel(testo, pnlPaPeRa);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setTextFormat(Qt::PlainText);
+        l->setProperty("Tag", ruolo.Ruolo == TRuolo::Gruppo ? ruolo.Gruppo : ruolo.Elemento);
+        l->move(x, y);
+        l->adjustSize();
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        controlli.emplace_back(l, ruolo);
+        return l;
+    };
+
+    for (int g = 0; g < 3; ++g) {
+        QLabel* l = nuovaEtichetta(NomiGruppi[g], QString::fromLatin1(TestiGruppi[g]), 0, 1,
+                                   TControllo{TRuolo::Gruppo, g, 0});
+        l->setFont(FontProgrammaGrassetto());
+        l->adjustSize();
+        const QRect& r = Riquadri[g];
+        l->move(r.left() + (r.width() - l->width()) / 2, 1);
+        lblGruppi[static_cast<std::size_t>(g)] = l;
+    }
+    ImpostaSuggerimento(lblGruppi[0], QStringLiteral("[Click] Selezioni per la copia"));
+    ImpostaSuggerimento(lblGruppi[2], QStringLiteral("[Click] Selezioni per la copia"));
+
+    for (int g = 0; g < NumeroGruppi; ++g) {
+        for (int e = 0; e < NumeroElementi; ++e) {
+            if (!NomiDidascalie[g][e]) continue;
+            const int y = RigaElemento(g, e);
+            didascalie[g][e] = nuovaEtichetta(NomiDidascalie[g][e], Testo(DidascaliaElemento(g, e)),
+                                              XDidascalia[g], y, TControllo{TRuolo::Didascalia, g, e});
+            QLabel* v = nuovaEtichetta(NomiValori[g][e], QString(), XValore[g], y,
+                                       TControllo{TRuolo::Valore, g, e});
+            if (Metodo(g, e)) {
+                v->setGeometry(XMetodo, y, LarghezzaMetodo, v->height());
+                v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            }
+            valori[g][e] = v;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Labels.
+
+void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
+    if (!ElementoValido(gruppo, elemento)) return;
+    QLabel* l = valori[gruppo][elemento];
+    if (!l) return;
+    const TSchema& s = Schema();
+    const int tipo = Metodo(gruppo, elemento) ? tvMetodo : TipoElemento(gruppo, elemento);
+    const std::int8_t stato = s.Stati[gruppo][elemento];
+    l->setText(Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato)));
+    ColoreTesto(l, ColoreStato(stato));
+    if (!Metodo(gruppo, elemento)) l->adjustSize();
+}
+
+void TfrmMarivo::AggiornaColoreGruppo(int gruppo) {
+    ColoreTesto(lblGruppi[static_cast<std::size_t>(gruppo)],
+                ColoreCopia(statiCopia[static_cast<std::size_t>(gruppo)]));
+}
+
+void TfrmMarivo::SelezionaElemento(int gruppo, int elemento) {
+    if (!ElementoValido(gruppo, elemento) || !didascalie[gruppo][elemento]) return;
+    if (QLabel* vecchia = didascalie[selezione.Gruppo][selezione.Elemento]) {
+        vecchia->setFont(FontProgramma());
+        vecchia->adjustSize();
+    }
+    selezione = {gruppo, elemento};
+    hhSts->ImpostaTesto(1, Testo(NomeValore(gruppo, elemento)));
+    QLabel* nuova = didascalie[gruppo][elemento];
+    nuova->setFont(FontProgrammaGrassetto());
+    nuova->adjustSize();
+}
+
+QString TfrmMarivo::Descrizione() const { return lblDesF->text(); }
+
+// ---------------------------------------------------------------------------------------------
+// Editing.
+
+void TfrmMarivo::ModificaValore(int gruppo, int elemento) {
+    if (!ElementoDigitabile(gruppo, elemento)) return;
+    if (!ModificaConsentita(gruppo, elemento)) return;
+    TSchema& s = Schema();
+    const int tipo = TipoElemento(gruppo, elemento);
+    const bool nuovo = !Noto(s.Stati[gruppo][elemento]);
+    double v = s.Valori[gruppo][elemento];
+    const TLimitiTastierino limiti = LimitiTastierino(tipo);
+    if (!Tastierino(tipo, nuovo, 0, limiti.Minimo, limiti.Massimo, v)) return;
+    if ((tipo == tvLatitudine || tipo == tvLongitudine) &&
+        CoordinateCoincidenti(gruppo, elemento, v)) {
+        Messaggio("Marivo: Errore", "!", "O", "O",
+                  "Le coordinate di partenza e di arrivo coincidono.", "", "");
+        return;
+    }
+    RegistraModifica(gruppo, elemento);
+    ImpostaValore(gruppo, elemento, v, svInserito);
+    // The broken line no longer matches the passage: it is chosen again.
+    if (Noto(s.Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
+    if (Risolvi()) {
+        ImpostaValore(gruppo, elemento, s.ValoriPrecedenti[gruppo][elemento],
+                      s.StatiPrecedenti[gruppo][elemento]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy states.
+
+void TfrmMarivo::ImpostaStatoCopia(int gruppo, TCopiaGruppo stato) {
+    if (gruppo < 0 || gruppo >= 3 || stato > cgFormati) return;
+    statiCopia[static_cast<std::size_t>(gruppo)] = stato;
+    AggiornaColoreGruppo(gruppo);
+}
+
+void TfrmMarivo::ProssimoStatoCopia(int gruppo) {
+    if (gruppo < 0 || gruppo >= 3) return;
+    const TCopiaGruppo attuale = statiCopia[static_cast<std::size_t>(gruppo)];
+    ImpostaStatoCopia(gruppo, static_cast<TCopiaGruppo>((attuale + 1) % 3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands.
+
+namespace {
+
+// The questions asked before a command overwrites something: only SI goes on (closing the box
+// leaves everything as it was).
+bool Conferma(const char* titolo, const char* domanda) {
+    return Messaggio(titolo, "?", "SN", "N", domanda, "", "") == mrSI;
+}
+
+}  // namespace
+
+void TfrmMarivo::Scrivi() {
+    if (!SchemaSalvato() && !Conferma("Marivo: Scrivi", "Sovrascrivi il file d'avvio..")) return;
+    SalvaAvvio();
+}
+
+void TfrmMarivo::SalvaAvvio() {
+    hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
+    const bool salvato = SalvaSchema(std::string(NomeAvvio), mfScrittura);
+    lblDesF->setText(salvato ? Testo(std::string(DescrizioneAvvio))
+                             : Testo(std::string(TestoErroreScrittura)));
+}
+
+void TfrmMarivo::Leggi() {
+    if (!SchemaSalvato() && !Conferma("Marivo: Leggi", "Sovrascrivi lo schema attuale..")) return;
+    hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
+    if (RipristinaSchema(std::string(NomeAvvio))) {
+        lblDesF->setText(Testo(std::string(DescrizioneAvvio)));
+        AggiornaSchema();
+        Risolvi();
+    } else {
+        lblDesF->setText(Testo(std::string(TestoErroreLettura)));
+    }
+}
+
+void TfrmMarivo::Azzera() {
+    if (!SchemaSalvato()) {
+        const std::uint8_t r =
+            Messaggio("Marivo: Azzera", "?", "SNA", "A",
+                      "Salvare lo schema nel file d'avvio prima di azzerare..", "", "");
+        if (r == mrSI) {
+            SalvaAvvio();  // the reset goes on whatever the result
+        } else if (r != mrNO) {
+            return;
+        }
+    } else if (!Conferma("Marivo: Azzera", "Azzerare tutto..")) {
+        return;
+    }
+    AzzeraSchema();
+    AzzeraStoria();
+    if (Collegamenti.NascondiModuli) Collegamenti.NascondiModuli();
+}
+
+void TfrmMarivo::Punti() {
+    if (!ModuloDisponibile(moPunti)) return;
+    if (Collegamenti.ApriPunti) Collegamenti.ApriPunti();
+}
+
+void TfrmMarivo::Carta() {
+    if (!ModuloDisponibile(moCarta)) return;
+    if (Collegamenti.ApriCarta) Collegamenti.ApriCarta();
+}
+
+void TfrmMarivo::Copia() {
+    std::string testo;
+    if (CopiaSchema(statiCopia, testo)) ScriviAppunti(testo);
+}
+
+void TfrmMarivo::AltriFormatiSelezione() { AltriFormati(selezione.Gruppo, selezione.Elemento); }
+
+void TfrmMarivo::Guida() {
+    Messaggio("Marivo: Guida", "I", "O", "O", "GUIDA.HTM",
+              "Usa un browser qualunque per aprire il file e consultare la guida", "");
+}
+
+void TfrmMarivo::Tutore() {
+    Messaggio("Marivo: Tutore", "I", "O", "O", "TUTORE.HTM",
+              "Usa un browser qualunque per aprire il file e consultare il tutore", "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options and layout.
+
+bool TfrmMarivo::Gradiente() const { return mnuO_Gradiente->isChecked(); }
+
+void TfrmMarivo::ImpostaGradiente(bool attivo) {
+    mnuO_Gradiente->setChecked(attivo);
+    ColoreGradiente(attivo);
+    for (const auto& colore : coloriGradiente) {
+        if (colore) colore(attivo);
+    }
+}
+
+void TfrmMarivo::AggiungiColoreGradiente(std::function<void(bool)> coloreGradiente) {
+    coloriGradiente.push_back(std::move(coloreGradiente));
+}
+
+void TfrmMarivo::ColoreGradiente(bool attivo) {
+    const QColor colore = attivo ? ColoreFinestra : ColoreArgento;
+    const std::array<QWidget*, 5> superfici = {this, client, pnlIco, pnlPaPeRa, hhSts};
+    for (QWidget* w : superfici) {
+        ColoreSfondo(w, colore);
+    }
+    for (TPulsanteIcona* b : pulsanti) b->ImpostaSfumato(attivo);
+    hhSts->ImpostaSfumato(attivo);
+}
+
+bool TfrmMarivo::IconeVisibili() const { return mnuO_Ico->isChecked(); }
+
+void TfrmMarivo::ImpostaIcone(bool visibili) {
+    mnuO_Ico->setChecked(visibili);
+    pnlIco->setVisible(visibili);
+    DisponiFinestra(false, false);
+}
+
+bool TfrmMarivo::StatusVisibile() const { return mnuO_Sts->isChecked(); }
+
+void TfrmMarivo::ImpostaStatus(bool visibile) {
+    mnuO_Sts->setChecked(visibile);
+    hhSts->setVisible(visibile);
+    DisponiFinestra(false, false);
+}
+
+QString TfrmMarivo::TestoStato(int sezione) const { return hhSts->Testo(sezione); }
+
+void TfrmMarivo::ImpostaTestoStato(int sezione, const QString& testo) {
+    hhSts->ImpostaTesto(sezione, testo);
+}
+
+void TfrmMarivo::Disponi() {
+    const int larghezza = client->width();
+    pnlIco->setGeometry(0, 0, larghezza, AltezzaIcone);
+    pnlPaPeRa->move(0, IconeVisibili() ? AltezzaIcone : 0);
+    hhSts->setGeometry(0, client->height() - AltezzaStato, larghezza, AltezzaStato);
+}
+
+void TfrmMarivo::DisponiFinestra(bool adattaLarghezza, bool inAngolo) {
+    hsIco->setChecked(true);
+    hsSts->setChecked(StatusVisibile());
+
+    const int altezza = (IconeVisibili() ? AltezzaIcone : 0) + AltezzaPannello +
+                        (StatusVisibile() ? AltezzaStato : 0);
+    const int larghezza = adattaLarghezza ? LarghezzaPannello : client->width();
+    const int menu = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    resize(larghezza, altezza + menu);
+    client->resize(larghezza, altezza);
+    Disponi();
+
+    const QScreen* schermo = screen();
+    if (!schermo) return;
+    // The usable area, so that the window never lies under a task bar.
+    const QRect area = schermo->availableGeometry();
+    const QSize cornice = frameGeometry().size();
+    if (inAngolo) {
+        move(area.right() + 1 - cornice.width(), area.bottom() + 1 - cornice.height());
+    } else if (frameGeometry().bottom() > area.bottom()) {
+        move(frameGeometry().left(), area.bottom() + 1 - cornice.height());
+    }
+}
+
+void TfrmMarivo::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (evento->spontaneous()) return;
+    setWindowTitle(QStringLiteral("Marivo"));
+    DisponiFinestra(true, true);
+}
+
+void TfrmMarivo::closeEvent(QCloseEvent* evento) {
+    if (chiusuraConsentita) {
+        evento->accept();
+        return;
+    }
+    evento->ignore();
+    emit uscitaRichiesta();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse.
+
+QString TfrmMarivo::SuggerimentoEtichetta(const TControllo& c) const {
+    const int g = c.Gruppo;
+    const int e = c.Elemento;
+    switch (c.Ruolo) {
+        case TRuolo::Didascalia:
+            return Testo(NomeValore(g, e));
+        case TRuolo::Valore:
+            if (Metodo(g, e)) {
+                return Noto(Stato(g, e)) ? QStringLiteral(
+                                               "[Click] Richiami il modulo Punti; [Click-Ds] "
+                                               "Visualizzi il riepilogo della spezzata.")
+                                         : QStringLiteral("Richiami il modulo Punti");
+            }
+            if (ElementoOrtodromico(g, e)) {
+                return Noto(Stato(g, e)) ? QStringLiteral(
+                                               "[Click] Visualizzi il modulo Punti; [Click-Ds] "
+                                               "Visualizzi altri formati.")
+                                         : QStringLiteral("[Click] Visualizzi il modulo Punti");
+            }
+            if (Inserito(Stato(g, e))) {
+                return QStringLiteral(
+                    "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
+            }
+            if (Calcolato(Stato(g, e))) return QStringLiteral("[Click-Ds] Visualizzi altri formati");
+            return QStringLiteral("[Click] Inserisci un nuovo valore");
+        case TRuolo::Gruppo:
+            if (g == 1) {
+                QString testo = QStringLiteral("[Click] Selezioni per la copia");
+                if (Calcolato(Stato(grPercorso2, 2))) {
+                    testo += QStringLiteral("; [Click-Ds] Visualizzi DLat, DLon e DLatC.");
+                }
+                return testo;
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+void TfrmMarivo::Clic(const TControllo& c, Qt::MouseButton pulsante) {
+    const int g = c.Gruppo;
+    const int e = c.Elemento;
+    const bool sinistro = pulsante == Qt::LeftButton;
+    const bool centrale = pulsante == Qt::MiddleButton;
+    switch (c.Ruolo) {
+        case TRuolo::Valore:
+            if (Metodo(g, e)) {
+                if (sinistro) {
+                    Punti();
+                } else {
+                    AltriFormati(grPercorso1, 5);  // the summary, when there is a broken line
+                }
+            } else if (ElementoDigitabile(g, e)) {
+                SelezionaElemento(g, e);
+                if (sinistro || centrale) {
+                    ModificaValore(g, e);
+                } else {
+                    AltriFormatiSelezione();
+                }
+            } else if (sinistro) {
+                Punti();
+            } else {
+                SelezionaElemento(g, e);
+                AltriFormatiSelezione();
+            }
+            break;
+        case TRuolo::Didascalia:
+            if (sinistro) SelezionaElemento(g, e);
+            break;
+        case TRuolo::Gruppo:
+            if (sinistro) {
+                ProssimoStatoCopia(g);
+            } else if (!centrale && g == 1) {
+                DettaglioPercorso();
+            }
+            break;
+        case TRuolo::Pannello:
+            for (int i = 0; i < 3; ++i) ProssimoStatoCopia(i);
+            break;
+        case TRuolo::Sfondo:
+            DisponiFinestra(true, !sinistro);
+            break;
+    }
+}
+
+void TfrmMarivo::DoppioClic(const TControllo& c) {
+    if (c.Ruolo != TRuolo::Didascalia) return;
+    if (Metodo(c.Gruppo, c.Elemento)) {
+        AltriFormati(grPercorso1, 5);
+    } else if (ElementoDigitabile(c.Gruppo, c.Elemento)) {
+        ModificaValore(selezione.Gruppo, selezione.Elemento);
+    } else {
+        Punti();
+    }
+}
+
+bool TfrmMarivo::EventoMouse(QWidget* w, const TControllo& c, QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::MouseMove:
+            if (c.Ruolo == TRuolo::Valore || c.Ruolo == TRuolo::Didascalia ||
+                (c.Ruolo == TRuolo::Gruppo && c.Gruppo == 1)) {
+                hhSts->ImpostaTesto(1, SuggerimentoEtichetta(c));
+            }
+            return false;
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(evento);
+            premutoSu = w;
+            premuto = m->button();
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto* m = static_cast<QMouseEvent*>(evento);
+            premutoSu = nullptr;
+            premuto = Qt::NoButton;
+            if (m->button() == Qt::LeftButton) DoppioClic(c);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(evento);
+            const bool clic = premutoSu == w && premuto == m->button() &&
+                              w->rect().contains(m->position().toPoint());
+            premutoSu = nullptr;
+            premuto = Qt::NoButton;
+            if (clic) Clic(c, m->button());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys.
+
+bool TfrmMarivo::TastoRilasciato(int tasto, Qt::KeyboardModifiers modificatori) {
+    const Qt::KeyboardModifiers stato =
+        modificatori & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (stato == Qt::AltModifier) {
+        if (tasto >= Qt::Key_F1 && tasto <= Qt::Key_F3) {
+            ProssimoStatoCopia(tasto - Qt::Key_F1);
+            return true;
+        }
+        return false;
+    }
+    if (stato == Qt::ControlModifier && tasto == Qt::Key_F3) {
+        for (int i = 0; i < 3; ++i) ProssimoStatoCopia(i);
+        return true;
+    }
+
+    int g = selezione.Gruppo;
+    int e = selezione.Elemento;
+    switch (tasto) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if ((g == grPercorso1 || g == grPercorso2) && e >= 2) {
+                Punti();
+            } else {
+                ModificaValore(g, e);
+            }
+            return true;
+        case Qt::Key_Left:
+            g = (g + NumeroGruppi - 1) % NumeroGruppi;
+            break;
+        case Qt::Key_Right:
+            g = (g + 1) % NumeroGruppi;
+            break;
+        case Qt::Key_Up:
+            e = (e + NumeroElementi - 1) % NumeroElementi;
+            break;
+        case Qt::Key_Down:
+            e = (e + 1) % NumeroElementi;
+            break;
+        case Qt::Key_Home:
+            g = grPartenza;
+            break;
+        case Qt::Key_End:
+            g = grArrivo;
+            break;
+        case Qt::Key_PageUp:
+            e = 0;
+            break;
+        case Qt::Key_PageDown:
+            e = g == grPercorso2 ? 4 : 5;
+            break;
+        default:
+            return false;
+    }
+    // Group 2 has no element 5: Metodo stands in its place, or the arrival when moving right.
+    if (g == grPercorso2 && e == 5) g = tasto == Qt::Key_Right ? grArrivo : grPercorso1;
+    if (TSelezione{g, e} != selezione) SelezionaElemento(g, e);
+    return true;
+}
+
+bool TfrmMarivo::eventFilter(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) {
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!w || w->window() != this || qobject_cast<QMenuBar*>(w)) return false;
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->isAutoRepeat()) return false;
+        if (tipo == QEvent::KeyPress) {
+            tastoPremuto = k->key();
+            return false;
+        }
+        if (tastoPremuto != k->key()) return false;
+        tastoPremuto = 0;
+        return TastoRilasciato(k->key(), k->modifiers());
+    }
+    if (tipo == QEvent::Resize && oggetto == client) {
+        Disponi();
+        return false;
+    }
+    if (tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonPress ||
+        tipo == QEvent::MouseButtonRelease || tipo == QEvent::MouseButtonDblClick) {
+        for (const auto& [w, c] : controlli) {
+            if (w == oggetto) return EventoMouse(w, c, evento);
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
