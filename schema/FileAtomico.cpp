@@ -12,18 +12,22 @@ namespace {
 std::string Temporaneo(const std::string& percorso) { return percorso + ".tmp"; }
 std::string Riserva(const std::string& percorso) { return percorso + ".bak"; }
 
+void Rimuovi(const std::string& percorso) {
+    std::error_code ec;
+    fs::remove(percorso, ec);
+}
+
+// On failure removes what it wrote; a temporary it could not open is not its own to remove (it
+// may be a directory, or a file of somebody else's, standing at that name).
 bool ScriviTemporaneo(const TFileDaScrivere& f) {
     std::ofstream out(Temporaneo(f.Percorso), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(f.Contenuto.data(), static_cast<std::streamsize>(f.Contenuto.size()));
     out.flush();
     out.close();
-    return !out.fail();
-}
-
-void Rimuovi(const std::string& percorso) {
-    std::error_code ec;
-    fs::remove(percorso, ec);
+    if (!out.fail()) return true;
+    Rimuovi(Temporaneo(f.Percorso));
+    return false;
 }
 
 bool Rinomina(const std::string& da, const std::string& a) {
@@ -37,7 +41,7 @@ bool Rinomina(const std::string& da, const std::string& a) {
 bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
     for (std::size_t i = 0; i < file.size(); ++i) {
         if (!ScriviTemporaneo(file[i])) {
-            for (std::size_t j = 0; j <= i; ++j) Rimuovi(Temporaneo(file[j].Percorso));
+            for (std::size_t j = 0; j < i; ++j) Rimuovi(Temporaneo(file[j].Percorso));
             return false;
         }
     }

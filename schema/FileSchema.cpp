@@ -1,0 +1,183 @@
+#include "schema/FileSchema.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "punti/FileSpezzata.h"
+#include "punti/Spezzata.h"
+#include "schema/Ambiente.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Codifica1252.h"
+#include "schema/CodificaLE.h"
+#include "schema/FileAtomico.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Errore(const char* titolo, std::string_view testata) {
+    Messaggio(titolo, "!", "O", "O", std::string(testata), "", "");
+}
+
+// A target that cannot be created: its directory is missing, or something that is not a file
+// stands in its place.
+bool CreabileAlPosto(const std::string& percorso) {
+    std::error_code ec;
+    fs::path cartella = fs::path(percorso).parent_path();
+    if (cartella.empty()) cartella = ".";
+    if (!fs::is_directory(cartella, ec)) return false;
+    const fs::file_status stato = fs::status(percorso, ec);
+    return !fs::exists(stato) || fs::is_regular_file(stato);
+}
+
+bool Apribile(const std::string& percorso) {
+    return static_cast<bool>(std::ifstream(percorso, std::ios::binary));
+}
+
+// A state byte a save can write: −1, 0 or 1, except the count NrPt in group 2 element 5.
+bool StatoAccettabile(int gruppo, int elemento, std::int8_t stato) {
+    if (gruppo == grPercorso2 && elemento == 5) return true;
+    return stato == svVuoto || stato == svInserito || stato == svCalcolato;
+}
+
+}  // namespace
+
+TNomiFileSchema NomiFileSchema(const std::string& nome) {
+    if (nome == NomeAvvio)
+        return {CartellaProgramma() + "MARIVO.DAT", CartellaProgramma() + "PUNTI.DAT", true};
+    const std::string coda = nome.size() > 4 ? nome.substr(4, 8) : std::string();
+    return {CartellaArchivio() + nome, CartellaArchivio() + "PUNT" + coda, false};
+}
+
+bool ApriFileSchema(const std::string& nome, int modo) {
+    const TNomiFileSchema nomi = NomiFileSchema(nome);
+    if (modo == mfLettura) {
+        if (!FileEsiste(nomi.Schema) || !FileEsiste(nomi.Punti)) return false;
+        if (Apribile(nomi.Schema) && Apribile(nomi.Punti)) return true;
+        Errore("Marivo: Archivio", TestoErroreApertura);
+        return false;
+    }
+    if (modo != mfScrittura && modo != mfScritturaConDomanda) return false;
+    if (modo == mfScritturaConDomanda && FileEsiste(nomi.Schema) &&
+        Messaggio("Marivo: Archivio", "?", "SN", "N", nomi.Schema, "Sovrascrivere..", "") != mrSI)
+        return false;
+    if (CreabileAlPosto(nomi.Schema) && CreabileAlPosto(nomi.Punti)) return true;
+    Errore("Marivo: Archivio", TestoErroreApertura);
+    return false;
+}
+
+void ChiudiFileSchema() {}
+
+std::string DescrizioneA1252(std::string_view utf8) {
+    // One byte per character (a replaced one included), so the cut falls between characters.
+    std::string cp1252 = Utf8A1252(utf8, '?');
+    if (cp1252.size() > LunghezzaMassimaDescrizione) cp1252.resize(LunghezzaMassimaDescrizione);
+    return cp1252;
+}
+
+std::string DescrizioneDa1252(std::string_view cp1252) {
+    return Utf8Da1252(cp1252);
+}
+
+std::string CodificaRecordSchema(const TSchema& schema, std::string_view descrizione) {
+    const std::string testo = DescrizioneA1252(descrizione);
+    std::string dati;
+    dati.reserve(DimensioneRecordSchema);
+    TScritturaLE w(dati);
+    w.U8(static_cast<std::uint8_t>(testo.size()));
+    w.Byte(testo, LunghezzaMassimaDescrizione);
+    for (const auto& gruppo : schema.Valori)
+        for (const double v : gruppo) w.Double(v);
+    for (const auto& gruppo : schema.Stati)
+        for (const std::int8_t s : gruppo) w.I8(s);
+    for (const std::uint8_t m : schema.MarcheRegole.Byte) w.U8(m);
+    return dati;
+}
+
+bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string& descrizione) {
+    if (dati.size() < DimensioneRecordSchema) return false;
+    TLetturaLE r(dati.substr(0, DimensioneRecordSchema));
+    const std::uint8_t lunghezza = r.U8();
+    const std::string_view testo = r.Byte(LunghezzaMassimaDescrizione);
+    if (lunghezza > LunghezzaMassimaDescrizione) return false;
+
+    TSchema nuovo = schema;
+    for (auto& gruppo : nuovo.Valori)
+        for (double& v : gruppo) {
+            v = r.Double();
+            if (!std::isfinite(v)) return false;
+        }
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            nuovo.Stati[g][e] = r.I8();
+            if (!StatoAccettabile(g, e, nuovo.Stati[g][e])) return false;
+        }
+    for (std::uint8_t& m : nuovo.MarcheRegole.Byte) {
+        m = r.U8();
+        if (m > RegolaMassima) return false;
+    }
+    if (!r.Riuscita() || r.Posizione() != DimensioneRecordSchema) return false;
+
+    schema = nuovo;
+    descrizione = DescrizioneDa1252(testo.substr(0, lunghezza));
+    return true;
+}
+
+bool RipristinaSchema(const std::string& nome) {
+    if (!ApriFileSchema(nome, mfLettura)) return false;
+    const TNomiFileSchema nomi = NomiFileSchema(nome);
+
+    std::string datiSchema, datiPunti, descrizione;
+    TSchema schema = Schema();
+    TSpezzata blocco;
+    const bool letto = LeggiFile(nomi.Schema, datiSchema, DimensioneRecordSchema) &&
+                       LeggiFile(nomi.Punti, datiPunti, DimensioneSpezzata) &&
+                       DecodificaRecordSchema(datiSchema, schema, descrizione) &&
+                       DecodificaSpezzata(datiPunti, blocco) && SpezzataAccettabile(blocco);
+    if (letto) {
+        Schema() = schema;
+        Descrizione() = nomi.Avvio ? std::string(DescrizioneAvvio) : descrizione;
+        Spezzata().Punti = blocco.Punti;
+        CopiaImpostazioniSpezzata(blocco, Spezzata());
+        SchemaSalvato() = true;
+    } else {
+        Errore("Marivo: Ripristina", TestoErroreLettura);
+    }
+    ChiudiFileSchema();
+    return letto;
+}
+
+bool SalvaSchema(const std::string& nome, int modo) {
+    if (modo != mfScrittura && modo != mfScritturaConDomanda) return false;
+    if (!ApriFileSchema(nome, modo)) return false;
+    const TNomiFileSchema nomi = NomiFileSchema(nome);
+
+    const std::string descrizione =
+        DescrizioneDa1252(DescrizioneA1252(nomi.Avvio ? DescrizioneAvvio : Descrizione()));
+    TSpezzata blocco = Spezzata();
+    CopiaImpostazioniSpezzata(Spezzata(), blocco);
+    const bool scritto =
+        ScriviFileAtomici({{nomi.Schema, CodificaRecordSchema(Schema(), descrizione)},
+                           {nomi.Punti, CodificaSpezzata(blocco)}});
+    if (scritto) {
+        Descrizione() = descrizione;
+        SchemaSalvato() = true;
+    } else {
+        Errore("Marivo: Salva", TestoErroreScrittura);
+    }
+    ChiudiFileSchema();
+    return scritto;
+}
+
+TEsitoDescrizione LeggiDescrizioneSchema(const std::string& percorso, std::string& descrizione) {
+    if (!FileEsiste(percorso) || !Apribile(percorso)) return edErroreApertura;
+    std::string dati;
+    if (!LeggiFile(percorso, dati, DimensioneRecordSchema) || dati.size() < DimensioneRecordSchema)
+        return edErroreLettura;
+    const auto lunghezza = static_cast<std::uint8_t>(dati[0]);
+    if (lunghezza > LunghezzaMassimaDescrizione) return edErroreLettura;
+    descrizione = DescrizioneDa1252(std::string_view(dati).substr(PosizioneDescrizione, lunghezza));
+    return edLetta;
+}

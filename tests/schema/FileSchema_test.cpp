@@ -1,0 +1,564 @@
+#include "schema/FileSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "CartellaProva.h"
+#include "Supporto.h"
+#include "punti/FileSpezzata.h"
+#include "punti/Spezzata.h"
+#include "schema/Ambiente.h"
+#include "schema/Codifica1252.h"
+#include "schema/CodificaLE.h"
+#include "schema/Schema.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes written out by hand as hex pairs separated by spaces.
+std::string Esa(const char* testo) {
+    std::string r;
+    for (const char* p = testo; *p != '\0';) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        r += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+        p += 2;
+    }
+    return r;
+}
+
+// Every bit of the program's state that a restore or a save could touch.
+std::string Impronta() {
+    std::string r;
+    TScritturaLE w(r);
+    const TSchema& s = Schema();
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            w.Double(s.Valori[g][e]);
+            w.I8(s.Stati[g][e]);
+            w.Double(s.ValoriPrecedenti[g][e]);
+            w.I8(s.StatiPrecedenti[g][e]);
+        }
+    for (const std::uint8_t m : s.MarcheRegole.Byte) w.U8(m);
+    for (const TModifica& m : StoriaModifiche()) {
+        w.I8(m.Gruppo);
+        w.I8(m.Elemento);
+    }
+    w.U8(SchemaSalvato() ? 1 : 0);
+    r += Descrizione() + '|' + CodificaSpezzata(Spezzata());
+    return r;
+}
+
+// A small passage whose record is written out byte by byte in the tests below.
+void SchemaCampione() {
+    TSchema& s = Schema();
+    s.Valori[grPartenza][0] = 45.5;
+    s.Stati[grPartenza][0] = svInserito;
+    s.Valori[grPercorso1][2] = 12.25;
+    s.Stati[grPercorso1][2] = svCalcolato;
+    s.Valori[grPercorso1][5] = 2.0;  // Metodo
+    s.Stati[grPercorso1][5] = svCalcolato;
+    s.Valori[grPercorso2][5] = 7.5;              // DLonP
+    s.Stati[grPercorso2][5] = std::int8_t{-56};  // NrPt 200 as a raw byte
+    s.Valori[grArrivo][5] = -2.5;
+    s.Stati[grArrivo][5] = svInserito;
+    s.MarcheRegole[11] = 1;
+    s.MarcheRegole[33] = 12;
+    s.MarcheRegole[44] = 8;
+    Descrizione() = "Città €";
+
+    TSpezzata& sp = Spezzata();
+    sp.UltimoPunto = 3;
+    sp.PuntiPrimaVertice = 1;
+    sp.ParametroImpostato = 2;
+    sp.ParametroPratico = 1;
+    sp.LatLim = 48.0;
+    sp.Punti[0] = {45.5, -2.5};
+    sp.Punti[3] = {1.0, 2.0};
+}
+
+class ProvaFileSchema : public StatoPulito {
+  protected:
+    void SetUp() override {
+        StatoPulito::SetUp();
+        ImpostaCartellaArchivio("");
+    }
+    void TearDown() override {
+        ImpostaCartellaArchivio("");
+        StatoPulito::TearDown();
+    }
+
+    void AttendiMessaggio(const char* titolo, std::string_view testata) {
+        ASSERT_EQ(messaggi.chiamate.size(), 1u);
+        const TMessaggio& m = messaggi.chiamate[0];
+        EXPECT_EQ(m.Titolo, titolo);
+        EXPECT_EQ(m.Icone, "!");
+        EXPECT_EQ(m.Pulsanti, "O");
+        EXPECT_EQ(m.Predefinito, "O");
+        EXPECT_EQ(m.Testata, testata);
+        EXPECT_EQ(m.Testo, "");
+        EXPECT_EQ(m.Nota, "");
+    }
+
+    CartellaProva cartella;
+};
+
+TEST_F(ProvaFileSchema, IlFileDelloSchemaHaICampiAlleLoroPosizioni) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-007.DAT", mfScritturaConDomanda));
+    EXPECT_TRUE(messaggi.chiamate.empty());  // nothing to overwrite, nothing to ask
+
+    const std::string dati = cartella.Leggi("MARI-007.DAT");
+    ASSERT_EQ(dati.size(), 315u);
+    const struct {
+        std::size_t posizione;
+        const char* byte;
+    } campi[] = {
+        {0, "07 43 69 74 74 e0 20 80 00 00"},      // length 7, "Città €" in Windows-1252
+        {64, "00"},                                // the description field ends with zeros
+        {65, "00 00 00 00 00 c0 46 40"},           // group 0 element 0: 45.5
+        {73, "00 00 00 00 00 00 00 00"},           // group 0 element 1: 0
+        {65 + 8 * 8, "00 00 00 00 00 80 28 40"},   // group 1 element 2 (Ri): 12.25
+        {65 + 8 * 11, "00 00 00 00 00 00 00 40"},  // group 1 element 5 (Metodo): 2
+        {65 + 8 * 17, "00 00 00 00 00 00 1e 40"},  // group 2 element 5 (DLonP): 7.5
+        {249, "00 00 00 00 00 00 04 c0"},          // group 3 element 5: -2.5
+        {257, "01 00 00 00 00 00"},                // states of group 0
+        {263, "00 00 ff 00 00 ff"},                // states of group 1
+        {269, "00 00 00 00 00 c8"},                // group 2, NrPt 200 in element 5
+        {275, "00 00 00 00 00 01"},                // group 3
+        {281, "01"},                               // slot 11
+        {281 + 22, "0c"},                          // slot 33: rule 12
+        {314, "08"},                               // slot 44: rule 8
+    };
+    for (const auto& c : campi) {
+        const std::string atteso = Esa(c.byte);
+        EXPECT_EQ(dati.substr(c.posizione, atteso.size()), atteso) << "posizione " << c.posizione;
+    }
+
+    const std::string punti = cartella.Leggi("PUNT-007.DAT");
+    ASSERT_EQ(punti.size(), 1164u);
+    EXPECT_EQ(punti.substr(0, 12), Esa("03 01 02 01 00 00 00 00 00 00 48 40"));
+    EXPECT_EQ(punti.substr(44, 16), Esa("00 00 00 00 00 c0 46 40 00 00 00 00 00 00 04 c0"));
+    EXPECT_EQ(punti.substr(44 + 3 * 16, 16),
+              Esa("00 00 00 00 00 00 f0 3f 00 00 00 00 00 00 00 40"));
+
+    EXPECT_TRUE(SchemaSalvato());
+    EXPECT_EQ(Descrizione(), "Città €");
+    for (const char* avanzo : {"MARI-007.DAT.tmp", "PUNT-007.DAT.tmp", "MARI-007.DAT.bak"})
+        EXPECT_FALSE(fs::exists(cartella.Percorso(avanzo))) << avanzo;
+}
+
+TEST_F(ProvaFileSchema, RipristinaLoSchemaSalvato) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-007.DAT", mfScrittura));
+    const TSchema salvato = Schema();
+    const std::string puntiSalvati = CodificaSpezzata(Spezzata());
+
+    AzzeraSchema();
+    Spezzata() = TSpezzata{};
+    Descrizione() = "altro";
+    SchemaSalvato() = false;
+    // What the files do not hold stays as it is.
+    Schema().ValoriPrecedenti[1][1] = 9.5;
+    Schema().StatiPrecedenti[1][1] = svInserito;
+    RegistraModifica(1, 1);
+
+    ASSERT_TRUE(RipristinaSchema("MARI-007.DAT"));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            EXPECT_EQ(Schema().Valori[g][e], salvato.Valori[g][e]) << g << e;
+            EXPECT_EQ(Schema().Stati[g][e], salvato.Stati[g][e]) << g << e;
+        }
+    EXPECT_EQ(Schema().MarcheRegole.Byte, salvato.MarcheRegole.Byte);
+    EXPECT_EQ(Schema().ValoriPrecedenti[1][1], 9.5);
+    EXPECT_EQ(Schema().StatiPrecedenti[1][1], svInserito);
+    EXPECT_EQ(StoriaModifiche()[0], (TModifica{1, 1}));
+    EXPECT_EQ(CodificaSpezzata(Spezzata()), puntiSalvati);
+    EXPECT_EQ(Descrizione(), "Città €");
+    EXPECT_TRUE(SchemaSalvato());
+}
+
+TEST_F(ProvaFileSchema, LaCoppiaDAvvioHaSempreLaSuaDescrizione) {
+    const CartellaProva archivio;  // makes itself the program directory: put it back
+    ImpostaCartellaProgramma(cartella.Cartella());
+    ImpostaCartellaArchivio(archivio.Cartella());
+    SchemaCampione();
+    Descrizione() = "Traversata";
+
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    EXPECT_EQ(Descrizione(), "File d'avvio");
+    const std::string dati = cartella.Leggi("MARIVO.DAT");
+    ASSERT_EQ(dati.size(), 315u);
+    EXPECT_EQ(dati.substr(0, 13),
+              "\x0C"
+              "File d'avvio");
+    EXPECT_EQ(cartella.Leggi("PUNTI.DAT").size(), 1164u);
+    EXPECT_FALSE(fs::exists(archivio.Percorso("MARIVO.DAT")));
+
+    // Whatever description the start file holds, the start pair reads back as "File d'avvio".
+    std::string altro = dati;
+    altro.replace(0, 6,
+                  "\x05"
+                  "Altro");
+    cartella.Scrivi("MARIVO.DAT", altro);
+    Descrizione() = "Traversata";
+    ASSERT_TRUE(RipristinaSchema("AVVIO"));
+    EXPECT_EQ(Descrizione(), "File d'avvio");
+    EXPECT_EQ(Schema().Valori[grPartenza][0], 45.5);
+}
+
+TEST_F(ProvaFileSchema, INomiAccoppianoSchemaEPunti) {
+    const CartellaProva archivio;
+    ImpostaCartellaProgramma(cartella.Cartella());
+    ImpostaCartellaArchivio(archivio.Cartella());
+    Descrizione() = "invariata";
+    const std::string p = cartella.Cartella(), a = archivio.Cartella();
+    const struct {
+        std::string nome, schema, punti;
+        bool avvio;
+    } casi[] = {
+        {"AVVIO", p + "MARIVO.DAT", p + "PUNTI.DAT", true},
+        {"MARI-007.DAT", a + "MARI-007.DAT", a + "PUNT-007.DAT", false},
+        {"MARI-000.DAT", a + "MARI-000.DAT", a + "PUNT-000.DAT", false},
+        {"MARI-999.DAT", a + "MARI-999.DAT", a + "PUNT-999.DAT", false},
+        {"MARI-042.DAT.VECCHIO", a + "MARI-042.DAT.VECCHIO", a + "PUNT-042.DAT", false},
+        {"MAR", a + "MAR", a + "PUNT", false},
+        {"", a, a + "PUNT", false},
+    };
+    for (const auto& c : casi) {
+        const TNomiFileSchema n = NomiFileSchema(c.nome);
+        EXPECT_EQ(n.Schema, c.schema) << c.nome;
+        EXPECT_EQ(n.Punti, c.punti) << c.nome;
+        EXPECT_EQ(n.Avvio, c.avvio) << c.nome;
+    }
+    EXPECT_EQ(Descrizione(), "invariata");  // naming the start pair changes nothing
+
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-007.DAT", mfScrittura));
+    EXPECT_EQ(archivio.Leggi("MARI-007.DAT").size(), 315u);
+    EXPECT_EQ(archivio.Leggi("PUNT-007.DAT").size(), 1164u);
+    EXPECT_FALSE(fs::exists(cartella.Percorso("MARI-007.DAT")));
+}
+
+TEST_F(ProvaFileSchema, UnaSovrascritturaRifiutataNonScriveNulla) {
+    cartella.Scrivi("MARI-001.DAT", "vecchio");
+    SchemaCampione();
+    messaggi.Rispondi(mrNO);
+    EXPECT_FALSE(SalvaSchema("MARI-001.DAT", mfScritturaConDomanda));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    const TMessaggio& m = messaggi.chiamate[0];
+    EXPECT_EQ(m.Titolo, "Marivo: Archivio");
+    EXPECT_EQ(m.Icone, "?");
+    EXPECT_EQ(m.Pulsanti, "SN");
+    EXPECT_EQ(m.Predefinito, "N");
+    EXPECT_EQ(m.Testata, cartella.Percorso("MARI-001.DAT"));
+    EXPECT_EQ(m.Testo, "Sovrascrivere..");
+    EXPECT_EQ(m.Nota, "");
+    EXPECT_EQ(cartella.Leggi("MARI-001.DAT"), "vecchio");
+    EXPECT_FALSE(fs::exists(cartella.Percorso("PUNT-001.DAT")));
+    EXPECT_FALSE(SchemaSalvato());
+    EXPECT_EQ(Descrizione(), "Città €");
+
+    // Answered SI, the same save overwrites; mode 1 never asks.
+    messaggi.Rispondi(mrSI);
+    EXPECT_TRUE(SalvaSchema("MARI-001.DAT", mfScritturaConDomanda));
+    EXPECT_EQ(messaggi.chiamate.size(), 2u);
+    EXPECT_EQ(cartella.Leggi("MARI-001.DAT").size(), 315u);
+    EXPECT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    EXPECT_EQ(messaggi.chiamate.size(), 2u);
+}
+
+TEST_F(ProvaFileSchema, UnaCoppiaIncompletaNonSiRipristina) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-042.DAT", mfScrittura));
+    fs::remove(cartella.Percorso("PUNT-042.DAT"));
+    fs::create_directory(cartella.Percorso("MARIVO.DAT"));  // a directory is no schema file
+    cartella.Scrivi("PUNTI.DAT", std::string(1164, '\0'));
+    AzzeraSchema();
+    SchemaSalvato() = false;
+    const std::string prima = Impronta();
+
+    for (const char* nome : {"MARI-042.DAT", "MARI-043.DAT", "AVVIO"}) {
+        EXPECT_FALSE(RipristinaSchema(nome)) << nome;
+        EXPECT_EQ(Impronta(), prima) << nome;
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(ProvaFileSchema, UnaCoppiaIllegibileLasciaTuttoComEra) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    const std::string schema = cartella.Leggi("MARI-001.DAT");
+    const std::string punti = cartella.Leggi("PUNT-001.DAT");
+
+    const auto conByte = [](std::string dati, std::size_t posizione, const char* byte) {
+        const std::string b = Esa(byte);
+        dati.replace(posizione, b.size(), b);
+        return dati;
+    };
+    const struct {
+        const char* caso;
+        std::string schema, punti;
+    } casi[] = {
+        {"schema vuoto", "", punti},
+        {"schema corto", schema.substr(0, 314), punti},
+        {"punti vuoti", schema, ""},
+        {"punti corti", schema, punti.substr(0, 1163)},
+        {"descrizione di 65", conByte(schema, 0, "41"), punti},
+        {"descrizione di 255", conByte(schema, 0, "ff"), punti},
+        {"valore NaN", conByte(schema, 65 + 8 * 7, "00 00 00 00 00 00 f8 7f"), punti},
+        {"valore infinito", conByte(schema, 65, "00 00 00 00 00 00 f0 7f"), punti},
+        {"valore -infinito", conByte(schema, 249, "00 00 00 00 00 00 f0 ff"), punti},
+        {"stato 2", conByte(schema, 257, "02"), punti},
+        {"stato -2", conByte(schema, 257 + 23, "fe"), punti},
+        {"stato 127 di Metodo", conByte(schema, 257 + 11, "7f"), punti},
+        {"marca 14", conByte(schema, 281 + 11, "0e"), punti},
+        {"marca 255", conByte(schema, 314, "ff"), punti},
+        {"UltimoPunto 70", schema, conByte(punti, 0, "46")},
+        {"PuntiPrimaVertice 68", schema, conByte(punti, 1, "44")},
+    };
+    for (const auto& c : casi) {
+        messaggi.chiamate.clear();
+        cartella.Scrivi("MARI-002.DAT", c.schema);
+        cartella.Scrivi("PUNT-002.DAT", c.punti);
+        Descrizione() = "attuale";
+        SchemaSalvato() = false;
+        Spezzata().Punti[10] = {1, 2};
+        Schema().Valori[grPercorso1][1] = 8;
+        Schema().MarcheRegole[22] = 7;
+        const std::string prima = Impronta();
+        EXPECT_FALSE(RipristinaSchema("MARI-002.DAT")) << c.caso;
+        EXPECT_EQ(Impronta(), prima) << c.caso;
+        AttendiMessaggio("Marivo: Ripristina", "Errore nella lettura del file.");
+    }
+}
+
+TEST_F(ProvaFileSchema, SiLeggonoIRecordCheUnSalvataggioScrive) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    const std::string schema = cartella.Leggi("MARI-001.DAT");
+    const std::string punti = cartella.Leggi("PUNT-001.DAT");
+    const auto conByte = [](std::string dati, std::size_t posizione, const std::string& b) {
+        dati.replace(posizione, b.size(), b);
+        return dati;
+    };
+    const struct {
+        const char* caso;
+        std::string schema, punti;
+    } casi[] = {
+        {"file più lunghi", schema + "coda", punti + std::string(2000, '\xff')},
+        {"descrizione di 64", conByte(schema, 0, "\x40"), punti},
+        {"NrPt 128", conByte(schema, 257 + 17, "\x80"), punti},
+        {"marca 13", conByte(schema, 281 + 31, "\x0d"), punti},
+        {"punti non finiti", schema, conByte(punti, 44 + 16 * 5, Esa("00 00 00 00 00 00 f8 7f"))},
+        {"UltimoPunto 69", schema, conByte(punti, 0, "\x45")},
+    };
+    for (const auto& c : casi) {
+        messaggi.chiamate.clear();
+        cartella.Scrivi("MARI-002.DAT", c.schema);
+        cartella.Scrivi("PUNT-002.DAT", c.punti);
+        EXPECT_TRUE(RipristinaSchema("MARI-002.DAT")) << c.caso;
+        EXPECT_TRUE(messaggi.chiamate.empty()) << c.caso;
+        EXPECT_EQ(CodificaRecordSchema(Schema(), Descrizione()).substr(65),
+                  c.schema.substr(65, 250))
+            << c.caso;
+        EXPECT_EQ(CodificaSpezzata(Spezzata()), c.punti.substr(0, 1164)) << c.caso;
+    }
+}
+
+TEST_F(ProvaFileSchema, UnSalvataggioFallitoLasciaLaCoppiaPrecedente) {
+    SchemaCampione();
+    Descrizione() = "prima";
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    const std::string schema = cartella.Leggi("MARIVO.DAT");
+    const std::string punti = cartella.Leggi("PUNTI.DAT");
+
+    // The points temporary cannot be written: the save fails after the schema temporary was.
+    fs::create_directory(cartella.Percorso("PUNTI.DAT.tmp"));
+    Schema().Valori[grPartenza][0] = -10;
+    Spezzata().Punti[0].Lat = -10;
+    Descrizione() = "dopo";
+    SchemaSalvato() = false;
+    EXPECT_FALSE(SalvaSchema("AVVIO", mfScrittura));
+    AttendiMessaggio("Marivo: Salva", "Errore nella scrittura del file.");
+    EXPECT_FALSE(SchemaSalvato());
+    EXPECT_EQ(Descrizione(), "dopo");
+    EXPECT_EQ(cartella.Leggi("MARIVO.DAT"), schema);
+    EXPECT_EQ(cartella.Leggi("PUNTI.DAT"), punti);
+    EXPECT_FALSE(fs::exists(cartella.Percorso("MARIVO.DAT.tmp")));
+    EXPECT_TRUE(fs::is_directory(cartella.Percorso("PUNTI.DAT.tmp")));  // not ours to remove
+
+    messaggi.chiamate.clear();
+    ASSERT_TRUE(RipristinaSchema("AVVIO"));
+    EXPECT_EQ(Schema().Valori[grPartenza][0], 45.5);
+    EXPECT_EQ(Spezzata().Punti[0].Lat, 45.5);
+}
+
+TEST_F(ProvaFileSchema, UnaCoppiaCheNonSiPuoCreareEUnErroreDApertura) {
+    SchemaCampione();
+    fs::create_directory(cartella.Percorso("PUNT-005.DAT"));
+    const std::string prima = Impronta();
+    EXPECT_FALSE(SalvaSchema("MARI-005.DAT", mfScrittura));
+    AttendiMessaggio("Marivo: Archivio", "Errore nel'apertura del file.");
+    EXPECT_FALSE(fs::exists(cartella.Percorso("MARI-005.DAT")));
+    EXPECT_EQ(Impronta(), prima);
+
+    messaggi.chiamate.clear();
+    ImpostaCartellaArchivio(cartella.Percorso("mancante"));
+    EXPECT_FALSE(SalvaSchema("MARI-006.DAT", mfScritturaConDomanda));
+    AttendiMessaggio("Marivo: Archivio", "Errore nel'apertura del file.");
+    EXPECT_FALSE(fs::exists(cartella.Percorso("mancante")));
+
+    messaggi.chiamate.clear();
+    for (const int modo : {0, 2, -1, 4}) {
+        if (modo != mfLettura) {
+            EXPECT_FALSE(ApriFileSchema("MARI-007.DAT", modo)) << modo;
+        }
+        EXPECT_FALSE(SalvaSchema("MARI-007.DAT", modo)) << modo;
+        EXPECT_FALSE(fs::exists(cartella.Percorso("MARI-007.DAT"))) << modo;
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_EQ(Impronta(), prima);
+}
+
+TEST_F(ProvaFileSchema, LaDescrizioneSiScriveInWindows1252) {
+    std::string tutti1252;  // the 27 defined characters of 0x80..0x9F
+    const std::string tuttiUtf8 = "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+    for (int b = 0x80; b <= 0x9F; ++b)
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            tutti1252 += static_cast<char>(b);
+    const std::string sessantatre(63, 'a');
+    const struct {
+        std::string utf8, cp1252;
+    } casi[] = {
+        {"", ""},
+        {"Genova – Città del Capo, 25 °C",
+         "Genova \x96 Citt\xE0 del Capo, 25 \xB0"
+         "C"},
+        {tuttiUtf8, tutti1252},
+        {"ÿ ÀÉ ñ ß", "\xFF \xC0\xC9 \xF1 \xDF"},
+        {"日本 Ω ✓", "?? ? ?"},
+        {"a\xFF"
+         "b\xC3",
+         "a?b?"},  // malformed UTF-8
+        {std::string(70, 'x'), std::string(64, 'x')},
+        {sessantatre + "€€", sessantatre + "\x80"},  // the cut falls between characters
+        {sessantatre + "èè", sessantatre + "\xE8"},
+        {sessantatre + "日日", sessantatre + "?"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(DescrizioneA1252(c.utf8), c.cp1252) << c.utf8;
+
+    // On disk, and back into the program as it was stored.
+    SchemaCampione();
+    Descrizione() = sessantatre + "€€";
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    EXPECT_EQ(cartella.Leggi("MARI-001.DAT").substr(0, 65), "\x40" + sessantatre + "\x80");
+    EXPECT_EQ(Descrizione(), sessantatre + "€");
+    Descrizione() = "日本";
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    EXPECT_EQ(Descrizione(), "??");
+}
+
+TEST_F(ProvaFileSchema, OgniByteDellaDescrizioneSiLeggeESiRiscrive) {
+    // Every byte of the code page, in files of 64 description bytes each.
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    const std::string schema = cartella.Leggi("MARI-001.DAT");
+    const char32_t alti[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (int inizio = 0; inizio < 256; inizio += 64) {
+        std::string byte, atteso;
+        for (int b = inizio; b < inizio + 64; ++b) {
+            byte += static_cast<char>(b);
+            AggiungiUtf8(atteso, b >= 0x80 && b < 0xA0 ? alti[b - 0x80] : char32_t(b));
+        }
+        cartella.Scrivi("MARI-002.DAT", "\x40" + byte + schema.substr(65));
+        cartella.Scrivi("PUNT-002.DAT", cartella.Leggi("PUNT-001.DAT"));
+        ASSERT_TRUE(RipristinaSchema("MARI-002.DAT")) << inizio;
+        EXPECT_EQ(Descrizione(), atteso) << inizio;
+        ASSERT_TRUE(SalvaSchema("MARI-003.DAT", mfScrittura));
+        EXPECT_EQ(cartella.Leggi("MARI-003.DAT").substr(1, 64), byte) << inizio;
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(ProvaFileSchema, ContaSoloLaDescrizioneFinoAllaSuaLunghezza) {
+    SchemaCampione();
+    Descrizione() = std::string(40, 'L');
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    Descrizione() = "Breve";
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    std::string dati = cartella.Leggi("MARI-001.DAT");
+    EXPECT_EQ(dati.substr(0, 6),
+              "\x05"
+              "Breve");
+    EXPECT_EQ(dati.substr(6, 59), std::string(59, '\0'));
+
+    dati.replace(6, 59, std::string(59, 'Z'));  // what another program left after the length
+    cartella.Scrivi("MARI-001.DAT", dati);
+    Descrizione().clear();
+    ASSERT_TRUE(RipristinaSchema("MARI-001.DAT"));
+    EXPECT_EQ(Descrizione(), "Breve");
+    std::string letta;
+    EXPECT_EQ(LeggiDescrizioneSchema(cartella.Percorso("MARI-001.DAT"), letta), edLetta);
+    EXPECT_EQ(letta, "Breve");
+}
+
+TEST_F(ProvaFileSchema, LaDescrizioneDiUnFileDellArchivio) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    const std::string dati = cartella.Leggi("MARI-001.DAT");
+    cartella.Scrivi("corto.DAT", dati.substr(0, 314));
+    cartella.Scrivi("lungo.DAT", "\x41" + dati.substr(1));
+    cartella.Scrivi("valori.DAT", dati.substr(0, 65) + std::string(250, '\xff'));
+    fs::create_directory(cartella.Percorso("cartella.DAT"));
+    const struct {
+        const char* nome;
+        TEsitoDescrizione esito;
+        const char* descrizione;
+    } casi[] = {
+        {"MARI-001.DAT", edLetta, "Città €"},
+        {"valori.DAT", edLetta, "Città €"},  // only the description is looked at
+        {"corto.DAT", edErroreLettura, "prima"},
+        {"lungo.DAT", edErroreLettura, "prima"},
+        {"mancante.DAT", edErroreApertura, "prima"},
+        {"cartella.DAT", edErroreApertura, "prima"},
+    };
+    for (const auto& c : casi) {
+        std::string descrizione = "prima";
+        EXPECT_EQ(LeggiDescrizioneSchema(cartella.Percorso(c.nome), descrizione), c.esito)
+            << c.nome;
+        EXPECT_EQ(descrizione, c.descrizione) << c.nome;
+    }
+}
+
+TEST_F(ProvaFileSchema, IlRecordDelloSchemaSiDecodificaSoloIntero) {
+    SchemaCampione();
+    const std::string dati = CodificaRecordSchema(Schema(), Descrizione());
+    ASSERT_EQ(dati.size(), DimensioneRecordSchema);
+    TSchema s;
+    s.ValoriPrecedenti[0][0] = 3;
+    std::string descrizione = "x";
+    EXPECT_FALSE(DecodificaRecordSchema(std::string_view(dati).substr(0, 314), s, descrizione));
+    EXPECT_EQ(descrizione, "x");
+    EXPECT_EQ(s.Valori[0][0], 0);
+    ASSERT_TRUE(DecodificaRecordSchema(dati, s, descrizione));
+    EXPECT_EQ(descrizione, "Città €");
+    EXPECT_EQ(s.Valori[0][0], 45.5);
+    EXPECT_EQ(s.Stati[grPercorso2][5], -56);
+    EXPECT_EQ(s.MarcheRegole[33], 12);
+    EXPECT_EQ(s.ValoriPrecedenti[0][0], 3);  // not in the record
+    EXPECT_EQ(CodificaRecordSchema(s, descrizione), dati);
+}
+
+}  // namespace
