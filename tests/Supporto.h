@@ -29,6 +29,17 @@ private:
     TGestoreMessaggi precedente;
 };
 
+// Checks every field of a recorded message against the expected one.
+inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
+    EXPECT_EQ(m.Titolo, atteso.Titolo);
+    EXPECT_EQ(m.Icone, atteso.Icone);
+    EXPECT_EQ(m.Pulsanti, atteso.Pulsanti);
+    EXPECT_EQ(m.Predefinito, atteso.Predefinito);
+    EXPECT_EQ(m.Testata, atteso.Testata);
+    EXPECT_EQ(m.Testo, atteso.Testo);
+    EXPECT_EQ(m.Nota, atteso.Nota);
+}
+
 // Resets the schema and its companions (and the other program records as they join) before and
 // after each test, and records messages.
 class StatoPulito : public ::testing::Test {

@@ -156,13 +156,8 @@ TEST_F(Mappa, IlFileDellaConvenzione) {
     EXPECT_TRUE(ag.tratti.empty());  // not even started: the chart stays as it is
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Carta: Mappa");
-    EXPECT_EQ(m.Icone, "!");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, cartella.Percorso("MONDOAG.MAP"));
-    EXPECT_EQ(m.Testo, "File non trovato");
-    EXPECT_EQ(m.Nota, "Impossibile disegnare la mappa");
+    ControllaMessaggio(m, {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOAG.MAP"),
+                           "File non trovato", "Impossibile disegnare la mappa"});
 
     cartella.Scrivi("MONDOAG.MAP", "-1 -10800 0 0 -10200 0");
     Registro ag2;
@@ -177,13 +172,8 @@ TEST_F(Mappa, ErroreDiLetturaDopoIlDisegnoFattoFinoALi) {
     EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}, {'M', 0, 0}, {'L', 600, 0}}));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Carta: Mappa");
-    EXPECT_EQ(m.Icone, "!");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, cartella.Percorso("MONDOGW.MAP"));
-    EXPECT_EQ(m.Testo, "Errore nella lettura del file.");
-    EXPECT_EQ(m.Nota, "");
+    ControllaMessaggio(m, {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOGW.MAP"),
+                           "Errore nella lettura del file.", ""});
 }
 
 TEST_F(Mappa, FileVuotoNessunTrattoNessunMessaggio) {

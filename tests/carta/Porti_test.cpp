@@ -191,13 +191,8 @@ TEST_F(Porti, LeRigheDiEsempioOrdinateConUnMessaggioPerRigaErrata) {
     const char* righe[] = {"Genova,44.4", "Genova,44.4,8.9,x"};
     for (std::size_t i = 0; i < 2; ++i) {
         const TMessaggio& m = messaggi.chiamate[i];
-        EXPECT_EQ(m.Titolo, "Marivo: Porti");
-        EXPECT_EQ(m.Icone, "I");
-        EXPECT_EQ(m.Pulsanti, "O");
-        EXPECT_EQ(m.Predefinito, "O");
-        EXPECT_EQ(m.Testata, cartella.Percorso("PORTI.TXT"));
-        EXPECT_EQ(m.Testo, std::string("Probabile errore nel file.\r\rRiga: ") + righe[i]);
-        EXPECT_EQ(m.Nota, "");
+        ControllaMessaggio(m, {"Marivo: Porti", "I", "O", "O", cartella.Percorso("PORTI.TXT"),
+                               std::string("Probabile errore nel file.\r\rRiga: ") + righe[i], ""});
     }
 }
 

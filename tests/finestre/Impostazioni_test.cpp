@@ -302,13 +302,8 @@ TEST_F(Impostazioni, ScritturaFallitaAvvisaELasciaIlFilePrecedente) {
     EXPECT_FALSE(ScriviImpostazioni(NonPredefinite()));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Marivo: Impostazioni");
-    EXPECT_EQ(m.Icone, "!");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, cartella.Percorso("MARIVO.INI"));
-    EXPECT_EQ(m.Testo, "Errore nella scrittura del file.");
-    EXPECT_EQ(m.Nota, "");
+    ControllaMessaggio(m, {"Marivo: Impostazioni", "!", "O", "O", cartella.Percorso("MARIVO.INI"),
+                           "Errore nella scrittura del file.", ""});
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), vecchio);
     EXPECT_EQ(LeggiTutto().Carta.Zoom, 200);
 }
