@@ -1,6 +1,7 @@
 #include "carta/Mappa.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -174,6 +175,17 @@ TEST_F(Mappa, ErroreDiLetturaDopoIlDisegnoFattoFinoALi) {
     const TMessaggio& m = messaggi.chiamate[0];
     ControllaMessaggio(m, {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOGW.MAP"),
                            "Errore nella lettura del file.", ""});
+}
+
+TEST_F(Mappa, FileIlleggibileErroreDiLettura) {
+    if (geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0\n");
+    std::filesystem::permissions(cartella.Percorso("MONDOGW.MAP"), std::filesystem::perms::none);
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emErroreLettura);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella lettura del file.");
 }
 
 TEST_F(Mappa, FileVuotoNessunTrattoNessunMessaggio) {

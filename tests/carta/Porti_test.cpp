@@ -1,6 +1,7 @@
 #include "carta/Porti.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,19 @@ TEST_F(Porti, SenzaFileElencoVuotoEDisabilitatoSenzaMessaggi) {
     elenco = LeggiPorti();
     EXPECT_FALSE(elenco.Abilitato);
     EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(Porti, FileIlleggibileAvvisaELasciaLElencoDisabilitato) {
+    if (geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
+    cartella.Scrivi(NomeFilePorti, "Genova,44.4,8.9\n");
+    std::filesystem::permissions(cartella.Percorso(NomeFilePorti), std::filesystem::perms::none);
+    const TElencoPorti elenco = LeggiPorti();
+    EXPECT_FALSE(elenco.Abilitato);
+    EXPECT_TRUE(elenco.Porti.empty());
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Porti", "!", "O", "O", cartella.Percorso("PORTI.TXT"),
+                        "Errore nella lettura del file.", ""});
 }
 
 TEST_F(Porti, AbilitatoQuandoIlFileHaAlmenoUnaRiga) {

@@ -1,6 +1,7 @@
 #include "finestre/Impostazioni.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -306,6 +307,20 @@ TEST_F(Impostazioni, ScritturaFallitaAvvisaELasciaIlFilePrecedente) {
                            "Errore nella scrittura del file.", ""});
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), vecchio);
     EXPECT_EQ(LeggiTutto().Carta.Zoom, 200);
+}
+
+TEST_F(Impostazioni, CartellaInSolaLettura) {
+    if (geteuid() == 0) GTEST_SKIP() << "the administrator writes everywhere";
+    const std::string vecchio = "[Marivo]\r\nIcone=0\r\n";
+    cartella.Scrivi(NomeFileImpostazioni, vecchio);
+    namespace fs = std::filesystem;
+    fs::permissions(cartella.Cartella(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
+    EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), vecchio);
 }
 
 TEST_F(Impostazioni, CartellaInesistenteOFileCheEUnaCartella) {
