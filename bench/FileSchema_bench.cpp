@@ -1,0 +1,58 @@
+// Cost of "Scrivi.." followed by "Leggi..": the start pair of a solved passage with its broken
+// line saved (both temporaries written and renamed into place) and restored (both records read
+// and checked), in a fresh temporary directory.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "punti/Spezzata.h"
+#include "schema/Ambiente.h"
+#include "schema/FileSchema.h"
+#include "schema/Risolutore.h"
+#include "schema/Schema.h"
+#include "schema/Tempo.h"
+
+namespace {
+
+void PreparaPassaggio() {
+    AzzeraSchema();
+    ImpostaValore(grPartenza, 0, 44.4, svInserito);
+    ImpostaValore(grPartenza, 1, 8.9, svInserito);
+    ImpostaValore(grArrivo, 0, 40.7, svInserito);
+    ImpostaValore(grArrivo, 1, -74.0, svInserito);
+    ImpostaValore(grPercorso1, 1, 12, svInserito);
+    ImpostaValore(grPartenza, 2, 14.5, svInserito);
+    ImpostaValore(grPartenza, 3, static_cast<double>(GiornoDaData(2024, 3, 10)), svInserito);
+    Risolvi();
+    TSpezzata& sp = Spezzata();
+    sp.UltimoPunto = 12;
+    for (int i = 0; i <= sp.UltimoPunto; ++i) sp.Punti[i] = {44.4 - i * 0.3, 8.9 - i * 6.9};
+}
+
+void BM_FileSchema_SalvaERipristinaAvvio(benchmark::State& stato) {
+    std::string cartella =
+        (std::filesystem::temp_directory_path() / "marivo-bench-XXXXXX").string();
+    if (mkdtemp(cartella.data()) == nullptr) {
+        stato.SkipWithError("no temporary directory");
+        return;
+    }
+    const std::string precedente = CartellaProgramma();
+    ImpostaCartellaProgramma(cartella);
+    PreparaPassaggio();
+    for (auto _ : stato) {
+        if (!SalvaSchema("AVVIO", mfScrittura) || !RipristinaSchema("AVVIO")) {
+            stato.SkipWithError("the start pair did not go round");
+            break;
+        }
+        benchmark::DoNotOptimize(Schema().Valori[grArrivo][3]);
+    }
+    ImpostaCartellaProgramma(precedente);
+    std::error_code ec;
+    std::filesystem::remove_all(cartella, ec);
+}
+BENCHMARK(BM_FileSchema_SalvaERipristinaAvvio)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
