@@ -66,7 +66,6 @@ void TfrmAttesa::Mostra() {
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     show();
-    raise();
     repaint();
     // Let the window system put it on the screen before the long work of the start-up begins.
     QCoreApplication::processEvents();

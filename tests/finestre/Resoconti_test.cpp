@@ -66,14 +66,9 @@ TEST_F(Resoconti, TuttiEsclusiRifiutaESenzaTesto) {
     EXPECT_FALSE(CopiaSchema({cgEsclusa, cgEsclusa, cgEsclusa}, testo));
     EXPECT_EQ(testo, "appunti di prima");
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Marivo: Copia");
-    EXPECT_EQ(m.Icone, "I");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, "Nessun elemento dello schema selezionato:");
-    EXPECT_EQ(m.Testo, "{Click} su Partenza, Percorso, Arrivo per selezionare.");
-    EXPECT_EQ(m.Nota, "");
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Copia", "I", "O", "O", "Nessun elemento dello schema selezionato:",
+                        "{Click} su Partenza, Percorso, Arrivo per selezionare.", ""});
 }
 
 TEST_F(Resoconti, PartenzaConSoloLatitudineELongitudine) {
@@ -250,14 +245,9 @@ TEST_F(AltriFormatiTest, ValoreNotoMostraDecimaleEDerivato) {
     AltriFormati(0, 0);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Marivo: Altri formati");
-    EXPECT_EQ(m.Icone, "I");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, "45.5 (45° 30' 00\")");
-    EXPECT_EQ(m.Testo, FormatoDerivato(tvLatitudine, 0, 0));
+    ControllaMessaggio(m, {"Marivo: Altri formati", "I", "O", "O", "45.5 (45° 30' 00\")",
+                           FormatoDerivato(tvLatitudine, 0, 0), ""});
     EXPECT_NE(m.Testo.find("primi di latitudine crescente"), std::string::npos);
-    EXPECT_EQ(m.Nota, "");
     EXPECT_EQ(riepiloghi, 0);
 }
 
@@ -310,11 +300,7 @@ class Percorso : public StatoPulito {
         EXPECT_EQ(messaggi.chiamate.size(), 1u);
         if (messaggi.chiamate.empty()) return {};
         const TMessaggio& m = messaggi.chiamate[0];
-        EXPECT_EQ(m.Titolo, "Marivo: Percorso");
-        EXPECT_EQ(m.Icone, "I");
-        EXPECT_EQ(m.Pulsanti, "O");
-        EXPECT_EQ(m.Predefinito, "O");
-        EXPECT_EQ(m.Nota, "");
+        ControllaMessaggio(m, {"Marivo: Percorso", "I", "O", "O", m.Testata, m.Testo, ""});
         std::vector<std::string> righe;
         std::size_t inizio = 0;
         for (std::size_t i = 0; i <= m.Testo.size(); ++i) {
@@ -421,14 +407,9 @@ TEST_F(OraData, DomandaConOraEData) {
     messaggi.Rispondi(mrNO);
     OraDataAttuali();
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Marivo: Ora/Data");
-    EXPECT_EQ(m.Icone, "?");
-    EXPECT_EQ(m.Pulsanti, "SN");
-    EXPECT_EQ(m.Predefinito, "S");
-    EXPECT_EQ(m.Testata, "Inserire come ora e data di partenza..");
-    EXPECT_EQ(m.Testo, "14:30\r25-12-2006");
-    EXPECT_EQ(m.Nota, "");
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Ora/Data", "?", "SN", "S",
+                        "Inserire come ora e data di partenza..", "14:30\r25-12-2006", ""});
 }
 
 TEST_F(OraData, NoNonCambiaNulla) {

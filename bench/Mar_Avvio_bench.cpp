@@ -1,0 +1,81 @@
+// Start-up of the program to its main window shown: the splash, every window created, the
+// settings and the start file read, the splash freed. Run on the offscreen platform, in a
+// directory of its own, once without a start file and once with one holding a solved passage.
+// This file holds the one main() of bench_interfaccia.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "finestre/Mar_Avvio.h"
+#include "finestre/Mar_Main.h"
+#include "finestre/Mar_Stile.h"
+#include "schema/Ambiente.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/FileSchema.h"
+#include "schema/Risolutore.h"
+#include "schema/Schema.h"
+
+namespace {
+
+void Avvio(benchmark::State& stato) {
+    QTemporaryDir cartella;
+    if (!cartella.isValid()) {
+        stato.SkipWithError("no temporary directory");
+        return;
+    }
+    ImpostaCartellaProgramma(cartella.path().toStdString());
+    if (stato.range(0) == 1) {
+        AzzeraSchema();
+        ImpostaValore(0, 0, 38.7, svInserito);
+        ImpostaValore(0, 1, -9.15, svInserito);
+        ImpostaValore(3, 0, 40.5, svInserito);
+        ImpostaValore(3, 1, -74, svInserito);
+        ImpostaValore(1, 1, 12, svInserito);
+        Risolvi();
+        SalvaSchema(std::string(NomeAvvio), mfScrittura);
+    }
+    TOpzioniAvvio opzioni;
+    opzioni.InstallaMessaggi = false;
+    opzioni.Termina = [](int) {};
+    for (auto _ : stato) {
+        auto programma = std::make_unique<TProgramma>(opzioni);
+        benchmark::DoNotOptimize(programma->Marivo().isVisible());
+        stato.PauseTiming();
+        programma.reset();
+        QCoreApplication::processEvents();
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(Avvio)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("file_avvio")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes about what it cannot do would bury the results.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+        if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(testo));
+    });
+    QApplication applicazione(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplicaStile(applicazione);
+    // Nothing is asked while measuring: every message answers with its default button.
+    ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "finestre/Mar_Avvio.h"
+
+#include <QApplication>
+
+#include "finestre/Mar_Att.h"
+#include "finestre/Mar_Immagini.h"
+#include "finestre/Mar_Inf.h"
+#include "finestre/Mar_Main.h"
+#include "finestre/Mar_Tast.h"
+#include "finestre/Messaggi.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/FileSchema.h"
+#include "schema/Schema.h"
+
+TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
+    if (!opzioni.Termina) {
+        opzioni.Termina = [](int codice) { QCoreApplication::exit(codice); };
+    }
+    Avvia();
+}
+
+TProgramma::~TProgramma() {
+    frmAttesa.reset();
+    frmInfo.reset();
+    frmTast.reset();
+    frmMsg.reset();  // puts back the handler it replaced
+    frmMarivo.reset();
+}
+
+void TProgramma::Avvia() {
+    frmAttesa = std::make_unique<TfrmAttesa>();
+    frmAttesa->Mostra();
+
+    QCoreApplication::setApplicationName(QStringLiteral("Marivo"));
+    QApplication::setWindowIcon(IconaApplicazione());
+
+    // Every window may tell the user something from its creation on, so the message dialog comes
+    // right after the main window.
+    frmMarivo = std::make_unique<TfrmMarivo>();
+    frmMsg = std::make_unique<TfrmMsg>();
+    if (opzioni.InstallaMessaggi) frmMsg->Installa();
+    frmTast = std::make_unique<TfrmTast>();
+    frmInfo = std::make_unique<TfrmInfo>();
+
+    frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
+    connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
+
+    AzzeraSchema();
+    SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
+    for (const std::uint8_t sezione : {siMarivo, siPunti, siCarta}) {
+        LeggiImpostazioni(sezione, impostazioni);
+    }
+    frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
+    frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
+    frmMarivo->ImpostaGradiente(impostazioni.Marivo.Gradient);
+
+    frmMarivo->show();
+    AzzeraStoria();
+    frmMarivo->Leggi();
+
+    frmAttesa->hide();
+    frmAttesa.reset();
+    frmMarivo->update();
+}
+
+TImpostazioni TProgramma::ImpostazioniAttuali() const {
+    TImpostazioni i = impostazioni;
+    i.Marivo.Gradient = frmMarivo->Gradiente();
+    i.Marivo.Icone = frmMarivo->IconeVisibili();
+    i.Marivo.Status = frmMarivo->StatusVisibile();
+    return i;
+}
+
+void TProgramma::Esci() {
+    if (terminato) return;
+    if (!SchemaSalvato()) {
+        const std::uint8_t r =
+            Messaggio("Marivo: Uscita", "?", "SNA", "A",
+                      "Salvare lo schema nel file d'avvio prima di uscire..", "", "");
+        if (r != mrSI && r != mrNO) return;
+        // A failed save has told the user already; the exit goes on as documented.
+        if (r == mrSI) SalvaSchema(std::string(NomeAvvio), mfScrittura);
+    } else if (Messaggio("Marivo: Uscita", "?", "SN", "N", "Uscire dal programma..", "", "") !=
+               mrSI) {
+        return;
+    }
+    // A failure to write is reported by ScriviImpostazioni and does not stop the exit.
+    ScriviImpostazioni(ImpostazioniAttuali());
+    terminato = true;
+    frmMarivo->ConsentiChiusura();
+    opzioni.Termina(0);
+}

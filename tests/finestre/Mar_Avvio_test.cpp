@@ -1,0 +1,276 @@
+#include "finestre/Mar_Avvio.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Attrezzi.h"
+#include "Supporto.h"
+#include "finestre/Impostazioni.h"
+#include "finestre/Mar_Att.h"
+#include "finestre/Mar_Inf.h"
+#include "finestre/Mar_Main.h"
+#include "finestre/Messaggi.h"
+#include "finestre/Resoconti.h"
+#include "schema/Ambiente.h"
+#include "schema/FileSchema.h"
+#include "schema/Schema.h"
+#include "schema/Tempo.h"
+
+namespace {
+
+class Avvio : public StatoPulito {
+  protected:
+    void SetUp() override {
+        StatoPulito::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        precedente = CartellaProgramma();
+        ImpostaCartellaProgramma(cartella.path().toStdString());
+    }
+    void TearDown() override {
+        programma.reset();
+        ImpostaCartellaProgramma(precedente);
+        StatoPulito::TearDown();
+    }
+
+    // Starts the program with the recorder answering the messages.
+    TProgramma& Avvia() {
+        TOpzioniAvvio o;
+        o.InstallaMessaggi = false;
+        o.Termina = [this](int codice) { codiceUscita = codice; };
+        programma = std::make_unique<TProgramma>(o);
+        return *programma;
+    }
+
+    QString File(const char* nome) const { return cartella.filePath(QString::fromLatin1(nome)); }
+    bool Esiste(const char* nome) const { return QFile::exists(File(nome)); }
+    void ScriviFile(const char* nome, const QByteArray& testo) const {
+        QFile f(File(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    }
+    std::string LeggiFileTesto(const char* nome) const {
+        QFile f(File(nome));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().toStdString();
+    }
+
+    // The messages of the exit procedure alone.
+    void Esci(std::optional<std::uint8_t> risposta) {
+        messaggi.chiamate.clear();
+        if (risposta) messaggi.Rispondi(*risposta);
+        programma->Esci();
+    }
+
+    QTemporaryDir cartella;
+    std::string precedente;
+    std::unique_ptr<TProgramma> programma;
+    std::optional<int> codiceUscita;
+};
+
+TEST_F(Avvio, SenzaFileDAvvioSchemaVuotoEDescrizioneDiErrore) {
+    TProgramma& p = Avvia();
+    EXPECT_EQ(p.Marivo().Descrizione(), "Errore nella lettura del file.");
+    for (int g = 0; g < NumeroGruppi; ++g) {
+        for (int e = 0; e < NumeroElementi; ++e) EXPECT_EQ(Schema().Stati[g][e], svVuoto);
+    }
+    EXPECT_TRUE(SchemaSalvato());
+    EXPECT_TRUE(p.Marivo().isVisible());
+    EXPECT_EQ(p.Marivo().windowTitle(), "Marivo");
+    EXPECT_TRUE(messaggi.chiamate.empty());  // a first run asks and tells nothing
+    // The splash window is gone.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(qobject_cast<TfrmAttesa*>(w), nullptr);
+    }
+    // Every option on without a settings file.
+    EXPECT_TRUE(p.Marivo().Gradiente());
+    EXPECT_TRUE(p.Marivo().IconeVisibili());
+    EXPECT_TRUE(p.Marivo().StatusVisibile());
+    EXPECT_EQ(p.ImpostazioniAttuali(), TImpostazioni{});
+}
+
+TEST_F(Avvio, ConIlFileDAvvioLoRileggeELoRisolve) {
+    ImpostaValore(0, 0, 38.7, svInserito);
+    ImpostaValore(0, 1, -9.15, svInserito);
+    ImpostaValore(3, 0, 40.5, svInserito);
+    ImpostaValore(3, 1, -74, svInserito);
+    ASSERT_TRUE(SalvaSchema(std::string(NomeAvvio), mfScrittura));
+    AzzeraStatoProgramma();
+
+    TProgramma& p = Avvia();
+    EXPECT_EQ(p.Marivo().Descrizione(), "File d'avvio");
+    EXPECT_EQ(Schema().Valori[3][1], -74);
+    EXPECT_EQ(Schema().Stati[0][0], svInserito);
+    EXPECT_TRUE(Calcolato(Schema().Stati[1][2]));  // Ri: solved after reading
+    EXPECT_TRUE(SchemaSalvato());
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(Avvio, UscitaSubitoDomandaSiNo) {
+    Avvia();
+    Esci(mrNO);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Uscita", "?", "SN", "N", "Uscire dal programma..", "", ""});
+    // NO: the program goes on and writes nothing.
+    EXPECT_FALSE(codiceUscita);
+    EXPECT_FALSE(programma->Terminato());
+    EXPECT_FALSE(Esiste(NomeFileImpostazioni));
+    EXPECT_TRUE(programma->Marivo().isVisible());
+
+    Esci(mrAnnulla);  // the close box of the question: still no
+    EXPECT_FALSE(codiceUscita);
+    EXPECT_FALSE(Esiste(NomeFileImpostazioni));
+
+    Esci(mrSI);
+    EXPECT_EQ(codiceUscita, 0);
+    EXPECT_TRUE(programma->Terminato());
+    ASSERT_TRUE(Esiste(NomeFileImpostazioni));
+    EXPECT_EQ(ImpostazioniDaTesto(LeggiFileTesto(NomeFileImpostazioni)), TImpostazioni{});
+    EXPECT_FALSE(Esiste("MARIVO.DAT"));  // nothing to save was asked about
+}
+
+struct CasoUscitaModificata {
+    std::uint8_t risposta;
+    bool termina;
+    bool salvaSchema;
+};
+
+class UscitaDopoUnaModifica : public Avvio,
+                              public ::testing::WithParamInterface<CasoUscitaModificata> {};
+
+TEST_P(UscitaDopoUnaModifica, TrePulsanti) {
+    const CasoUscitaModificata c = GetParam();
+    Avvia();
+    ImpostaValore(0, 0, 45.5, svInserito);
+    SchemaSalvato() = false;
+    Esci(c.risposta);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Uscita", "?", "SNA", "A",
+                        "Salvare lo schema nel file d'avvio prima di uscire..", "", ""});
+    EXPECT_EQ(codiceUscita.has_value(), c.termina);
+    EXPECT_EQ(codiceUscita.value_or(-1), c.termina ? 0 : -1);
+    EXPECT_EQ(Esiste(NomeFileImpostazioni), c.termina);
+    EXPECT_EQ(Esiste("MARIVO.DAT"), c.salvaSchema);
+    EXPECT_EQ(Esiste("PUNTI.DAT"), c.salvaSchema);
+    if (c.salvaSchema) {
+        AzzeraSchema();
+        ASSERT_TRUE(RipristinaSchema(std::string(NomeAvvio)));
+        EXPECT_EQ(Schema().Valori[0][0], 45.5);
+        EXPECT_EQ(Schema().Stati[0][0], svInserito);
+    }
+    EXPECT_TRUE(programma->Marivo().isVisible());  // the exit leaves ending to the loop
+}
+
+INSTANTIATE_TEST_SUITE_P(Risposte, UscitaDopoUnaModifica,
+                         ::testing::Values(CasoUscitaModificata{mrAnnulla, false, false},
+                                           CasoUscitaModificata{mrSI, true, true},
+                                           CasoUscitaModificata{mrNO, true, false}));
+
+// The close box asks for the exit procedure and never closes the window by itself.
+TEST_F(Avvio, LaCasellaDiChiusuraChiedeLUscita) {
+    TProgramma& p = Avvia();
+    SchemaSalvato() = false;
+    messaggi.Rispondi(mrAnnulla);
+    p.Marivo().close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Pulsanti, "SNA");
+    EXPECT_TRUE(p.Marivo().isVisible());
+    EXPECT_FALSE(codiceUscita);
+}
+
+TEST_F(Avvio, ImpostazioniApplicateEConservate) {
+    ScriviFile(NomeFileImpostazioni,
+               "[Marivo]\r\nGradient=0\r\nIcone=0\r\nStatus=1\r\n"
+               "[Punti]\r\nRichiamo=0\r\n"
+               "[Carta]\r\nZoom=0xFA\r\nCentroX=250000\r\nAuto=0\r\n");
+    TProgramma& p = Avvia();
+    EXPECT_FALSE(p.Marivo().IconeVisibili());
+    EXPECT_FALSE(Trova<QWidget>(&p.Marivo(), "pnlIco")->isVisible());
+    EXPECT_TRUE(p.Marivo().StatusVisibile());
+    EXPECT_FALSE(p.Marivo().Gradiente());
+    // "Gradiente" reaches the other windows too.
+    EXPECT_EQ(p.Info().palette().color(QPalette::Window), QColor(192, 192, 192));
+
+    // The options changed during the run are written; the sections of the points and chart
+    // windows go back as they were read.
+    p.Marivo().ImpostaIcone(true);
+    Esci(mrSI);
+    ASSERT_EQ(codiceUscita, 0);
+    const TImpostazioni scritte = ImpostazioniDaTesto(LeggiFileTesto(NomeFileImpostazioni));
+    EXPECT_TRUE(scritte.Marivo.Icone);
+    EXPECT_FALSE(scritte.Marivo.Gradient);
+    EXPECT_TRUE(scritte.Marivo.Status);
+    EXPECT_FALSE(scritte.Punti.Richiamo);
+    EXPECT_TRUE(scritte.Punti.Status);
+    EXPECT_EQ(scritte.Carta.Zoom, 250);
+    EXPECT_DOUBLE_EQ(scritte.Carta.CentroX, 0.25);
+    EXPECT_DOUBLE_EQ(scritte.Carta.CentroY, 0.5);
+    EXPECT_FALSE(scritte.Carta.Auto);
+    EXPECT_TRUE(scritte.Carta.Reticolo);
+}
+
+TEST_F(Avvio, UnErroreDiScritturaDelleImpostazioniNonFermaLUscita) {
+    Avvia();
+    // A directory where the settings file should be: it cannot be written.
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QString::fromLatin1(NomeFileImpostazioni)));
+    Esci(mrSI);
+    ASSERT_EQ(messaggi.chiamate.size(), 2u);
+    EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Impostazioni");
+    EXPECT_EQ(messaggi.chiamate[1].Testo, "Errore nella scrittura del file.");
+    EXPECT_EQ(codiceUscita, 0);
+}
+
+TEST_F(Avvio, InfoDelModuloPrincipale) {
+    TProgramma& p = Avvia();
+    ASSERT_TRUE(p.Marivo().Collegamenti.MostraInfo);
+    RispondiModale("hbOK");
+    p.Marivo().Collegamenti.MostraInfo();
+    EXPECT_EQ(p.Info().Modulo(), 0);
+    EXPECT_EQ(Trova<QLabel>(&p.Info(), "lblMod")->text(), "Marivo");
+}
+
+TEST_F(Avvio, SiPuoRipartireDopoLaFine) {
+    Avvia();
+    Esci(mrSI);
+    programma.reset();
+    codiceUscita.reset();
+    TProgramma& p = Avvia();
+    EXPECT_TRUE(p.Marivo().isVisible());
+    EXPECT_EQ(p.Marivo().Descrizione(), "Errore nella lettura del file.");
+}
+
+// The time-and-date command through the real message dialog: the time entered is the one its clock
+// showed when the user answered.
+TEST_F(Avvio, OraDataConLOrologioDelDialogo) {
+    const double giorno = static_cast<double>(GiornoDaData(2024, 6, 1));
+    double adesso = giorno + (10 + 15.0 / 60) / 24;
+    ImpostaOrologio([&adesso] { return adesso; });
+    TOpzioniAvvio o;
+    o.Termina = [](int) {};
+    programma = std::make_unique<TProgramma>(o);  // the dialog answers the messages
+    QuandoModale([&](QWidget* m) {
+        auto* lblMsg = Trova<QLabel>(m, "lblMsg");
+        EXPECT_EQ(lblMsg->text(), "10:15\n01-06-2024");
+        adesso = giorno + (10 + 17.0 / 60) / 24;  // two minutes later, before the answer
+        EXPECT_TRUE(AttendiFinche([&] { return lblMsg->text().startsWith("10:17"); }));
+        Clicca(Trova<QWidget>(m, "hbSI"));
+    });
+    OraDataAttuali();
+    EXPECT_DOUBLE_EQ(Schema().Valori[0][2], 10 + 17.0 / 60);
+    EXPECT_EQ(Schema().Valori[0][3], giorno);
+    EXPECT_EQ(Schema().Stati[0][2], svInserito);
+    EXPECT_FALSE(SchemaSalvato());
+}
+
+}  // namespace
