@@ -8,24 +8,18 @@
 #include <string>
 #include <system_error>
 
+#include "PassaggioTipico.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/FileSchema.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
-#include "schema/Tempo.h"
 
 namespace {
 
 void PreparaPassaggio() {
     AzzeraSchema();
-    ImpostaValore(grPartenza, 0, 44.4, svInserito);
-    ImpostaValore(grPartenza, 1, 8.9, svInserito);
-    ImpostaValore(grArrivo, 0, 40.7, svInserito);
-    ImpostaValore(grArrivo, 1, -74.0, svInserito);
-    ImpostaValore(grPercorso1, 1, 12, svInserito);
-    ImpostaValore(grPartenza, 2, 14.5, svInserito);
-    ImpostaValore(grPartenza, 3, static_cast<double>(GiornoDaData(2024, 3, 10)), svInserito);
+    InserisciPassaggio();
     Risolvi();
     TSpezzata& sp = Spezzata();
     sp.UltimoPunto = 12;

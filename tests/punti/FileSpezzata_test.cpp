@@ -7,21 +7,11 @@
 #include <limits>
 #include <string>
 
+#include "ImprontaStato.h"
+
 namespace {
 
-// Bytes written out by hand as hex pairs separated by spaces.
-std::string Esa(const char* testo) {
-    std::string r;
-    for (const char* p = testo; *p != '\0';) {
-        if (*p == ' ') {
-            ++p;
-            continue;
-        }
-        r += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-        p += 2;
-    }
-    return r;
-}
+using prova::Esa;
 
 TSpezzata Campione() {
     TSpezzata s;

@@ -8,53 +8,20 @@
 #include <string>
 
 #include "CartellaProva.h"
+#include "ImprontaStato.h"
 #include "Supporto.h"
 #include "punti/FileSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/Codifica1252.h"
-#include "schema/CodificaLE.h"
 #include "schema/Schema.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Bytes written out by hand as hex pairs separated by spaces.
-std::string Esa(const char* testo) {
-    std::string r;
-    for (const char* p = testo; *p != '\0';) {
-        if (*p == ' ') {
-            ++p;
-            continue;
-        }
-        r += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-        p += 2;
-    }
-    return r;
-}
-
-// Every bit of the program's state that a restore or a save could touch.
-std::string Impronta() {
-    std::string r;
-    TScritturaLE w(r);
-    const TSchema& s = Schema();
-    for (int g = 0; g < NumeroGruppi; ++g)
-        for (int e = 0; e < NumeroElementi; ++e) {
-            w.Double(s.Valori[g][e]);
-            w.I8(s.Stati[g][e]);
-            w.Double(s.ValoriPrecedenti[g][e]);
-            w.I8(s.StatiPrecedenti[g][e]);
-        }
-    for (const std::uint8_t m : s.MarcheRegole.Byte) w.U8(m);
-    for (const TModifica& m : StoriaModifiche()) {
-        w.I8(m.Gruppo);
-        w.I8(m.Elemento);
-    }
-    w.U8(SchemaSalvato() ? 1 : 0);
-    r += Descrizione() + '|' + CodificaSpezzata(Spezzata());
-    return r;
-}
+using prova::ConByte;
+using prova::Esa;
 
 // A small passage whose record is written out byte by byte in the tests below.
 void SchemaCampione() {
@@ -284,11 +251,11 @@ TEST_F(ProvaFileSchema, UnaCoppiaIncompletaNonSiRipristina) {
     cartella.Scrivi("PUNTI.DAT", std::string(1164, '\0'));
     AzzeraSchema();
     SchemaSalvato() = false;
-    const std::string prima = Impronta();
+    const std::string prima = prova::ImprontaStato();
 
     for (const char* nome : {"MARI-042.DAT", "MARI-043.DAT", "AVVIO"}) {
         EXPECT_FALSE(RipristinaSchema(nome)) << nome;
-        EXPECT_EQ(Impronta(), prima) << nome;
+        EXPECT_EQ(prova::ImprontaStato(), prima) << nome;
     }
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
@@ -298,11 +265,8 @@ TEST_F(ProvaFileSchema, UnaCoppiaIllegibileLasciaTuttoComEra) {
     ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
     const std::string schema = cartella.Leggi("MARI-001.DAT");
     const std::string punti = cartella.Leggi("PUNT-001.DAT");
-
-    const auto conByte = [](std::string dati, std::size_t posizione, const char* byte) {
-        const std::string b = Esa(byte);
-        dati.replace(posizione, b.size(), b);
-        return dati;
+    const auto conByte = [](const std::string& dati, std::size_t posizione, const char* byte) {
+        return ConByte(dati, posizione, Esa(byte));
     };
     const struct {
         const char* caso;
@@ -334,9 +298,9 @@ TEST_F(ProvaFileSchema, UnaCoppiaIllegibileLasciaTuttoComEra) {
         Spezzata().Punti[10] = {1, 2};
         Schema().Valori[grPercorso1][1] = 8;
         Schema().MarcheRegole[22] = 7;
-        const std::string prima = Impronta();
+        const std::string prima = prova::ImprontaStato();
         EXPECT_FALSE(RipristinaSchema("MARI-002.DAT")) << c.caso;
-        EXPECT_EQ(Impronta(), prima) << c.caso;
+        EXPECT_EQ(prova::ImprontaStato(), prima) << c.caso;
         AttendiMessaggio("Marivo: Ripristina", "Errore nella lettura del file.");
     }
 }
@@ -346,20 +310,16 @@ TEST_F(ProvaFileSchema, SiLeggonoIRecordCheUnSalvataggioScrive) {
     ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
     const std::string schema = cartella.Leggi("MARI-001.DAT");
     const std::string punti = cartella.Leggi("PUNT-001.DAT");
-    const auto conByte = [](std::string dati, std::size_t posizione, const std::string& b) {
-        dati.replace(posizione, b.size(), b);
-        return dati;
-    };
     const struct {
         const char* caso;
         std::string schema, punti;
     } casi[] = {
         {"file più lunghi", schema + "coda", punti + std::string(2000, '\xff')},
-        {"descrizione di 64", conByte(schema, 0, "\x40"), punti},
-        {"NrPt 128", conByte(schema, 257 + 17, "\x80"), punti},
-        {"marca 13", conByte(schema, 281 + 31, "\x0d"), punti},
-        {"punti non finiti", schema, conByte(punti, 44 + 16 * 5, Esa("00 00 00 00 00 00 f8 7f"))},
-        {"UltimoPunto 69", schema, conByte(punti, 0, "\x45")},
+        {"descrizione di 64", ConByte(schema, 0, "\x40"), punti},
+        {"NrPt 128", ConByte(schema, 257 + 17, "\x80"), punti},
+        {"marca 13", ConByte(schema, 281 + 31, "\x0d"), punti},
+        {"punti non finiti", schema, ConByte(punti, 44 + 16 * 5, Esa("00 00 00 00 00 00 f8 7f"))},
+        {"UltimoPunto 69", schema, ConByte(punti, 0, "\x45")},
     };
     for (const auto& c : casi) {
         messaggi.chiamate.clear();
@@ -405,11 +365,11 @@ TEST_F(ProvaFileSchema, UnSalvataggioFallitoLasciaLaCoppiaPrecedente) {
 TEST_F(ProvaFileSchema, UnaCoppiaCheNonSiPuoCreareEUnErroreDApertura) {
     SchemaCampione();
     fs::create_directory(cartella.Percorso("PUNT-005.DAT"));
-    const std::string prima = Impronta();
+    const std::string prima = prova::ImprontaStato();
     EXPECT_FALSE(SalvaSchema("MARI-005.DAT", mfScrittura));
     AttendiMessaggio("Marivo: Archivio", "Errore nel'apertura del file.");
     EXPECT_FALSE(fs::exists(cartella.Percorso("MARI-005.DAT")));
-    EXPECT_EQ(Impronta(), prima);
+    EXPECT_EQ(prova::ImprontaStato(), prima);
 
     messaggi.chiamate.clear();
     ImpostaCartellaArchivio(cartella.Percorso("mancante"));
@@ -426,7 +386,7 @@ TEST_F(ProvaFileSchema, UnaCoppiaCheNonSiPuoCreareEUnErroreDApertura) {
         EXPECT_FALSE(fs::exists(cartella.Percorso("MARI-007.DAT"))) << modo;
     }
     EXPECT_TRUE(messaggi.chiamate.empty());
-    EXPECT_EQ(Impronta(), prima);
+    EXPECT_EQ(prova::ImprontaStato(), prima);
 }
 
 TEST_F(ProvaFileSchema, LaDescrizioneSiScriveInWindows1252) {

@@ -25,11 +25,11 @@
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Codifica1252.h"
-#include "schema/CodificaLE.h"
 #include "schema/FileSchema.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
+#include "tests/ImprontaStato.h"
 
 namespace {
 
@@ -52,23 +52,6 @@ void Controlla(bool condizione, const char* cosa) {
     if (condizione) return;
     std::fprintf(stderr, "ripristino: %s\n", cosa);
     std::abort();
-}
-
-// Every bit of state a restore may change.
-std::string Impronta() {
-    std::string r;
-    TScritturaLE w(r);
-    const TSchema& s = Schema();
-    for (int g = 0; g < NumeroGruppi; ++g)
-        for (int e = 0; e < NumeroElementi; ++e) {
-            w.Double(s.Valori[g][e]);
-            w.I8(s.Stati[g][e]);
-            w.Double(s.ValoriPrecedenti[g][e]);
-            w.I8(s.StatiPrecedenti[g][e]);
-        }
-    for (const std::uint8_t m : s.MarcheRegole.Byte) w.U8(m);
-    w.U8(SchemaSalvato() ? 1 : 0);
-    return r + Descrizione() + '|' + CodificaSpezzata(Spezzata());
 }
 
 // A known passage in place before each restore, so that a refused pair has something to keep.
@@ -115,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (!senzaPunti) Scrivi(nomi.Punti, punti);
 
     StatoIniziale();
-    const std::string prima = Impronta();
+    const std::string prima = prova::ImprontaStato();
     if (!RipristinaSchema(nome)) {
-        Controlla(Impronta() == prima, "a refused pair changed the program's state");
+        Controlla(prova::ImprontaStato() == prima, "a refused pair changed the program's state");
         return 0;
     }
     Controlla(!senzaPunti, "a pair without its points file was restored");
