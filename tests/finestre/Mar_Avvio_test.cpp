@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -85,6 +86,10 @@ TEST_F(Avvio, SenzaFileDAvvioSchemaVuotoEDescrizioneDiErrore) {
     EXPECT_TRUE(SchemaSalvato());
     EXPECT_TRUE(p.Marivo().isVisible());
     EXPECT_EQ(p.Marivo().windowTitle(), "Marivo");
+    // In the bottom right corner of the screen.
+    ASSERT_NE(p.Marivo().screen(), nullptr);
+    const QRect area = p.Marivo().screen()->availableGeometry();
+    EXPECT_EQ(p.Marivo().frameGeometry().bottomRight(), area.bottomRight());
     EXPECT_TRUE(messaggi.chiamate.empty());  // a first run asks and tells nothing
     // The splash window is gone.
     for (QWidget* w : QApplication::topLevelWidgets()) {
