@@ -36,10 +36,7 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
     imgImmagine->setGeometry(8, 6, 164, 164);
     imgImmagine->setPixmap(ImmagineAttesa(164));
 
-    imgIcona = new QLabel(this);
-    imgIcona->setObjectName(QStringLiteral("imgIcona"));
-    imgIcona->setGeometry(72, 36, 32, 32);
-    imgIcona->setPixmap(IconaProgramma(32));
+    imgIcona = NuovaIconaProgramma(this, 72, 36);
 
     lblAttesa = new QLabel(QStringLiteral("Un attimo, grazie..."), this);
     lblAttesa->setObjectName(QStringLiteral("lblAttesa"));

@@ -1,5 +1,6 @@
 #include "finestre/Mar_Immagini.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,6 +61,14 @@ QIcon IconaApplicazione() {
     QIcon icona;
     for (const int lato : {16, 24, 32, 48, 64, 128}) icona.addPixmap(IconaProgramma(lato));
     return icona;
+}
+
+QLabel* NuovaIconaProgramma(QWidget* padre, int x, int y) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QStringLiteral("imgIcona"));
+    l->setGeometry(x, y, 32, 32);
+    l->setPixmap(IconaProgramma(32));
+    return l;
 }
 
 QPixmap ImmagineAttesa(int lato) {

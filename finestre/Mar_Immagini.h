@@ -6,9 +6,14 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QLabel;
+class QWidget;
+
 // The icon at lato × lato pixels, transparent around the rose.
 QPixmap IconaProgramma(int lato = 32);
 // The icon in the sizes a window system asks for (title bars, task bars).
 QIcon IconaApplicazione();
 // The splash picture at lato × lato pixels.
 QPixmap ImmagineAttesa(int lato = 164);
+// A 32 × 32 label "imgIcona" showing the icon at x, y in padre.
+QLabel* NuovaIconaProgramma(QWidget* padre, int x, int y);

@@ -118,10 +118,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     setFixedSize(385, 253);
     setAutoFillBackground(true);
 
-    imgIcona = new QLabel(this);
-    imgIcona->setObjectName(QStringLiteral("imgIcona"));
-    imgIcona->setGeometry(12, 10, 32, 32);
-    imgIcona->setPixmap(IconaProgramma(32));
+    imgIcona = NuovaIconaProgramma(this, 12, 10);
 
     hbOK = new QPushButton(QStringLiteral("OK"), this);
     hbOK->setObjectName(QStringLiteral("hbOK"));
