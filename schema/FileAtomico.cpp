@@ -9,8 +9,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Temporaneo(const std::string& percorso) { return percorso + ".tmp"; }
-std::string Riserva(const std::string& percorso) { return percorso + ".bak"; }
+std::string Temporaneo(const std::string& percorso) {
+    return percorso + ".tmp";
+}
+std::string Riserva(const std::string& percorso) {
+    return percorso + ".bak";
+}
 
 void Rimuovi(const std::string& percorso) {
     std::error_code ec;
@@ -30,6 +34,12 @@ bool ScriviTemporaneo(const TFileDaScrivere& f) {
     return false;
 }
 
+bool Copia(const std::string& da, const std::string& a) {
+    std::error_code ec;
+    fs::copy_file(da, a, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
 bool Rinomina(const std::string& da, const std::string& a) {
     std::error_code ec;
     fs::rename(da, a, ec);
@@ -45,18 +55,20 @@ bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
             return false;
         }
     }
-    // Each old target is moved aside first, so that a failed rename can put every file back.
-    std::vector<bool> spostato(file.size(), false);
+    // Each old target is copied aside first, so that a failed rename can put every file back.
+    // The rename itself replaces the target in one step: a target never goes missing, not even
+    // when the program is stopped half-way.
+    std::vector<bool> copiato(file.size(), false);
     std::size_t fatti = 0;
     bool riuscito = true;
     for (; fatti < file.size(); ++fatti) {
         const std::string& p = file[fatti].Percorso;
         if (FileEsiste(p)) {
-            if (!Rinomina(p, Riserva(p))) {
+            if (!Copia(p, Riserva(p))) {
                 riuscito = false;
                 break;
             }
-            spostato[fatti] = true;
+            copiato[fatti] = true;
         }
         if (!Rinomina(Temporaneo(p), p)) {
             riuscito = false;
@@ -64,16 +76,22 @@ bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
         }
     }
     if (!riuscito) {
+        // Targets before `fatti` hold their new content; the one at `fatti` is unchanged.
         for (std::size_t j = fatti + 1; j-- > 0;) {
             const std::string& p = file[j].Percorso;
-            if (j < fatti) Rimuovi(p);
-            if (spostato[j]) Rinomina(Riserva(p), p);
+            if (j < fatti && copiato[j]) {
+                Rinomina(Riserva(p), p);
+            } else if (j < fatti) {
+                Rimuovi(p);
+            } else if (copiato[j]) {
+                Rimuovi(Riserva(p));
+            }
         }
         for (const auto& f : file) Rimuovi(Temporaneo(f.Percorso));
         return false;
     }
     for (std::size_t j = 0; j < file.size(); ++j)
-        if (spostato[j]) Rimuovi(Riserva(file[j].Percorso));
+        if (copiato[j]) Rimuovi(Riserva(file[j].Percorso));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The program's one way of writing and reading its own files. Writes are atomic: every file goes
 // to a temporary beside its target ("<target>.tmp"), and the targets are replaced only when every
-// temporary was written; a failure at any step leaves the files that were there before.
+// temporary was written; a failure at any step leaves the files that were there before. Each
+// target is replaced by one rename, so it never goes missing; a program stopped between the
+// renames of two targets leaves the earlier ones new and the later ones as they were.
 
 #include <cstddef>
 #include <functional>
