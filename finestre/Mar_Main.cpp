@@ -907,6 +907,9 @@ void TfrmMarivo::Clic(const TControllo& c, Qt::MouseButton pulsante) {
 
 void TfrmMarivo::DoppioClic(const TControllo& c) {
     if (c.Ruolo != TRuolo::Didascalia) return;
+    // The first click of the pair has selected the element already; a double click that arrives
+    // alone (from an input method or a test) selects it too.
+    if (selezione != TSelezione{c.Gruppo, c.Elemento}) SelezionaElemento(c.Gruppo, c.Elemento);
     if (Metodo(c.Gruppo, c.Elemento)) {
         AltriFormati(grPercorso1, 5);
     } else if (ElementoDigitabile(c.Gruppo, c.Elemento)) {

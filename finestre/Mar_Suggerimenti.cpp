@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QCursor>
 #include <QWidget>
@@ -88,10 +89,20 @@ bool TSuggerimenti::eventFilter(QObject* oggetto, QEvent* evento) {
             // A menu item highlighted (or left: an empty tip). Taken once, at its first receiver.
             Imposta(static_cast<QStatusTipEvent*>(evento)->tip());
             return true;
-        case QEvent::Enter:
         case QEvent::MouseMove: {
+            // A move that the control under the pointer ignores is offered to its parents too:
+            // only its first receiver counts.
+            auto* m = static_cast<QMouseEvent*>(evento);
             auto* w = qobject_cast<QWidget*>(oggetto);
-            if (w && !ParteDiMenu(w)) Imposta(SuggerimentoApplicabile(w));
+            if (!w) break;
+            const bool propagato = m->timestamp() == tempoUltimo &&
+                                   m->globalPosition() == posizioneUltima && ricevente &&
+                                   w->isAncestorOf(ricevente);
+            if (propagato) break;
+            tempoUltimo = m->timestamp();
+            posizioneUltima = m->globalPosition();
+            ricevente = w;
+            if (!ParteDiMenu(w)) Imposta(SuggerimentoApplicabile(w));
             break;
         }
         case QEvent::Leave: {

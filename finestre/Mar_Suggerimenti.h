@@ -10,11 +10,13 @@
 // or "Sposta il mouse" while there is none.
 
 #include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <functional>
 #include <map>
 
-class QWidget;
 
 inline constexpr const char* SuggerimentoVuoto = "Sposta il mouse";
 
@@ -56,6 +58,9 @@ class TSuggerimenti : public QObject {
     void Avvisa();
 
     QString corrente;
+    quint64 tempoUltimo = 0;
+    QPointF posizioneUltima;
+    QPointer<QWidget> ricevente;  // the first receiver of the latest move
     std::map<int, TDestinazione> destinazioni;
     int prossimo = 1;
 };
