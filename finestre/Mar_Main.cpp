@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "finestre/Mar_Appunti.h"
@@ -96,7 +97,9 @@ constexpr int LatoPulsante = 24;
 constexpr int LarghezzaPannello = 505;
 constexpr int AltezzaPannello = 171;
 constexpr int AltezzaStato = 21;
-constexpr int LarghezzeSezioni[2] = {58, 82};
+// Section 0 holds the schema file name: at least 58 pixels, and as wide as the name it shows, so
+// that an archive name is not cut and the hint line keeps the rest.
+constexpr int LarghezzaMinimaSezione0 = 58;
 
 const QColor ColoreFinestra{240, 240, 240};
 const QColor ColoreArgento{192, 192, 192};
@@ -257,7 +260,9 @@ class TBarraStato : public QWidget {
         for (int i = 0; i < 2; ++i) {
             const int sinistra = x;
             const bool ultima = i == 1 || width() - x < 2;
-            x = ultima ? width() - 1 : x + LarghezzeSezioni[i];
+            const int larghezza =
+                std::max(LarghezzaMinimaSezione0, fontMetrics().horizontalAdvance(testi[0]) + 8);
+            x = ultima ? width() - 1 : x + larghezza;
             const QRect r = QRect(QPoint(sinistra, 0), QPoint(x, height() - 1)).adjusted(1, 1, -1, -1);
             p.setPen(Qt::black);
             p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -595,6 +600,8 @@ void TfrmMarivo::SelezionaElemento(int gruppo, int elemento) {
 }
 
 QString TfrmMarivo::Descrizione() const { return lblDesF->text(); }
+
+void TfrmMarivo::ImpostaDescrizione(const QString& testo) { lblDesF->setText(testo); }
 
 // ---------------------------------------------------------------------------------------------
 // Editing.

@@ -122,8 +122,9 @@ class TfrmMarivo : public QMainWindow {
     QString TestoStato(int sezione) const;
     void ImpostaTestoStato(int sezione, const QString& testo);
 
-    // The description strip.
+    // The description strip: the schema's description, "File d'avvio" or a file error.
     QString Descrizione() const;
+    void ImpostaDescrizione(const QString& testo);
 
     // Once called (by the exit procedure, when it ends the program), the close box closes.
     void ConsentiChiusura() { chiusuraConsentita = true; }

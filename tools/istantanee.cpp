@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,11 +17,13 @@
 
 #include "finestre/Mar_Att.h"
 #include "finestre/Mar_Inf.h"
+#include "finestre/Mar_Main.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
+#include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -150,6 +153,77 @@ void Info(Raccolta& r) {
     r.Salva(QStringLiteral("info-0-monocolore"), info);
 }
 
+
+void Principale(Raccolta& r) {
+    AzzeraSchema();
+    TfrmMarivo finestra;
+    r.Salva(QStringLiteral("principale-vuota"), finestra);
+
+    // Genova → New York at 12 knots, leaving at 08:30 local time.
+    auto inserisci = [](int g, int e, double v) { ImpostaValore(g, e, v, svInserito); };
+    inserisci(0, 0, 44 + 24.0 / 60);
+    inserisci(0, 1, 8 + 56.0 / 60);
+    inserisci(3, 0, 40 + 42.0 / 60);
+    inserisci(3, 1, -(74 + 1.0 / 60));
+    inserisci(1, 1, 12);
+    inserisci(0, 2, 8.5);
+    inserisci(0, 3, GiornoDaData(2026, 5, 4));
+    Risolvi();
+    ImpostaValore(1, 5, 3, svCalcolato);
+    finestra.SelezionaElemento(1, 5);
+    r.Salva(QStringLiteral("principale-genova-new-york"), finestra);
+
+    const std::array<std::array<TCopiaGruppo, 3>, 3> copie = {{
+        {cgValori, cgValori, cgValori},
+        {cgFormati, cgFormati, cgFormati},
+        {cgValori, cgFormati, cgEsclusa},
+    }};
+    const char* nomiCopie[] = {"valori", "formati", "misti"};
+    for (std::size_t i = 0; i < copie.size(); ++i) {
+        for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
+        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])), finestra);
+    }
+    for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, cgEsclusa);
+
+    // The longest text of every label, and the longest hint.
+    const double lon = -(179 + 59.9 / 60);
+    const double data = GiornoDaData(2026, 12, 31);
+    const double ora = 23 + 59.0 / 60 + 59.0 / 3600;
+    const double estremo[6] = {-(89 + 59.9 / 60), lon, ora, data, ora, data};
+    for (int e = 0; e < 6; ++e) {
+        inserisci(0, e, estremo[e]);
+        ImpostaValore(3, e, estremo[e], svCalcolato);
+    }
+    ImpostaValore(1, 0, 359 + 59.9 / 60, svCalcolato);
+    inserisci(1, 1, 99.9);
+    ImpostaValore(1, 2, 359 + 59.9 / 60, svCalcolato);
+    ImpostaValore(1, 3, -(89 + 59.9 / 60), svCalcolato);
+    ImpostaValore(1, 4, lon, svCalcolato);
+    ImpostaValore(2, 0, 10800, svCalcolato);
+    inserisci(2, 1, 999.999);
+    ImpostaValore(2, 2, 10800, svCalcolato);
+    ImpostaValore(2, 3, 89 + 59.9 / 60, svCalcolato);
+    ImpostaValore(2, 4, lon, svCalcolato);
+    finestra.SelezionaElemento(3, 5);
+    finestra.ImpostaTestoStato(
+        1, QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo "
+                          "della spezzata."));
+    r.Salva(QStringLiteral("principale-testi-lunghi"), finestra);
+    ImpostaValore(1, 5, 1, svCalcolato);
+    ImpostaValore(2, 4, 999, svCalcolato);
+    r.Salva(QStringLiteral("principale-coordinate-del-vertice"), finestra);
+
+    finestra.ImpostaGradiente(false);
+    r.Salva(QStringLiteral("principale-monocolore"), finestra);
+    finestra.ImpostaGradiente(true);
+    finestra.ImpostaIcone(false);
+    r.Salva(QStringLiteral("principale-senza-icone"), finestra);
+    finestra.ImpostaIcone(true);
+    finestra.ImpostaStatus(false);
+    r.Salva(QStringLiteral("principale-senza-stato"), finestra);
+    AzzeraSchema();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +251,7 @@ int main(int argc, char** argv) {
         {"tastierino", Tastiere},
         {"attesa", Attesa},
         {"info", Info},
+        {"principale", Principale},
     };
     Raccolta raccolta{QDir(cartella)};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

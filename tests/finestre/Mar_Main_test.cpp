@@ -687,9 +687,11 @@ TEST_F(FinestraPrincipale, SuggerimentiDelleEtichetteAlPassaggioDelMouse) {
     EXPECT_EQ(sopra("lblPercorso"),
               "[Click] Selezioni per la copia; [Click-Ds] Visualizzi DLat, DLon e DLatC.");
     EXPECT_EQ(sopra("lblPer_mo"), "Cammino Ortodromico");
-    // The longest hint fits in the status bar.
+    // The longest hint fits in the status bar beside the start file's name.
     QWidget* stato = Trova(finestra.get(), QStringLiteral("hhSts"));
-    EXPECT_LE(58 + 4 + stato->fontMetrics().horizontalAdvance(
+    const int sezione0 =
+        std::max(58, stato->fontMetrics().horizontalAdvance(QStringLiteral("marivo.dat")) + 8);
+    EXPECT_LE(sezione0 + 4 + stato->fontMetrics().horizontalAdvance(
                            QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] "
                                           "Visualizzi il riepilogo della spezzata.")),
               stato->width() - 2);
