@@ -1,10 +1,10 @@
 #include "finestre/Mar_Icone.h"
 
 #include <QPainter>
-#include <cmath>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <cmath>
 
 namespace {
 
@@ -84,8 +84,7 @@ void Disegna(QPainter& p, int glifo) {
             p.setPen(QPen(Inchiostro, 1));
             p.setBrush(Giallo);
             p.drawPolygon(QPolygonF({QPointF(1.5, 5.5), QPointF(6.5, 5.5), QPointF(8, 7.5),
-                                     QPointF(13.5, 7.5), QPointF(13.5, 16.5),
-                                     QPointF(1.5, 16.5)}));
+                                     QPointF(13.5, 7.5), QPointF(13.5, 16.5), QPointF(1.5, 16.5)}));
             p.setBrush(QColor(250, 220, 110));
             p.drawPolygon(QPolygonF({QPointF(3.5, 10.5), QPointF(16.5, 10.5), QPointF(13.5, 16.5),
                                      QPointF(1.5, 16.5)}));

@@ -7,22 +7,22 @@
 #include <cstdint>
 
 enum TGlifo : std::uint8_t {
-    glArchivio,   // a filing cabinet
-    glScrivi,     // a diskette with an arrow in
-    glLeggi,      // an open folder with an arrow out
-    glPorti,      // an anchor
-    glPunti,      // a broken line through its points
-    glCarta,      // a chart with its graticule
-    glCopia,      // two sheets
-    glAzzera,     // a cross over a sheet
+    glArchivio,      // a filing cabinet
+    glScrivi,        // a diskette with an arrow in
+    glLeggi,         // an open folder with an arrow out
+    glPorti,         // an anchor
+    glPunti,         // a broken line through its points
+    glCarta,         // a chart with its graticule
+    glCopia,         // two sheets
+    glAzzera,        // a cross over a sheet
     glAltriFormati,  // degrees, minutes and seconds marks
-    glOra,        // a clock
-    glFinestra,   // a window with the sizing arrows
-    glStatus,     // a window with its status bar
-    glIcone,      // a window with its icon bar
-    glGuida,      // a question mark
-    glInfo,       // the letter i in a circle
-    glEsci,       // a door with an arrow out
+    glOra,           // a clock
+    glFinestra,      // a window with the sizing arrows
+    glStatus,        // a window with its status bar
+    glIcone,         // a window with its icon bar
+    glGuida,         // a question mark
+    glInfo,          // the letter i in a circle
+    glEsci,          // a door with an arrow out
 };
 inline constexpr int NumeroGlifi = glEsci + 1;
 

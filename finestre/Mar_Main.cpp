@@ -139,9 +139,13 @@ int RigaElemento(int gruppo, int elemento) {
                                                         : RighePercorso[elemento];
 }
 
-bool Metodo(int gruppo, int elemento) { return gruppo == grPercorso1 && elemento == 5; }
+bool Metodo(int gruppo, int elemento) {
+    return gruppo == grPercorso1 && elemento == 5;
+}
 
-std::int8_t Stato(int g, int e) { return Schema().Stati[g][e]; }
+std::int8_t Stato(int g, int e) {
+    return Schema().Stati[g][e];
+}
 
 QColor ColoreStato(std::int8_t stato) {
     if (Inserito(stato)) return ColoreBluScuro;
@@ -190,7 +194,9 @@ void DipingiBande(QPainter& p, const QRect& r, int bande) {
     }
 }
 
-QString Testo(const std::string& s) { return QString::fromStdString(s); }
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -263,7 +269,8 @@ class TBarraStato : public QWidget {
             const int larghezza =
                 std::max(LarghezzaMinimaSezione0, fontMetrics().horizontalAdvance(testi[0]) + 8);
             x = ultima ? width() - 1 : x + larghezza;
-            const QRect r = QRect(QPoint(sinistra, 0), QPoint(x, height() - 1)).adjusted(1, 1, -1, -1);
+            const QRect r =
+                QRect(QPoint(sinistra, 0), QPoint(x, height() - 1)).adjusted(1, 1, -1, -1);
             p.setPen(Qt::black);
             p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        testi[static_cast<std::size_t>(i)]);
@@ -314,7 +321,8 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
     hhSts->ImpostaTesto(1, QString::fromUtf8(SuggerimentoVuoto));
 
-    suggerimenti->AggiungiDestinazione([this](const QString& testo) { hhSts->ImpostaTesto(1, testo); });
+    suggerimenti->AggiungiDestinazione(
+        [this](const QString& testo) { hhSts->ImpostaTesto(1, testo); });
 
     // Keys are seen by the window before any of its controls.
     qApp->installEventFilter(this);
@@ -346,6 +354,12 @@ QAction* TfrmMarivo::NuovaVoce(QMenu* menu, const char* nome, const QString& tes
     return a;
 }
 
+void TfrmMarivo::Collega(QAction* voce, std::function<void()> TCollegamentiMarivo::*collegamento) {
+    connect(voce, &QAction::triggered, this, [this, collegamento] {
+        if (Collegamenti.*collegamento) (Collegamenti.*collegamento)();
+    });
+}
+
 void TfrmMarivo::CreaMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("mnuMarivo"));
@@ -355,9 +369,7 @@ void TfrmMarivo::CreaMenu() {
     QAction* archivio =
         NuovaVoce(file, "mnuF_Archivio", QStringLiteral("Archivio..."), Qt::Key_F10,
                   QStringLiteral("Salvi/Ripristini file con una breve descrizione"), nullptr);
-    connect(archivio, &QAction::triggered, this, [this] {
-        if (Collegamenti.ApriArchivio) Collegamenti.ApriArchivio();
-    });
+    Collega(archivio, &TCollegamentiMarivo::ApriArchivio);
     NuovaVoce(file, "mnuF_Scrivi", QStringLiteral("Scrivi.."), Qt::Key_F11,
               QStringLiteral("Salvi nel file d'avvio"), &TfrmMarivo::Scrivi);
     NuovaVoce(file, "mnuF_Leggi", QStringLiteral("Leggi.."), Qt::Key_F12,
@@ -365,9 +377,7 @@ void TfrmMarivo::CreaMenu() {
     file->addSeparator();
     QAction* porti = NuovaVoce(file, "mnuF_Porti", QStringLiteral("Porti..."), Qt::Key_F4,
                                QStringLiteral("Richiami il modulo Porti"), nullptr);
-    connect(porti, &QAction::triggered, this, [this] {
-        if (Collegamenti.ApriPorti) Collegamenti.ApriPorti();
-    });
+    Collega(porti, &TCollegamentiMarivo::ApriPorti);
     NuovaVoce(file, "mnuF_Punti", QStringLiteral("Punti"), Qt::Key_F6,
               QStringLiteral("Richiami il modulo Punti"), &TfrmMarivo::Punti);
     NuovaVoce(file, "mnuF_Carta", QStringLiteral("Carta"), Qt::Key_F8,
@@ -376,9 +386,9 @@ void TfrmMarivo::CreaMenu() {
     NuovaVoce(file, "mnuF_Copia", QStringLiteral("&Copia"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
               QStringLiteral("Copi lo schema negli appunti"), &TfrmMarivo::Copia);
     file->addSeparator();
-    QAction* esci = NuovaVoce(file, "mnuF_Esci", QStringLiteral("Esci.."),
-                              QKeySequence(Qt::CTRL | Qt::Key_X),
-                              QStringLiteral("Esci dal programma"), nullptr);
+    QAction* esci =
+        NuovaVoce(file, "mnuF_Esci", QStringLiteral("Esci.."), QKeySequence(Qt::CTRL | Qt::Key_X),
+                  QStringLiteral("Esci dal programma"), nullptr);
     connect(esci, &QAction::triggered, this, &TfrmMarivo::uscitaRichiesta);
 
     QMenu* funzioni = barra->addMenu(QStringLiteral("Fun&zioni"));
@@ -400,13 +410,12 @@ void TfrmMarivo::CreaMenu() {
 
     QMenu* opzioni = barra->addMenu(QStringLiteral("&Opzioni"));
     opzioni->setObjectName(QStringLiteral("mnuOpzioni"));
-    mnuO_Gradiente = NuovaVoce(opzioni, "mnuO_Gradiente", QStringLiteral("Gradiente"),
-                               QKeySequence(Qt::CTRL | Qt::Key_G),
-                               QStringLiteral("Visualizzazione sfumata o monocolore nelle finestre"),
-                               nullptr);
-    mnuO_Ico = NuovaVoce(opzioni, "mnuO_Ico", QStringLiteral("&Icone"),
-                         QKeySequence(Qt::CTRL | Qt::Key_I),
-                         QStringLiteral("Visualizzi/Nascondi la barra delle icone"), nullptr);
+    mnuO_Gradiente = NuovaVoce(
+        opzioni, "mnuO_Gradiente", QStringLiteral("Gradiente"), QKeySequence(Qt::CTRL | Qt::Key_G),
+        QStringLiteral("Visualizzazione sfumata o monocolore nelle finestre"), nullptr);
+    mnuO_Ico =
+        NuovaVoce(opzioni, "mnuO_Ico", QStringLiteral("&Icone"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                  QStringLiteral("Visualizzi/Nascondi la barra delle icone"), nullptr);
     mnuO_Sts = NuovaVoce(opzioni, "mnuO_Sts", QStringLiteral("&Status"),
                          QKeySequence(Qt::CTRL | Qt::Key_S),
                          QStringLiteral("Visualizzi/Nascondi la barra di stato"), nullptr);
@@ -428,9 +437,7 @@ void TfrmMarivo::CreaMenu() {
     QAction* info = NuovaVoce(guida, "mnuG_Inf", QStringLiteral("Info sul &Modulo.."),
                               QKeySequence(Qt::CTRL | Qt::Key_M),
                               QStringLiteral("Visualizzi le informazioni sul modulo"), nullptr);
-    connect(info, &QAction::triggered, this, [this] {
-        if (Collegamenti.MostraInfo) Collegamenti.MostraInfo();
-    });
+    Collega(info, &TCollegamentiMarivo::MostraInfo);
 }
 
 void TfrmMarivo::CreaBarraIcone() {
@@ -498,7 +505,8 @@ void TfrmMarivo::CreaPannello() {
     pnlPaPeRa->resize(LarghezzaPannello, AltezzaPannello);
     pnlPaPeRa->setAttribute(Qt::WA_NoMousePropagation);
     pnlPaPeRa->installEventFilter(this);
-    ImpostaSuggerimento(pnlPaPeRa, QStringLiteral("[Click] Selezioni tutto lo schema per la copia"));
+    ImpostaSuggerimento(pnlPaPeRa,
+                        QStringLiteral("[Click] Selezioni tutto lo schema per la copia"));
     controlli.emplace_back(pnlPaPeRa, TControllo{TRuolo::Pannello});
 
     // The white frames are part of the panel's background for the mouse.
@@ -553,8 +561,9 @@ void TfrmMarivo::CreaPannello() {
         for (int e = 0; e < NumeroElementi; ++e) {
             if (!NomiDidascalie[g][e]) continue;
             const int y = RigaElemento(g, e);
-            didascalie[g][e] = nuovaEtichetta(NomiDidascalie[g][e], Testo(DidascaliaElemento(g, e)),
-                                              XDidascalia[g], y, TControllo{TRuolo::Didascalia, g, e});
+            didascalie[g][e] =
+                nuovaEtichetta(NomiDidascalie[g][e], Testo(DidascaliaElemento(g, e)),
+                               XDidascalia[g], y, TControllo{TRuolo::Didascalia, g, e});
             QLabel* v = nuovaEtichetta(NomiValori[g][e], QString(), XValore[g], y,
                                        TControllo{TRuolo::Valore, g, e});
             if (Metodo(g, e)) {
@@ -599,9 +608,13 @@ void TfrmMarivo::SelezionaElemento(int gruppo, int elemento) {
     nuova->adjustSize();
 }
 
-QString TfrmMarivo::Descrizione() const { return lblDesF->text(); }
+QString TfrmMarivo::Descrizione() const {
+    return lblDesF->text();
+}
 
-void TfrmMarivo::ImpostaDescrizione(const QString& testo) { lblDesF->setText(testo); }
+void TfrmMarivo::ImpostaDescrizione(const QString& testo) {
+    lblDesF->setText(testo);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Editing.
@@ -716,7 +729,9 @@ void TfrmMarivo::Copia() {
     if (CopiaSchema(statiCopia, testo)) ScriviAppunti(testo);
 }
 
-void TfrmMarivo::AltriFormatiSelezione() { AltriFormati(selezione.Gruppo, selezione.Elemento); }
+void TfrmMarivo::AltriFormatiSelezione() {
+    AltriFormati(selezione.Gruppo, selezione.Elemento);
+}
 
 void TfrmMarivo::Guida() {
     Messaggio("Marivo: Guida", "I", "O", "O", "GUIDA.HTM",
@@ -731,7 +746,9 @@ void TfrmMarivo::Tutore() {
 // ---------------------------------------------------------------------------------------------
 // Options and layout.
 
-bool TfrmMarivo::Gradiente() const { return mnuO_Gradiente->isChecked(); }
+bool TfrmMarivo::Gradiente() const {
+    return mnuO_Gradiente->isChecked();
+}
 
 void TfrmMarivo::ImpostaGradiente(bool attivo) {
     mnuO_Gradiente->setChecked(attivo);
@@ -755,7 +772,9 @@ void TfrmMarivo::ColoreGradiente(bool attivo) {
     hhSts->ImpostaSfumato(attivo);
 }
 
-bool TfrmMarivo::IconeVisibili() const { return mnuO_Ico->isChecked(); }
+bool TfrmMarivo::IconeVisibili() const {
+    return mnuO_Ico->isChecked();
+}
 
 void TfrmMarivo::ImpostaIcone(bool visibili) {
     mnuO_Ico->setChecked(visibili);
@@ -763,7 +782,9 @@ void TfrmMarivo::ImpostaIcone(bool visibili) {
     DisponiFinestra(false, false);
 }
 
-bool TfrmMarivo::StatusVisibile() const { return mnuO_Sts->isChecked(); }
+bool TfrmMarivo::StatusVisibile() const {
+    return mnuO_Sts->isChecked();
+}
 
 void TfrmMarivo::ImpostaStatus(bool visibile) {
     mnuO_Sts->setChecked(visibile);
@@ -771,7 +792,9 @@ void TfrmMarivo::ImpostaStatus(bool visibile) {
     DisponiFinestra(false, false);
 }
 
-QString TfrmMarivo::TestoStato(int sezione) const { return hhSts->Testo(sezione); }
+QString TfrmMarivo::TestoStato(int sezione) const {
+    return hhSts->Testo(sezione);
+}
 
 void TfrmMarivo::ImpostaTestoStato(int sezione, const QString& testo) {
     hhSts->ImpostaTesto(sezione, testo);
@@ -850,7 +873,8 @@ QString TfrmMarivo::SuggerimentoEtichetta(const TControllo& c) const {
                 return QStringLiteral(
                     "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
             }
-            if (Calcolato(Stato(g, e))) return QStringLiteral("[Click-Ds] Visualizzi altri formati");
+            if (Calcolato(Stato(g, e)))
+                return QStringLiteral("[Click-Ds] Visualizzi altri formati");
             return QStringLiteral("[Click] Inserisci un nuovo valore");
         case TRuolo::Gruppo:
             if (g == 1) {

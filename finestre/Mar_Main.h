@@ -150,11 +150,14 @@ class TfrmMarivo : public QMainWindow {
     void CreaBarraIcone();
     void CreaPannello();
     void SalvaAvvio();  // writes the start pair and shows the result in the description strip
-    void Disponi();  // places the bars and the panel in the client area
+    void Disponi();     // places the bars and the panel in the client area
     void AggiornaEtichetta(int gruppo, int elemento);
     void AggiornaColoreGruppo(int gruppo);
-    QAction* NuovaVoce(QMenu* menu, const char* nome, const QString& testo, const QKeySequence& tasto,
-                       const QString& suggerimento, void (TfrmMarivo::*comando)());
+    QAction* NuovaVoce(QMenu* menu, const char* nome, const QString& testo,
+                       const QKeySequence& tasto, const QString& suggerimento,
+                       void (TfrmMarivo::*comando)());
+    // The item runs one of the other windows' commands, once the start-up code has set it.
+    void Collega(QAction* voce, std::function<void()> TCollegamentiMarivo::*collegamento);
 
     // Mouse and keys.
     bool EventoMouse(QWidget* w, const TControllo& c, QEvent* evento);

@@ -1,12 +1,12 @@
 #include "finestre/Mar_Suggerimenti.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
-#include <QCursor>
 #include <QWidget>
 #include <vector>
 
@@ -53,7 +53,9 @@ TSuggerimenti::~TSuggerimenti() {
     std::erase(Istanze(), this);
 }
 
-TSuggerimenti* TSuggerimenti::Attivo() { return Istanze().empty() ? nullptr : Istanze().back(); }
+TSuggerimenti* TSuggerimenti::Attivo() {
+    return Istanze().empty() ? nullptr : Istanze().back();
+}
 
 int TSuggerimenti::AggiungiDestinazione(TDestinazione destinazione) {
     const int numero = prossimo++;
@@ -62,7 +64,9 @@ int TSuggerimenti::AggiungiDestinazione(TDestinazione destinazione) {
     return numero;
 }
 
-void TSuggerimenti::RimuoviDestinazione(int numero) { destinazioni.erase(numero); }
+void TSuggerimenti::RimuoviDestinazione(int numero) {
+    destinazioni.erase(numero);
+}
 
 QString TSuggerimenti::TestoMostrato() const {
     return corrente.isEmpty() ? QString::fromUtf8(SuggerimentoVuoto) : corrente;

@@ -12,11 +12,10 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
-
 
 inline constexpr const char* SuggerimentoVuoto = "Sposta il mouse";
 

@@ -9,9 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStatusTipEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -33,7 +33,9 @@
 #include "schema/Valori.h"
 
 // Readable failures.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 static void PrintTo(const TSelezione& s, std::ostream* os) {
     *os << "(" << s.Gruppo << ", " << s.Elemento << ")";
 }
@@ -42,13 +44,17 @@ namespace {
 
 const QColor Nero(0, 0, 0);
 
-double Gradi(int gradi, int primi) { return gradi + primi / 60.0; }
+double Gradi(int gradi, int primi) {
+    return gradi + primi / 60.0;
+}
 
 // Genova and New York.
 const double GenovaLat = Gradi(44, 24), GenovaLon = Gradi(8, 56);
 const double NewYorkLat = Gradi(40, 42), NewYorkLon = -Gradi(74, 1);
 
-void Inserisci(int g, int e, double v) { ImpostaValore(g, e, v, svInserito); }
+void Inserisci(int g, int e, double v) {
+    ImpostaValore(g, e, v, svInserito);
+}
 
 void PassaggioGenovaNewYork() {
     Inserisci(0, 0, GenovaLat);
@@ -61,7 +67,9 @@ void PassaggioGenovaNewYork() {
     ASSERT_FALSE(Risolvi());
 }
 
-QColor ColoreTesto(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor ColoreTesto(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
 
 // What happened in one keypad opening.
 struct Tastiera {
@@ -232,7 +240,6 @@ TEST_F(FinestraPrincipale, PannelloConLeEtichetteAlloroPosto) {
     EXPECT_EQ(finestra->TestoStato(1), QStringLiteral("Sposta il mouse"));
 }
 
-
 TEST_F(FinestraPrincipale, BarraIconeInOrdineConGlifiESuggerimenti) {
     const std::pair<const char*, const char*> attesi[] = {
         {"hsFile", "<F10> Salvi/Ripristini file con una breve descrizione"},
@@ -363,12 +370,13 @@ TEST_F(FinestraPrincipale, EtichetteSeguonoLoSchemaConIlColoreDelloStato) {
     EXPECT_LE(L("lblArDataF")->geometry().right(), 496);
     EXPECT_LE(L("lblV2Lo")->geometry().right(), 376);
     QLabel* metodo = L("lblMetodo");
-    EXPECT_LE(metodo->fontMetrics().horizontalAdvance(
-                  QStringLiteral("Equazione del Circolo Massimo")),
-              metodo->width());
+    EXPECT_LE(
+        metodo->fontMetrics().horizontalAdvance(QStringLiteral("Equazione del Circolo Massimo")),
+        metodo->width());
     EXPECT_LE(metodo->geometry().right(), 376);
     for (QLabel* l : {L("lblPaLo"), L("lblArDataF"), L("lblV2Lo")}) {
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+            << l->objectName().toStdString();
     }
 }
 
@@ -498,7 +506,8 @@ const double P = 1.0 / 60;
 INSTANTIATE_TEST_SUITE_P(
     Casi, Coincidenze,
     ::testing::Values(
-        Coincidenza{"lat_arrivo_vicina", 3, 0, 44.4 + 0.9 * P, {{44.4, 8.9, {}, 8.9 + 0.9 * P}}, true},
+        Coincidenza{
+            "lat_arrivo_vicina", 3, 0, 44.4 + 0.9 * P, {{44.4, 8.9, {}, 8.9 + 0.9 * P}}, true},
         Coincidenza{"lat_arrivo_lontana", 3, 0, 44.4 + 1.1 * P, {{44.4, 8.9, {}, 8.9}}, false},
         Coincidenza{"lon_arrivo_ancora_vuota", 3, 0, 44.4, {{44.4, 8.9, {}, {}}}, false},
         Coincidenza{"partenza_incompleta", 0, 1, 8.9, {{{}, {}, 44.4, 8.9}}, false},
@@ -578,7 +587,7 @@ TEST_F(FinestraPrincipale, PuntiECartaSoloConUnCircoloMassimo) {
     finestra->Punti();
     finestra->Carta();
     EXPECT_EQ(Titoli(), (std::vector<std::string>{"Marivo: Modulo Punti", "Marivo: Modulo Punti",
-                                                 "Marivo: Modulo Carta"}));
+                                                  "Marivo: Modulo Carta"}));
     EXPECT_EQ(messaggi.chiamate[0].Testata, "Niente da calcolare.");
     EXPECT_EQ(messaggi.chiamate[2].Testata, "Niente da visualizzare.");
     EXPECT_EQ(punti + carta, 0);
@@ -677,7 +686,8 @@ TEST_F(FinestraPrincipale, SuggerimentiDelleEtichetteAlPassaggioDelMouse) {
     EXPECT_EQ(sopra("lblPercorso"), "[Click] Selezioni per la copia");
     PassaggioGenovaNewYork();
     ImpostaValore(1, 5, 1, svCalcolato);
-    EXPECT_EQ(sopra("lblPaLa"), "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
+    EXPECT_EQ(sopra("lblPaLa"),
+              "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
     EXPECT_EQ(sopra("lblArOraF"), "[Click-Ds] Visualizzi altri formati");
     EXPECT_EQ(sopra("lblV2Lo"),
               "[Click] Visualizzi il modulo Punti; [Click-Ds] Visualizzi altri formati.");
@@ -691,9 +701,10 @@ TEST_F(FinestraPrincipale, SuggerimentiDelleEtichetteAlPassaggioDelMouse) {
     QWidget* stato = Trova(finestra.get(), QStringLiteral("hhSts"));
     const int sezione0 =
         std::max(58, stato->fontMetrics().horizontalAdvance(QStringLiteral("marivo.dat")) + 8);
-    EXPECT_LE(sezione0 + 4 + stato->fontMetrics().horizontalAdvance(
-                           QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] "
-                                          "Visualizzi il riepilogo della spezzata.")),
+    EXPECT_LE(sezione0 + 4 +
+                  stato->fontMetrics().horizontalAdvance(
+                      QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] "
+                                     "Visualizzi il riepilogo della spezzata.")),
               stato->width() - 2);
 }
 
@@ -776,8 +787,11 @@ INSTANTIATE_TEST_SUITE_P(
         Movimento{"fine_dal_metodo", {1, 5}, Qt::Key_End, Nessuno, {3, 5}},
         Movimento{"maiuscole", {0, 0}, Qt::Key_Left, Qt::ShiftModifier, {3, 0}},
         Movimento{"ctrl_come_altro", {0, 0}, Qt::Key_Down, Qt::ControlModifier, {0, 1}},
-        Movimento{"ctrl_alt_come_altro", {0, 0}, Qt::Key_Right,
-                  Qt::ControlModifier | Qt::AltModifier, {1, 0}},
+        Movimento{"ctrl_alt_come_altro",
+                  {0, 0},
+                  Qt::Key_Right,
+                  Qt::ControlModifier | Qt::AltModifier,
+                  {1, 0}},
         Movimento{"alt_da_solo_niente", {0, 0}, Qt::Key_Left, Qt::AltModifier, {0, 0}},
         Movimento{"tastierino_numerico", {0, 0}, Qt::Key_Down, Qt::KeypadModifier, {0, 1}}));
 
@@ -813,7 +827,9 @@ INSTANTIATE_TEST_SUITE_P(
         TastoCopia{"alt_f2", Qt::Key_F2, Qt::AltModifier, {cgEsclusa, cgValori, cgFormati}},
         TastoCopia{"alt_f3", Qt::Key_F3, Qt::AltModifier, {cgEsclusa, cgEsclusa, cgEsclusa}},
         TastoCopia{"ctrl_f3", Qt::Key_F3, Qt::ControlModifier, {cgValori, cgValori, cgEsclusa}},
-        TastoCopia{"maiusc_alt_f1", Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier,
+        TastoCopia{"maiusc_alt_f1",
+                   Qt::Key_F1,
+                   Qt::ShiftModifier | Qt::AltModifier,
                    {cgEsclusa, cgEsclusa, cgFormati}},
         TastoCopia{"ctrl_f1", Qt::Key_F1, Qt::ControlModifier, {cgEsclusa, cgEsclusa, cgFormati}}));
 
@@ -821,7 +837,8 @@ TEST_F(FinestraPrincipale, InvioApreIlTastierinoOIPunti) {
     int punti = 0;
     finestra->Collegamenti.ApriPunti = [&punti] { ++punti; };
     PassaggioGenovaNewYork();
-    for (const TSelezione s : {TSelezione{1, 2}, TSelezione{1, 5}, TSelezione{2, 3}, TSelezione{2, 4}}) {
+    for (const TSelezione s :
+         {TSelezione{1, 2}, TSelezione{1, 5}, TSelezione{2, 3}, TSelezione{2, 4}}) {
         finestra->SelezionaElemento(s.Gruppo, s.Elemento);
         Tasto(Qt::Key_Return);
     }
@@ -888,6 +905,21 @@ TEST_F(FinestraPrincipale, AltriFormatiDellaSelezione) {
     EXPECT_EQ(m.Titolo, "Marivo: Altri formati");
     EXPECT_EQ(m.Testata, "14.5 ore");
     EXPECT_EQ(m.Testo, FormatoDerivato(tvOra, 0, 2));
+}
+
+TEST_F(FinestraPrincipale, OraDataChiedePrimaDiInserire) {
+    messaggi.Rispondi(mrNO);
+    B("hsOra")->click();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Ora/Data");
+    EXPECT_EQ(Schema().Stati[0][2], svVuoto);
+    EXPECT_EQ(Schema().Stati[0][3], svVuoto);
+    ImpostaOrologio([] { return GiornoDaData(2026, 5, 4) + 14.5 / 24; });
+    messaggi.Rispondi(mrSI);
+    A("mnuZ_Ora")->trigger();
+    EXPECT_EQ(L("lblPaOraF")->text(), QStringLiteral("14:30:00"));
+    EXPECT_EQ(L("lblPaDataF")->text(), QStringLiteral("04-05-2026"));
+    EXPECT_EQ(ColoreTesto(L("lblPaDataF")), QColor(0, 0, 128));
 }
 
 TEST_F(FinestraPrincipale, ScriviELeggiIlFileDAvvio) {
@@ -1039,8 +1071,9 @@ TEST_F(FinestraPrincipale, GradienteColoriEAltreFinestre) {
     EXPECT_FALSE(finestra->Gradiente());
     EXPECT_EQ(altre, std::vector<bool>{false});
     for (const char* nome : {"pnlIco", "pnlPaPeRa", "hhSts"}) {
-        EXPECT_EQ(Trova(finestra.get(), QString::fromLatin1(nome))->palette().color(QPalette::Window),
-                  QColor(192, 192, 192))
+        EXPECT_EQ(
+            Trova(finestra.get(), QString::fromLatin1(nome))->palette().color(QPalette::Window),
+            QColor(192, 192, 192))
             << nome;
     }
     finestra->ImpostaGradiente(true);
