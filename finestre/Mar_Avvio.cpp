@@ -43,7 +43,11 @@ void TProgramma::Avvia() {
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
+    // The order of the windows the option reaches: message dialog, info dialog, keypad (the
+    // summary, archive, points, ports and chart windows join as they exist).
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
     AzzeraSchema();

@@ -204,9 +204,7 @@ void TfrmInfo::MostraInfo(int m) {
 }
 
 void TfrmInfo::ColoreGradiente(bool gradiente) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192));
-    setPalette(p);
+    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
 }
 
 bool TfrmInfo::Tasto(QKeyEvent* e, bool rilascio) {

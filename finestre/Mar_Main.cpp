@@ -101,8 +101,6 @@ constexpr int AltezzaStato = 21;
 // that an archive name is not cut and the hint line keeps the rest.
 constexpr int LarghezzaMinimaSezione0 = 58;
 
-const QColor ColoreFinestra{240, 240, 240};
-const QColor ColoreArgento{192, 192, 192};
 
 constexpr int XDidascalia[4] = {20, 140, 268, 396};
 constexpr int XValore[4] = {52, 180, 308, 428};
@@ -168,14 +166,6 @@ void ColoreTesto(QWidget* w, const QColor& colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colore);
     w->setPalette(p);
-}
-
-void ColoreSfondo(QWidget* w, const QColor& colore) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colore);
-    p.setColor(QPalette::Button, colore);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // Vertical bands from the face colour at the top to silver at the bottom: the shaded look of the
@@ -763,7 +753,7 @@ void TfrmMarivo::AggiungiColoreGradiente(std::function<void(bool)> coloreGradien
 }
 
 void TfrmMarivo::ColoreGradiente(bool attivo) {
-    const QColor colore = attivo ? ColoreFinestra : ColoreArgento;
+    const QColor colore = ColoreFinestraGradiente(attivo);
     const std::array<QWidget*, 5> superfici = {this, client, pnlIco, pnlPaPeRa, hhSts};
     for (QWidget* w : superfici) {
         ColoreSfondo(w, colore);

@@ -1,6 +1,8 @@
 #include "finestre/Mar_Stile.h"
 
 #include <QApplication>
+#include <QPalette>
+#include <QWidget>
 
 namespace {
 // DejaVu Sans ships with the program's Debian dependencies; the fallback list keeps a sans face on
@@ -25,4 +27,12 @@ QFont FontProgrammaGrassetto() {
 
 void ApplicaStile(QApplication& applicazione) {
     applicazione.setFont(FontProgramma());
+}
+
+void ColoreSfondo(QWidget* finestra, const QColor& colore) {
+    QPalette p = finestra->palette();
+    p.setColor(QPalette::Window, colore);
+    p.setColor(QPalette::Button, colore);
+    finestra->setPalette(p);
+    finestra->setAutoFillBackground(true);
 }

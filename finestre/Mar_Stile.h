@@ -20,3 +20,14 @@ void ApplicaStile(QApplication& applicazione);
 inline const QColor ColoreBluScuro{0, 0, 128};
 inline const QColor ColoreRossoScuro{128, 0, 0};
 inline const QColor ColoreRosso{255, 0, 0};
+
+// Window colours of the option "Gradiente": (240, 240, 240) when on, silver when off.
+inline const QColor ColoreFinestra{240, 240, 240};
+inline const QColor ColoreArgento{192, 192, 192};
+inline QColor ColoreFinestraGradiente(bool gradiente) {
+    return gradiente ? ColoreFinestra : ColoreArgento;
+}
+
+class QWidget;
+// Paints the widget's background (and its buttons' face) in the colour.
+void ColoreSfondo(QWidget* finestra, const QColor& colore);

@@ -364,3 +364,7 @@ bool Tastierino(int Tipo, bool Nuovo, double Riferimento, double Minimo, double 
     TfrmTast proprio(tastierino);
     return proprio.Esegui(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore);
 }
+
+void TfrmTast::ColoreGradiente(bool gradiente) {
+    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
+}

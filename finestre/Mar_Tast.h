@@ -69,6 +69,9 @@ class TfrmTast : public QDialog {
     // The value composed by the last successful OK.
     double ValoreComposto() const { return valore; }
 
+    // The option "Gradiente": dialog colour (240, 240, 240) when on, silver when off.
+    void ColoreGradiente(bool gradiente);
+
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;

@@ -307,3 +307,7 @@ void TfrmMsg::AggiornaOrologio() {
     lblMsg->setText(QString::fromStdString(orologio));
     MostraTestoMessaggio(std::move(orologio));
 }
+
+void TfrmMsg::ColoreGradiente(bool gradiente) {
+    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
+}

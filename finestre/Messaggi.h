@@ -80,6 +80,9 @@ class TfrmMsg : public QDialog {
     // Called once by the start-up code.
     void Installa();
 
+    // The option "Gradiente": dialog colour (240, 240, 240) when on, silver when off.
+    void ColoreGradiente(bool gradiente);
+
   protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;

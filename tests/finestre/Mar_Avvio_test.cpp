@@ -19,6 +19,7 @@
 #include "finestre/Mar_Att.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
+#include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "finestre/Resoconti.h"
 #include "schema/Ambiente.h"
@@ -206,6 +207,12 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_FALSE(p.Marivo().Gradiente());
     // "Gradiente" reaches the other windows too.
     EXPECT_EQ(p.Info().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(192, 192, 192));
+    p.Marivo().ImpostaGradiente(true);
+    EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
+    p.Marivo().ImpostaGradiente(false);
 
     // The options changed during the run are written; the sections of the points and chart
     // windows go back as they were read.
