@@ -42,10 +42,17 @@ bool Longitudine(double x) { return std::fabs(x) <= 180; }  // false for NaN
 double Gradi(double radianti) { return radianti * RadiantiGradi; }
 double Rad(double gradi) { return gradi * GradiRadianti; }
 
+// arctan in degrees; + 0 turns the −0 of an equatorial circle into 0.
+double Arcotangente(double x) { return Gradi(std::atan(x)) + 0.0; }
+
 // Latitude at longitude difference dl from a vertex whose latitude has tangent tv.
 double LatitudineSulCerchio(double dl, double tv) {
-    return Gradi(std::atan(std::cos(Rad(NormalizzaLongitudine(dl))) * tv));
+    return Arcotangente(std::cos(Rad(NormalizzaLongitudine(dl))) * tv);
 }
+
+// Distances that differ by less than this are one: rounding noise, far below the tenth of a mile
+// that any text shows.
+constexpr double ToleranzaMiglia = 1e-6;
 
 TMotivo MotivoImpossibile() {
     const bool noti = Known(grPartenza, 0) && Known(grPartenza, 1) && Known(grArrivo, 0) &&
@@ -82,6 +89,22 @@ void SegnalaImpossibile() {
                       "Impossibile calcolare la spezzata.", "");
             break;
     }
+}
+
+// The limiting parallel must lie between the equator and the vertex, on the vertex's side. The
+// range of LatLim reaches the vertex latitude rounded to the whole degree, which may lie above
+// the vertex (44.59 gives 45): the great circle then never reaches the parallel, the circles
+// through A and B touch it past each other and the leg V'–V'' would run backwards.
+bool ParalleloSottoIlVertice() {
+    const double lim = Spezzata().LatLim;
+    return lim * V1Lat() > 0 && std::fabs(lim) < std::fabs(V1Lat());
+}
+
+void SegnalaParalleloOltreIlVertice() {
+    Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Parallelo limite oltre il vertice:",
+              "Il circolo massimo resta sotto la latitudine limite:\rscegli una latitudine minore "
+              "o un altro metodo.",
+              "");
 }
 
 void SegnalaNonApplicato() {
@@ -191,7 +214,7 @@ void MetodoVerticeEsterno() {
     const double primo = NormalizzaLongitudine(NormalizzaLongitudine(LonA() + w.DLonP) - V1Lon());
     for (int k = 1; k <= nrpt; ++k) {
         const double angolo = primo + (k - 1) * w.DLonP;
-        sp.Punti[k] = {Gradi(std::atan(std::cos(Rad(angolo)) * tv)),
+        sp.Punti[k] = {Arcotangente(std::cos(Rad(angolo)) * tv),
                        NormalizzaLongitudine(LonA() + k * w.DLonP)};
     }
 }
@@ -240,8 +263,7 @@ void MetodoEquazione() {
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 1);
     for (int k = 1; k <= nrpt; ++k) {
         const double lon = NormalizzaLongitudine(LonA() + k * w.DLonP);
-        sp.Punti[k] = {Gradi(std::atan(std::sin(Rad(NormalizzaLongitudine(nodo - lon))) * tv)),
-                       lon};
+        sp.Punti[k] = {Arcotangente(std::sin(Rad(NormalizzaLongitudine(nodo - lon))) * tv), lon};
     }
 }
 
@@ -272,7 +294,10 @@ void MetodoPratico() {
         t[k].ml = c;
         w.TotaleMl += c;
         ++k;
-    } while (c <= r && k <= PuntiMassimiPratico);
+        // A remaining distance equal to c (an equatorial route of a whole number of legs, or
+        // rounding) makes this leg the last one: another constant leg would end on B and leave a
+        // final leg of length 0, whose time no speed can give.
+    } while (r - c > ToleranzaMiglia && k <= PuntiMassimiPratico);
     LossodromiaInversa(p[k - 1].Lat, p[k - 1].Lon, LatB(), LonB(), t[k - 1].Rv, t[k - 1].ml);
     w.TotaleMl += t[k - 1].ml;
     p[k] = {LatB(), LonB()};
@@ -469,6 +494,10 @@ int ApplicaMetodo(int metodo) {
         SegnalaNonApplicato();
         return -1;
     }
+    if (metodo == mtParalleloLimite && !ParalleloSottoIlVertice()) {
+        SegnalaParalleloOltreIlVertice();
+        return -1;
+    }
     w.MetodoInApplicazione = static_cast<TMetodo>(metodo);
     w.TotaleMl = 0;
     w.TotaleDt = 0;
@@ -484,8 +513,14 @@ int ApplicaMetodo(int metodo) {
         }
     }
     // A total that is not a number is no more acceptable than one longer than the rhumb line.
+    // Along the equator the two are equal, and the sum of the legs may pass ml by rounding alone
+    // (3600.0000000000009 against 3600): that is not a longer line.
     const bool totaliFiniti = std::isfinite(w.TotaleMl) && std::isfinite(w.TotaleDt);
-    if (!totaliFiniti || w.TotaleMl > Val(grPercorso2, 0)) w.Errore = epSpezzataLunga;
+    const double ml = Val(grPercorso2, 0);
+    const bool lunga = w.TotaleMl > ml + std::max(ToleranzaMiglia, 1e-12 * std::fabs(ml));
+    if (w.Errore == epNessuno && (!totaliFiniti || lunga)) {
+        w.Errore = epSpezzataLunga;
+    }
     if (w.Errore != epNessuno) {
         SegnalaNonApplicato();
         return -1;
