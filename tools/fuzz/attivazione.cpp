@@ -1,0 +1,202 @@
+// The points module's activation and its menu commands over arbitrary schemas and points records.
+//
+// Input: byte 0 is the mode. Bit 0 clear: the schema comes from the solver, with departure and
+// arrival taken from four 16-bit fields (bit 1 adds a speed, bit 2 a departure time and date from
+// the next bytes); bit 0 set: the 24 values (doubles) and 24 states are raw bytes. Bits 3..5 count
+// raw overrides of single elements (index, double, state) that follow. Then come the 1164 bytes of
+// a points file (zeros when the input is shorter), read with the points-file decoder, and
+// finally up to 24 commands: activation, method choice, NrPt, DLonP, LatLim, DmP/DtP entries with
+// values from the input, none of them limited to the ranges the keypad would allow.
+//
+// Besides the sanitizers (no index of the 70 points, legs or times outside 0..69), it checks that
+// an applied method leaves a line of at most 60 points with finite totals and Metodo (1..4,
+// computed), and that a route without a broken line leaves Metodo empty.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "punti/FileSpezzata.h"
+#include "punti/MetodiSpezzata.h"
+#include "punti/ParametriSpezzata.h"
+#include "punti/Spezzata.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Risolutore.h"
+#include "schema/Schema.h"
+#include "schema/Tempo.h"
+
+namespace {
+
+class Lettore {
+public:
+    Lettore(const std::uint8_t* dati, std::size_t n) : dati_(dati), n_(n) {}
+    bool Finito() const { return pos_ >= n_; }
+    std::size_t Resto() const { return n_ - pos_; }
+    std::uint8_t Byte() { return pos_ < n_ ? dati_[pos_++] : 0; }
+    std::uint16_t Parola() {
+        const std::uint16_t basso = Byte();
+        return static_cast<std::uint16_t>(basso | (Byte() << 8));
+    }
+    double Reale() {
+        std::uint8_t b[8] = {};
+        for (auto& x : b) x = Byte();
+        double d;
+        std::memcpy(&d, b, sizeof d);
+        return d;
+    }
+    std::string_view Blocco(std::size_t n) {
+        const std::size_t k = n < Resto() ? n : Resto();
+        const std::string_view v(reinterpret_cast<const char*>(dati_ + pos_), k);
+        pos_ += k;
+        return v;
+    }
+
+private:
+    const std::uint8_t* dati_;
+    std::size_t n_;
+    std::size_t pos_ = 0;
+};
+
+void Verifica(bool condizione, const char* cosa) {
+    if (!condizione) {
+        std::fprintf(stderr, "violato: %s\n", cosa);
+        std::abort();
+    }
+}
+
+void Inserisci(int g, int e, double v) {
+    ImpostaValore(g, e, v, svInserito);
+    if (Noto(Schema().Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
+    Risolvi();
+}
+
+void SchemaRisolto(Lettore& l, std::uint8_t modo) {
+    const auto lat = [&] { return -89.9 + 179.8 * l.Parola() / 65535.0; };
+    const auto lon = [&] { return -180.0 + 360.0 * l.Parola() / 65535.0; };
+    Inserisci(grPartenza, 0, lat());
+    Inserisci(grPartenza, 1, lon());
+    Inserisci(grArrivo, 0, lat());
+    Inserisci(grArrivo, 1, lon());
+    if (modo & 2) Inserisci(grPercorso1, 1, 1 + l.Byte() * 0.39);
+    if (modo & 4) {
+        Inserisci(grPartenza, 2, l.Byte() % 24);
+        Inserisci(grPartenza, 3, static_cast<double>(GiornoDaData(2024, 1, 1)) + l.Byte() * 2);
+    }
+}
+
+void SchemaGrezzo(Lettore& l) {
+    TSchema& s = Schema();
+    for (auto& riga : s.Valori)
+        for (double& v : riga) v = l.Reale();
+    for (auto& riga : s.Stati)
+        for (std::int8_t& st : riga) st = static_cast<std::int8_t>(l.Byte());
+}
+
+void VerificaApplicato() {
+    const TSpezzata& sp = Spezzata();
+    const TSchema& s = Schema();
+    Verifica(sp.UltimoPunto <= 60, "UltimoPunto entro 60");
+    Verifica(std::isfinite(sp.MlSpezzata) && std::isfinite(sp.DtSpezzata), "totali finiti");
+    const double m = s.Valori[grPercorso1][5];
+    Verifica(m >= 1 && m <= 4 && s.Stati[grPercorso1][5] == svCalcolato, "Metodo applicato");
+}
+
+int Metodo() {
+    const double v = Schema().Valori[grPercorso1][5];
+    return v >= 0 && v <= 4 ? static_cast<int>(v) : 0;
+}
+
+void Imposta(int m) {
+    if (ImpostaMetodo(m)) VerificaApplicato();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
+    AzzeraSchema();
+    AzzeraStoria();
+    SchemaSalvato() = false;
+    Spezzata() = TSpezzata{};
+    ValoriSpezzata() = TValoriSpezzata{};
+
+    Lettore l(dati, n);
+    const std::uint8_t modo = l.Byte();
+    if (modo & 1) {
+        SchemaGrezzo(l);
+    } else {
+        SchemaRisolto(l, modo);
+    }
+    for (int i = (modo >> 3) & 7; i > 0; --i) {
+        const int indice = l.Byte() % (NumeroGruppi * NumeroElementi);
+        Schema().Valori[indice / NumeroElementi][indice % NumeroElementi] = l.Reale();
+        Schema().Stati[indice / NumeroElementi][indice % NumeroElementi] =
+            static_cast<std::int8_t>(l.Byte());
+    }
+    std::string record(l.Blocco(DimensioneSpezzata));
+    record.resize(DimensioneSpezzata, '\0');
+    Verifica(DecodificaSpezzata(record, Spezzata()), "record di 1164 byte");
+
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    for (int comandi = 0; comandi < 24 && !l.Finito(); ++comandi) {
+        switch (l.Byte() % 7) {
+            case 0: {
+                const TEsitoAttivazione esito = AttivaSpezzata();
+                if (esito == eaApplicato) VerificaApplicato();
+                if (esito == eaImpossibile) {
+                    Verifica(Schema().Stati[grPercorso1][5] == svVuoto, "Metodo vuoto");
+                }
+                break;
+            }
+            case 1: {
+                const int m = l.Byte() % 6;
+                if (m == 0) {
+                    const int scelto = MetodoAutomatico();
+                    Verifica(scelto >= 1 && scelto <= 4, "scelta automatica 1..4");
+                    ParametriIniziali(scelto);
+                    Imposta(scelto);
+                } else {
+                    ParametriIniziali(m);
+                    Imposta(m);
+                }
+                break;
+            }
+            case 2:
+                w.NrPt = l.Byte();
+                ConvertiParametro(ppNrPt, Metodo());
+                Imposta(Metodo());
+                break;
+            case 3:
+                w.DLonP = l.Reale();
+                ConvertiParametro(ppDLonP, Metodo());
+                Imposta(Metodo());
+                break;
+            case 4:
+                sp.LatLim = l.Reale();
+                CalcolaVerticiParallelo();
+                Imposta(mtParalleloLimite);
+                break;
+            case 5:
+                sp.ParametroPratico = l.Byte();
+                sp.DmP = l.Reale();
+                sp.DtP = l.Reale();
+                Imposta(mtPratico);
+                break;
+            default: {
+                // What the window reads for its menus and entries.
+                const TLimitiParametri lp = LimitiParametri(Metodo());
+                const TLimitiPratico pr = LimitiPratico();
+                Verifica(!lp.Validi || lp.DLonPMin <= lp.DLonPMax, "limiti DLonP ordinati");
+                Verifica(pr.DtPMin >= 1 && pr.DtPMin <= 192, "DtP minimo");
+                CampoLatLim();
+                break;
+            }
+        }
+    }
+    return 0;
+}
