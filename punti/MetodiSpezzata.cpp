@@ -24,26 +24,56 @@ constexpr int UltimoIndice = NumeroPunti - 1;
 // Method 4 computes at most this many points before B.
 constexpr int PuntiMassimiPratico = 59;
 
-const TSchema& S() { return Schema(); }
-double Val(int g, int e) { return S().Valori[g][e]; }
-bool Known(int g, int e) { return Noto(S().Stati[g][e]); }
+const TSchema& S() {
+    return Schema();
+}
+double Val(int g, int e) {
+    return S().Valori[g][e];
+}
+bool ElementoNoto(int g, int e) {
+    return Noto(S().Stati[g][e]);
+}
 
-double LatA() { return Val(grPartenza, 0); }
-double LonA() { return Val(grPartenza, 1); }
-double LatB() { return Val(grArrivo, 0); }
-double LonB() { return Val(grArrivo, 1); }
-double V1Lat() { return Val(grPercorso1, 3); }
-double V1Lon() { return Val(grPercorso1, 4); }
-double Vp() { return Val(grPercorso1, 1); }
+double LatA() {
+    return Val(grPartenza, 0);
+}
+double LonA() {
+    return Val(grPartenza, 1);
+}
+double LatB() {
+    return Val(grArrivo, 0);
+}
+double LonB() {
+    return Val(grArrivo, 1);
+}
+double V1Lat() {
+    return Val(grPercorso1, 3);
+}
+double V1Lon() {
+    return Val(grPercorso1, 4);
+}
+double Vp() {
+    return Val(grPercorso1, 1);
+}
 
-bool Latitudine(double x) { return std::fabs(x) <= 90; }    // false for NaN
-bool Longitudine(double x) { return std::fabs(x) <= 180; }  // false for NaN
+bool Latitudine(double x) {
+    return std::fabs(x) <= 90;
+}  // false for NaN
+bool Longitudine(double x) {
+    return std::fabs(x) <= 180;
+}  // false for NaN
 
-double Gradi(double radianti) { return radianti * RadiantiGradi; }
-double Rad(double gradi) { return gradi * GradiRadianti; }
+double Gradi(double radianti) {
+    return radianti * RadiantiGradi;
+}
+double Rad(double gradi) {
+    return gradi * GradiRadianti;
+}
 
 // arctan in degrees; + 0 turns the −0 of an equatorial circle into 0.
-double Arcotangente(double x) { return Gradi(std::atan(x)) + 0.0; }
+double Arcotangente(double x) {
+    return Gradi(std::atan(x)) + 0.0;
+}
 
 // Latitude at longitude difference dl from a vertex whose latitude has tangent tv.
 double LatitudineSulCerchio(double dl, double tv) {
@@ -55,16 +85,17 @@ double LatitudineSulCerchio(double dl, double tv) {
 constexpr double ToleranzaMiglia = 1e-6;
 
 TMotivo MotivoImpossibile() {
-    const bool noti = Known(grPartenza, 0) && Known(grPartenza, 1) && Known(grArrivo, 0) &&
-                      Known(grArrivo, 1) && Known(grPercorso1, 2) && Known(grPercorso1, 3) &&
-                      Known(grPercorso1, 4) && Known(grPercorso2, 0) && Known(grPercorso2, 2);
+    const bool noti = ElementoNoto(grPartenza, 0) && ElementoNoto(grPartenza, 1) &&
+                      ElementoNoto(grArrivo, 0) && ElementoNoto(grArrivo, 1) &&
+                      ElementoNoto(grPercorso1, 2) && ElementoNoto(grPercorso1, 3) &&
+                      ElementoNoto(grPercorso1, 4) && ElementoNoto(grPercorso2, 0) &&
+                      ElementoNoto(grPercorso2, 2);
     const double v1lon = V1Lon();
     const bool indefinita = v1lon == LongitudineIndefinita;
-    const bool coordinate = Latitudine(LatA()) && Longitudine(LonA()) && Latitudine(LatB()) &&
-                            Longitudine(LonB()) && Latitudine(V1Lat()) &&
-                            (Longitudine(v1lon) || indefinita) &&
-                            std::isfinite(Val(grPercorso1, 2)) &&
-                            std::isfinite(Val(grPercorso2, 0));
+    const bool coordinate =
+        Latitudine(LatA()) && Longitudine(LonA()) && Latitudine(LatB()) && Longitudine(LonB()) &&
+        Latitudine(V1Lat()) && (Longitudine(v1lon) || indefinita) &&
+        std::isfinite(Val(grPercorso1, 2)) && std::isfinite(Val(grPercorso2, 0));
     if (!noti || !coordinate) return moDatiNonValidi;
     if (ValoriSpezzata().DLon == 0) return moMeridiano;
     if (std::fabs(V1Lat()) == 90 || (indefinita && V1Lat() != 0)) return moPolo;
@@ -85,8 +116,8 @@ void SegnalaImpossibile() {
                       "");
             break;
         default:
-            Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Dati del percorso non validi:",
-                      "Impossibile calcolare la spezzata.", "");
+            Messaggio("Marivo: Modulo Punti", "!", "O", "O",
+                      "Dati del percorso non validi:", "Impossibile calcolare la spezzata.", "");
             break;
     }
 }
@@ -108,12 +139,14 @@ void SegnalaParalleloOltreIlVertice() {
 }
 
 void SegnalaNonApplicato() {
-    Messaggio("Marivo: Modulo Punti", "S", "O", "O", "Errore inaspettato:",
-              "Il metodo non è stato applicato.", "");
+    Messaggio("Marivo: Modulo Punti", "S", "O", "O",
+              "Errore inaspettato:", "Il metodo non è stato applicato.", "");
 }
 
 // The last point index the tables may be walked to, whatever UltimoPunto holds.
-int UltimoSicuro() { return std::min<int>(Spezzata().UltimoPunto, UltimoIndice); }
+int UltimoSicuro() {
+    return std::min<int>(Spezzata().UltimoPunto, UltimoIndice);
+}
 
 bool Entro(double x, double minimo, double massimo) {
     // A relative margin absorbs the last-digit difference between a bound and an entered value.
@@ -280,8 +313,8 @@ void MetodoPratico() {
     double r = 0;
     do {
         double lat = 0, lon = 0;
-        const bool valido = LossodromiaDiretta(p[k - 1].Lat, p[k - 1].Lon, t[k - 1].Rv,
-                                               t[k - 1].ml, lat, lon);
+        const bool valido =
+            LossodromiaDiretta(p[k - 1].Lat, p[k - 1].Lon, t[k - 1].Rv, t[k - 1].ml, lat, lon);
         p[k] = {lat, lon};
         if (!valido) {
             ErrorePunto(epLatitudine, k);
@@ -327,7 +360,7 @@ void PreparaSpezzata() {
     motivo = MotivoImpossibile();
     w.SpezzataPossibile = motivo == moNessuno;
     w.ParalleloDisponibile = w.SpezzataPossibile && w.VerticeInterno && LatA() * LatB() > 0;
-    w.PraticoDisponibile = w.SpezzataPossibile && Known(grPercorso1, 1);
+    w.PraticoDisponibile = w.SpezzataPossibile && ElementoNoto(grPercorso1, 1);
 }
 
 bool MetodoDisponibile(int metodo) {
@@ -360,8 +393,8 @@ int MetodoAutomatico() {
         // season's limit (the latitude CampoLatLim measures it against); otherwise the great
         // circle itself is acceptable and its vertex is a point of the line.
         m = w.ParalleloDisponibile && std::fabs(V1Lat()) > std::fabs(d) ? mtParalleloLimite
-                                                                         : mtCoordinateVertice;
-    } else if (Known(grPercorso1, 1)) {
+                                                                        : mtCoordinateVertice;
+    } else if (ElementoNoto(grPercorso1, 1)) {
         m = mtPratico;
     } else {
         m = mtEquazioneCircolo;
@@ -554,18 +587,18 @@ bool ImpostaMetodo(int metodo) {
 
 TEsitoAttivazione AttivaSpezzata() {
     TValoriSpezzata& w = ValoriSpezzata();
-    w.DtDisponibile = Known(grPercorso1, 1);
-    w.OrariDisponibili = w.DtDisponibile && Known(grPartenza, 2);
+    w.DtDisponibile = ElementoNoto(grPercorso1, 1);
+    w.OrariDisponibili = w.DtDisponibile && ElementoNoto(grPartenza, 2);
     PreparaSpezzata();
     if (!w.SpezzataPossibile) {
         SegnalaImpossibile();
-        if (Val(grPercorso1, 5) != 0 || Known(grPercorso1, 5)) {
+        if (Val(grPercorso1, 5) != 0 || ElementoNoto(grPercorso1, 5)) {
             ImpostaValore(grPercorso1, 5, 0, svVuoto);
         }
         return eaImpossibile;
     }
     int m;
-    if (!Known(grPercorso1, 5)) {
+    if (!ElementoNoto(grPercorso1, 5)) {
         m = MetodoAutomatico();
         ParametriIniziali(m);
     } else {

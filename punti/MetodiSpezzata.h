@@ -23,9 +23,9 @@ struct TAscoltatoreSpezzata {
 TAscoltatoreSpezzata ImpostaAscoltatoreSpezzata(TAscoltatoreSpezzata ascoltatore);
 
 enum TEsitoAttivazione : std::uint8_t {
-    eaApplicato = 0,    // a method was applied and published
-    eaNonApplicato = 1, // the application failed (already reported); the list keeps the old line
-    eaImpossibile = 2,  // the route admits no broken line (already reported); Metodo is empty
+    eaApplicato = 0,     // a method was applied and published
+    eaNonApplicato = 1,  // the application failed (already reported); the list keeps the old line
+    eaImpossibile = 2,   // the route admits no broken line (already reported); Metodo is empty
 };
 
 // The activation of the points window: availability of the times, PreparaSpezzata, the method

@@ -12,12 +12,24 @@ namespace {
 
 TValoriSpezzata valori;
 
-const TSchema& S() { return Schema(); }
-double LatA() { return S().Valori[grPartenza][0]; }
-double LatB() { return S().Valori[grArrivo][0]; }
-double V1Lat() { return S().Valori[grPercorso1][3]; }
-double Vp() { return S().Valori[grPercorso1][1]; }
-double Ml() { return S().Valori[grPercorso2][0]; }
+const TSchema& S() {
+    return Schema();
+}
+double LatA() {
+    return S().Valori[grPartenza][0];
+}
+double LatB() {
+    return S().Valori[grArrivo][0];
+}
+double V1Lat() {
+    return S().Valori[grPercorso1][3];
+}
+double Vp() {
+    return S().Valori[grPercorso1][1];
+}
+double Ml() {
+    return S().Valori[grPercorso2][0];
+}
 
 // The interval sequence of method 4: 1, 2, 3, 4, 8, 12, 24, 48, 96, 192 hours.
 constexpr int IntervalloMassimo = 192;
@@ -73,7 +85,9 @@ void CercaDLonP(double ampiezza, int legheInPiu, int massimo) {
 
 }  // namespace
 
-TValoriSpezzata& ValoriSpezzata() { return valori; }
+TValoriSpezzata& ValoriSpezzata() {
+    return valori;
+}
 
 void ConvertiParametro(int parametro, int metodo) {
     TValoriSpezzata& w = valori;

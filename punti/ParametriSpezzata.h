@@ -37,15 +37,15 @@ enum TErrorePunti : std::uint8_t {
 };
 
 struct TValoriSpezzata {
-    double DLon = 0;             // LonB − LonA, normalised; east positive
-    double DLonAV = 0;           // V1 Lon − LonA, normalised
-    bool VerticeTraAB = false;   // V1 between A and B in longitude (before the LatLim test)
-    bool VerticeInterno = false; // the same, and a limiting parallel fits below the vertex
-    std::uint8_t NrPt = 0;       // methods 1..3: intermediate points (V, V', V'' not counted)
-    double DLonP = 0;            // methods 1..3: longitude between points, signed like DLon
-    double DLonA1 = 0;           // method 2: A → V', signed like DLon
-    double DLonB2 = 0;           // method 2: B → V'', signed opposite to DLon
-    double LatLimMin = 0;        // range of LatLim; 0 in either: not computed yet
+    double DLon = 0;              // LonB − LonA, normalised; east positive
+    double DLonAV = 0;            // V1 Lon − LonA, normalised
+    bool VerticeTraAB = false;    // V1 between A and B in longitude (before the LatLim test)
+    bool VerticeInterno = false;  // the same, and a limiting parallel fits below the vertex
+    std::uint8_t NrPt = 0;        // methods 1..3: intermediate points (V, V', V'' not counted)
+    double DLonP = 0;             // methods 1..3: longitude between points, signed like DLon
+    double DLonA1 = 0;            // method 2: A → V', signed like DLon
+    double DLonB2 = 0;            // method 2: B → V'', signed opposite to DLon
+    double LatLimMin = 0;         // range of LatLim; 0 in either: not computed yet
     double LatLimMax = 0;
     bool OrariDisponibili = false;  // Vp and the departure local time known: point times
     bool DtDisponibile = false;     // Vp known: leg times

@@ -36,11 +36,15 @@ TPassaggio ConOrari(TPassaggio p, int mese = 1) {
     return p;
 }
 
-double V(int g, int e) { return Schema().Valori[g][e]; }
-int Stato(int g, int e) { return Schema().Stati[g][e]; }
+double V(int g, int e) {
+    return Schema().Valori[g][e];
+}
+int Stato(int g, int e) {
+    return Schema().Stati[g][e];
+}
 
 class MetodiSpezzata : public StatoPulito {
-protected:
+  protected:
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
 
@@ -59,8 +63,8 @@ protected:
         EXPECT_EQ(m.Nota, "");
     }
     void AttendiNonApplicato(std::size_t i) {
-        AttendiMessaggio(i, "Marivo: Modulo Punti", "S", "Errore inaspettato:",
-                         "Il metodo non è stato applicato.");
+        AttendiMessaggio(i, "Marivo: Modulo Punti", "S",
+                         "Errore inaspettato:", "Il metodo non è stato applicato.");
     }
 
     // Position along the route, 0 at A and |DLon| at B, of a longitude.
@@ -173,9 +177,9 @@ TEST_F(MetodiSpezzata, Metodo2DivideInProporzioneAgliArchi) {
         EXPECT_NEAR(sp.Punti[7].Lon, lonB + 10 - passo, 1e-9);
         EXPECT_NEAR(sp.Punti[8].Lon, lonB + 10 - 2 * passo, 1e-9);
         // On the great circle that touches the parallel at V'.
-        const double lat2 = std::atan(std::tan(42 * GradiRadianti) *
-                                      std::cos((30 - 2 * passo) * GradiRadianti)) *
-                            RadiantiGradi;
+        const double lat2 =
+            std::atan(std::tan(42 * GradiRadianti) * std::cos((30 - 2 * passo) * GradiRadianti)) *
+            RadiantiGradi;
         EXPECT_NEAR(sp.Punti[2].Lat, lat2, 1e-9);
     }
 }
@@ -359,8 +363,8 @@ TEST_F(MetodiSpezzata, AutomaticoSenzaVelocita) {
     ASSERT_TRUE(prova::Inserisci(grArrivo, 3, Giorno(2024, 7, 20)));
     EXPECT_EQ(AttivaSpezzata(), eaApplicato);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    AttendiMessaggio(0, "Marivo: Automatico", "I", "Velocità propulsiva assente:",
-                     "Impossibile impostare il metodo pratico.");
+    AttendiMessaggio(0, "Marivo: Automatico", "I",
+                     "Velocità propulsiva assente:", "Impossibile impostare il metodo pratico.");
     EXPECT_EQ(V(grPercorso1, 5), mtEquazioneCircolo);
 }
 
@@ -416,14 +420,13 @@ TEST_F(MetodiSpezzata, DisponibilitaDeiMetodi2E4) {
 TEST_F(MetodiSpezzata, AscoltatoreDopoMetodoETotali) {
     Prepara(ConOrari(Lisbona()));
     std::vector<std::string> chiamate;
-    ImpostaAscoltatoreSpezzata(
-        {[&](int m) {
-             chiamate.push_back("lista " + std::to_string(m));
-             EXPECT_EQ(V(grPercorso1, 5), m);
-             EXPECT_EQ(Stato(grPercorso1, 5), svCalcolato);
-             EXPECT_EQ(sp.MlSpezzata, w.TotaleMl);
-         },
-         [&](int m) { chiamate.push_back("barra " + std::to_string(m)); }});
+    ImpostaAscoltatoreSpezzata({[&](int m) {
+                                    chiamate.push_back("lista " + std::to_string(m));
+                                    EXPECT_EQ(V(grPercorso1, 5), m);
+                                    EXPECT_EQ(Stato(grPercorso1, 5), svCalcolato);
+                                    EXPECT_EQ(sp.MlSpezzata, w.TotaleMl);
+                                },
+                                [&](int m) { chiamate.push_back("barra " + std::to_string(m)); }});
     ASSERT_EQ(AttivaSpezzata(), eaApplicato);
     EXPECT_EQ(chiamate, (std::vector<std::string>{"lista 2", "barra 2"}));
     EXPECT_GT(sp.DtSpezzata, 0);
@@ -500,13 +503,21 @@ TEST_F(MetodiSpezzata, RotteSenzaSpezzata) {
         const char* testata;
         const char* testo;
     } casi[] = {
-        {"Meridiano", {45, -20, 60, -20}, "Rotta lungo un meridiano:",
+        {"Meridiano",
+         {45, -20, 60, -20},
+         "Rotta lungo un meridiano:",
          "Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare."},
-        {"MeridianoDallEquatore", {0, 30, -20, 30}, "Rotta lungo un meridiano:",
+        {"MeridianoDallEquatore",
+         {0, 30, -20, 30},
+         "Rotta lungo un meridiano:",
          "Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare."},
-        {"PoloNord", {10, 0, 20, 180}, "Rotta per il polo:",
+        {"PoloNord",
+         {10, 0, 20, 180},
+         "Rotta per il polo:",
          "Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata."},
-        {"PoloSud", {-30, 0, 0, 180}, "Rotta per il polo:",
+        {"PoloSud",
+         {-30, 0, 0, 180},
+         "Rotta per il polo:",
          "Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata."},
     };
     for (const auto& c : casi) {
@@ -549,8 +560,8 @@ TEST_F(MetodiSpezzata, DatiDelPercorsoNonValidi) {
         ImpostaValore(c.g, c.e, c.valore, c.stato);
         EXPECT_EQ(AttivaSpezzata(), eaImpossibile) << c.nome;
         ASSERT_EQ(messaggi.chiamate.size(), 1u) << c.nome;
-        AttendiMessaggio(0, "Marivo: Modulo Punti", "!", "Dati del percorso non validi:",
-                         "Impossibile calcolare la spezzata.");
+        AttendiMessaggio(0, "Marivo: Modulo Punti", "!",
+                         "Dati del percorso non validi:", "Impossibile calcolare la spezzata.");
         EXPECT_EQ(Stato(grPercorso1, 5), svVuoto);
     }
 }
@@ -579,9 +590,14 @@ TEST_F(MetodiSpezzata, RottaEquatorialeSullEquatore) {
 // lies between the great circle and the rhumb line.
 
 TEST_F(MetodiSpezzata, OgniMetodoSuRotteVere) {
-    const TPassaggio rotte[] = {ConOrari(Lisbona()), ConOrari(Lisbona(), 7), ConOrari(Giappone),
-                                ConOrari(Australe), ConOrari(VerticeEsterno), ConOrari(Polare),
-                                ConOrari({-20, 60, -35, 115}), ConOrari({50, -5, 42, -65})};
+    const TPassaggio rotte[] = {ConOrari(Lisbona()),
+                                ConOrari(Lisbona(), 7),
+                                ConOrari(Giappone),
+                                ConOrari(Australe),
+                                ConOrari(VerticeEsterno),
+                                ConOrari(Polare),
+                                ConOrari({-20, 60, -35, 115}),
+                                ConOrari({50, -5, 42, -65})};
     for (const TPassaggio& r : rotte) {
         for (int m = 1; m <= 4; ++m) {
             AzzeraStatoProgramma();

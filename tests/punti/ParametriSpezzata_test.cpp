@@ -19,7 +19,7 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
 class ParametriSpezzata : public StatoPulito {
-protected:
+  protected:
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
 
@@ -107,9 +107,9 @@ TEST_F(ParametriSpezzata, LatLimStagionaleSecondoMeseEdEmisfero) {
         double atteso;
     };
     const TCaso casi[] = {
-        {50, 6, 48},  {50, 7, 48},   {50, 8, 48},   {50, 5, 40},   {50, 9, 40},  {50, 12, 40},
-        {0, 7, 48},   {-50, 12, -48}, {-50, 1, -48}, {-50, 2, -48}, {-50, 3, -40}, {-50, 11, -40},
-        {-50, 7, -40},
+        {50, 6, 48},   {50, 7, 48},    {50, 8, 48},    {50, 5, 40},   {50, 9, 40},
+        {50, 12, 40},  {0, 7, 48},     {-50, 12, -48}, {-50, 1, -48}, {-50, 2, -48},
+        {-50, 3, -40}, {-50, 11, -40}, {-50, 7, -40},
     };
     for (const TCaso& c : casi) {
         AzzeraSchema();
@@ -187,8 +187,8 @@ TEST_F(ParametriSpezzata, ConvertiDLonPFuoriMisuraTieneNrPtNelByte) {
     const struct {
         double dlonp;
         int nrpt;
-    } casi[] = {{0, 255}, {1e-300, 255}, {-1e-300, 255}, {NaN, 0}, {1e300, 0}, {Inf, 0},
-                {200, 0}, {0.1, 255}};
+    } casi[] = {{0, 255},   {1e-300, 255}, {-1e-300, 255}, {NaN, 0},
+                {1e300, 0}, {Inf, 0},      {200, 0},       {0.1, 255}};
     for (const auto& c : casi) {
         w.DLonP = c.dlonp;
         ConvertiParametro(ppDLonP, mtCoordinateVertice);
@@ -296,7 +296,8 @@ TEST_F(ParametriSpezzata, LimitiPraticoFinisconoConValoriAssurdi) {
 // CalcolaVerticiParallelo
 
 TEST_F(ParametriSpezzata, VerticiDelParalleloToccanoIlParallelo) {
-    // The great circle with vertex at (LatLim, λ') passes through A: tan φA = tan LatLim cos(λ'−λA).
+    // The great circle with vertex at (LatLim, λ') passes through A: tan φA = tan LatLim
+    // cos(λ'−λA).
     for (double dlon : {60.0, -60.0}) {
         Latitudini(30, 35, 50, 0);
         w.DLon = dlon;
@@ -395,12 +396,12 @@ TEST_F(ParametriSpezzata, ParametriIniziali4) {
     const struct {
         double ml, vp, dtp;
     } casi[] = {
-        {100, 10, 2},     // 10 legs at 1 h already: the next interval
-        {1000, 10, 3},    // 100 legs at 1 h, 50 at 2 h: 3 h
-        {58, 1, 2},       // exactly 58 legs at 1 h
-        {5800, 1, 192},   // 60.4 legs at 96 h: 192 h
-        {1e6, 1, 192},    // beyond 192 h the counter would wrap: it stops there
-        {1000, 0, 192},   // no speed: no interval ever fits, and the search still ends
+        {100, 10, 2},    // 10 legs at 1 h already: the next interval
+        {1000, 10, 3},   // 100 legs at 1 h, 50 at 2 h: 3 h
+        {58, 1, 2},      // exactly 58 legs at 1 h
+        {5800, 1, 192},  // 60.4 legs at 96 h: 192 h
+        {1e6, 1, 192},   // beyond 192 h the counter would wrap: it stops there
+        {1000, 0, 192},  // no speed: no interval ever fits, and the search still ends
     };
     for (const auto& c : casi) {
         Rotta(c.ml, c.vp);

@@ -24,9 +24,9 @@ inline bool Inserisci(int g, int e, double valore) {
 
 struct TPassaggio {
     double LatA = 0, LonA = 0, LatB = 0, LonB = 0;
-    double Vp = 0;           // 0: not entered
-    double OraPartenza = -1; // local time; < 0: not entered
-    double DataPartenza = 0; // local date; 0: not entered
+    double Vp = 0;            // 0: not entered
+    double OraPartenza = -1;  // local time; < 0: not entered
+    double DataPartenza = 0;  // local date; 0: not entered
 };
 
 // Enters the passage; fails the test when the solver refuses it.

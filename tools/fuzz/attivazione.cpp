@@ -32,7 +32,7 @@
 namespace {
 
 class Lettore {
-public:
+  public:
     Lettore(const std::uint8_t* dati, std::size_t n) : dati_(dati), n_(n) {}
     bool Finito() const { return pos_ >= n_; }
     std::size_t Resto() const { return n_ - pos_; }
@@ -55,7 +55,7 @@ public:
         return v;
     }
 
-private:
+  private:
     const std::uint8_t* dati_;
     std::size_t n_;
     std::size_t pos_ = 0;
