@@ -149,6 +149,7 @@ void Info(Raccolta& r) {
         info.Prepara(modulo);
         r.Salva(QStringLiteral("info-%1").arg(modulo), info);
     }
+    info.Prepara(0);
     info.ColoreGradiente(false);
     r.Salva(QStringLiteral("info-0-monocolore"), info);
 }
