@@ -104,6 +104,10 @@ constexpr int LarghezzaMinimaSezione0 = 58;
 
 constexpr int XDidascalia[4] = {20, 140, 268, 396};
 constexpr int XValore[4] = {52, 180, 308, 428};
+// A value label reaches at least to the end of its column, so that a click beside a short text
+// (an empty speed is " . ") still lands on the value and not on the panel, which would change the
+// copy states.
+constexpr int LarghezzaMinimaValore[4] = {65, 82, 65, 65};
 constexpr int RigheEstremi[6] = {27, 42, 63, 78, 99, 114};
 constexpr int RighePercorso[6] = {27, 42, 57, 78, 93, 114};
 // lblMetodo: from x 204 to the inside of the route frame, its text centred.
@@ -577,7 +581,10 @@ void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
     const std::int8_t stato = s.Stati[gruppo][elemento];
     l->setText(Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato)));
     ColoreTesto(l, ColoreStato(stato));
-    if (!Metodo(gruppo, elemento)) l->adjustSize();
+    if (!Metodo(gruppo, elemento)) {
+        l->adjustSize();
+        l->resize(std::max(l->width(), LarghezzaMinimaValore[gruppo]), l->height());
+    }
 }
 
 void TfrmMarivo::AggiornaColoreGruppo(int gruppo) {

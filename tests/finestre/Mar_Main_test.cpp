@@ -642,6 +642,17 @@ TEST_F(FinestraPrincipale, StatiDiCopiaConIColoriDelleDidascalie) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
+TEST_F(FinestraPrincipale, ValoriCortiOccupanoLaLoroColonna) {
+    // A click beside the short text of an empty speed still reaches the value, not the panel.
+    QWidget* pannello = Trova(finestra.get(), QStringLiteral("pnlPaPeRa"));
+    EXPECT_EQ(pannello->childAt(258, 45), L("lblVp"));
+    EXPECT_EQ(pannello->childAt(114, 45), L("lblPaLo"));
+    EXPECT_EQ(pannello->childAt(370, 45), L("lblDt"));
+    EXPECT_EQ(pannello->childAt(490, 27), L("lblArLa"));
+    ImpostaValore(1, 1, 12, svInserito);
+    EXPECT_EQ(pannello->childAt(258, 45), L("lblVp"));
+}
+
 TEST_F(FinestraPrincipale, DettaglioPercorsoSoloConRiCalcolato) {
     Clicca(L("lblPercorso"), Qt::RightButton);
     EXPECT_TRUE(messaggi.chiamate.empty());
