@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -136,6 +138,9 @@ TEST_P(VerticeCasi, PuntiPrimaDelVertice) {
         EXPECT_NEAR(sp.Punti[i].Lat, lat, 1e-9) << i;
     }
 }
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoVertice& c, std::ostream* os) { *os << c.nome; }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, VerticeCasi, ::testing::ValuesIn(CasiVertice),
                          [](const auto& i) { return std::string(i.param.nome); });
@@ -754,6 +759,9 @@ TEST_P(RilettiCasi, FuoriCampoDiventanoIDefault) {
         EXPECT_LE(sp.LatLim, w.LatLimMax);
     }
 }
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoRiletto& c, std::ostream* os) { *os << c.nome; }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, RilettiCasi, ::testing::ValuesIn(CasiRiletti),
                          [](const auto& i) { return std::string(i.param.nome); });

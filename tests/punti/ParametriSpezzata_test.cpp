@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -85,6 +87,9 @@ TEST_P(CampoLatLimCasi, DefaultERange) {
     EXPECT_LE(w.LatLimMin, w.LatLimMax);
 }
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoLatLim& c, std::ostream* os) { *os << c.nome; }
+
 INSTANTIATE_TEST_SUITE_P(Tabella, CampoLatLimCasi, ::testing::ValuesIn(CasiLatLim),
                          [](const auto& i) { return std::string(i.param.nome); });
 
@@ -167,6 +172,9 @@ TEST_P(ConversioneCasi, NrPtDaDLonPEViceversa) {
     EXPECT_EQ(w.NrPt, c.nrpt);
     EXPECT_DOUBLE_EQ(w.DLonP, c.dlonp);  // stays as entered
 }
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoConversione& c, std::ostream* os) { *os << c.nome; }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, ConversioneCasi, ::testing::ValuesIn(CasiConversione),
                          [](const auto& i) { return std::string(i.param.nome); });
@@ -361,6 +369,9 @@ TEST_P(InizialiCasi, DefaultNelRecordENelloSchema) {
     EXPECT_GE(w.DLonP, l.DLonPMin);
     EXPECT_LE(w.DLonP, l.DLonPMax);
 }
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoIniziali& c, std::ostream* os) { *os << c.nome; }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, InizialiCasi, ::testing::ValuesIn(CasiIniziali),
                          [](const auto& i) { return std::string(i.param.nome); });

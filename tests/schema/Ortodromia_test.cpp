@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "Supporto.h"
 #include "schema/Angoli.h"
@@ -39,6 +40,9 @@ const Caso casi[] = {
     {"A, from the pole", 90, 0, 60, 100, 180, 1800, 90, X, X, 1e-9},
     {"A, from the equator: the arrival's pole", 0, 5, -20, 5, 180, 1200, -90, X, X, 1e-9},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 class OrtodromiaCasi : public ::testing::TestWithParam<Caso> {};
 
