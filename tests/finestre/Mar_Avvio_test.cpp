@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
-#include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Attrezzi.h"
+#include "CartellaProva.h"
 #include "Supporto.h"
 #include "finestre/Impostazioni.h"
 #include "finestre/Mar_Att.h"
@@ -23,6 +22,7 @@
 #include "finestre/Messaggi.h"
 #include "finestre/Resoconti.h"
 #include "schema/Ambiente.h"
+#include "schema/FileAtomico.h"
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
@@ -31,15 +31,8 @@ namespace {
 
 class Avvio : public StatoPulito {
   protected:
-    void SetUp() override {
-        StatoPulito::SetUp();
-        ASSERT_TRUE(cartella.isValid());
-        precedente = CartellaProgramma();
-        ImpostaCartellaProgramma(cartella.path().toStdString());
-    }
     void TearDown() override {
         programma.reset();
-        ImpostaCartellaProgramma(precedente);
         StatoPulito::TearDown();
     }
 
@@ -52,18 +45,7 @@ class Avvio : public StatoPulito {
         return *programma;
     }
 
-    QString File(const char* nome) const { return cartella.filePath(QString::fromLatin1(nome)); }
-    bool Esiste(const char* nome) const { return QFile::exists(File(nome)); }
-    void ScriviFile(const char* nome, const QByteArray& testo) const {
-        QFile f(File(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-    }
-    std::string LeggiFileTesto(const char* nome) const {
-        QFile f(File(nome));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return f.readAll().toStdString();
-    }
+    bool Esiste(const char* nome) const { return FileEsiste(cartella.Percorso(nome)); }
 
     // The messages of the exit procedure alone.
     void Esci(std::optional<std::uint8_t> risposta) {
@@ -72,8 +54,7 @@ class Avvio : public StatoPulito {
         programma->Esci();
     }
 
-    QTemporaryDir cartella;
-    std::string precedente;
+    CartellaProva cartella;  // the program directory of each test
     std::unique_ptr<TProgramma> programma;
     std::optional<int> codiceUscita;
 };
@@ -140,7 +121,7 @@ TEST_F(Avvio, UscitaSubitoDomandaSiNo) {
     EXPECT_EQ(codiceUscita, 0);
     EXPECT_TRUE(programma->Terminato());
     ASSERT_TRUE(Esiste(NomeFileImpostazioni));
-    EXPECT_EQ(ImpostazioniDaTesto(LeggiFileTesto(NomeFileImpostazioni)), TImpostazioni{});
+    EXPECT_EQ(ImpostazioniDaTesto(cartella.Leggi(NomeFileImpostazioni)), TImpostazioni{});
     EXPECT_FALSE(Esiste("MARIVO.DAT"));  // nothing to save was asked about
 }
 
@@ -196,7 +177,7 @@ TEST_F(Avvio, LaCasellaDiChiusuraChiedeLUscita) {
 }
 
 TEST_F(Avvio, ImpostazioniApplicateEConservate) {
-    ScriviFile(NomeFileImpostazioni,
+    cartella.Scrivi(NomeFileImpostazioni,
                "[Marivo]\r\nGradient=0\r\nIcone=0\r\nStatus=1\r\n"
                "[Punti]\r\nRichiamo=0\r\n"
                "[Carta]\r\nZoom=0xFA\r\nCentroX=250000\r\nAuto=0\r\n");
@@ -219,7 +200,7 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     p.Marivo().ImpostaIcone(true);
     Esci(mrSI);
     ASSERT_EQ(codiceUscita, 0);
-    const TImpostazioni scritte = ImpostazioniDaTesto(LeggiFileTesto(NomeFileImpostazioni));
+    const TImpostazioni scritte = ImpostazioniDaTesto(cartella.Leggi(NomeFileImpostazioni));
     EXPECT_TRUE(scritte.Marivo.Icone);
     EXPECT_FALSE(scritte.Marivo.Gradient);
     EXPECT_TRUE(scritte.Marivo.Status);
@@ -235,7 +216,7 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
 TEST_F(Avvio, UnErroreDiScritturaDelleImpostazioniNonFermaLUscita) {
     Avvia();
     // A directory where the settings file should be: it cannot be written.
-    ASSERT_TRUE(QDir(cartella.path()).mkdir(QString::fromLatin1(NomeFileImpostazioni)));
+    ASSERT_TRUE(std::filesystem::create_directory(cartella.Percorso(NomeFileImpostazioni)));
     Esci(mrSI);
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Impostazioni");
