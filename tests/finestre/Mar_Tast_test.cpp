@@ -527,14 +527,9 @@ TEST_F(Tastiera, ZeroSenzaConfermaMostraIlMessaggioERestaAperto) {
     EXPECT_TRUE(aperto);
     EXPECT_EQ(pannello, "Verifica VALORE");
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Marivo: Errore");
-    EXPECT_EQ(m.Icone, "!");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, "Scrivi 0 (zero) per indicare il valore nullo.");
-    EXPECT_EQ(m.Testo, "");
-    EXPECT_EQ(m.Nota, "");
+    ControllaMessaggio(
+        messaggi.chiamate[0],
+        {"Marivo: Errore", "!", "O", "O", "Scrivi 0 (zero) per indicare il valore nullo.", "", ""});
     EXPECT_EQ(v, 0);
 }
 

@@ -55,14 +55,7 @@ class MetodiSpezzata : public StatoPulito {
     void AttendiMessaggio(std::size_t i, const std::string& titolo, const std::string& icona,
                           const std::string& testata, const std::string& testo) {
         ASSERT_LT(i, messaggi.chiamate.size());
-        const TMessaggio& m = messaggi.chiamate[i];
-        EXPECT_EQ(m.Titolo, titolo);
-        EXPECT_EQ(m.Icone, icona);
-        EXPECT_EQ(m.Pulsanti, "O");
-        EXPECT_EQ(m.Predefinito, "O");
-        EXPECT_EQ(m.Testata, testata);
-        EXPECT_EQ(m.Testo, testo);
-        EXPECT_EQ(m.Nota, "");
+        ControllaMessaggio(messaggi.chiamate[i], {titolo, icona, "O", "O", testata, testo, ""});
     }
     void AttendiNonApplicato(std::size_t i) {
         AttendiMessaggio(i, "Marivo: Modulo Punti", "S",
@@ -140,7 +133,9 @@ TEST_P(VerticeCasi, PuntiPrimaDelVertice) {
 }
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TCasoVertice& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const TCasoVertice& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 INSTANTIATE_TEST_SUITE_P(Tabella, VerticeCasi, ::testing::ValuesIn(CasiVertice),
                          [](const auto& i) { return std::string(i.param.nome); });
@@ -761,7 +756,9 @@ TEST_P(RilettiCasi, FuoriCampoDiventanoIDefault) {
 }
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TCasoRiletto& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const TCasoRiletto& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 INSTANTIATE_TEST_SUITE_P(Tabella, RilettiCasi, ::testing::ValuesIn(CasiRiletti),
                          [](const auto& i) { return std::string(i.param.nome); });

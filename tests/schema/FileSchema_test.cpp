@@ -64,14 +64,8 @@ class ProvaFileSchema : public StatoPulito {
 
     void AttendiMessaggio(const char* titolo, std::string_view testata) {
         ASSERT_EQ(messaggi.chiamate.size(), 1u);
-        const TMessaggio& m = messaggi.chiamate[0];
-        EXPECT_EQ(m.Titolo, titolo);
-        EXPECT_EQ(m.Icone, "!");
-        EXPECT_EQ(m.Pulsanti, "O");
-        EXPECT_EQ(m.Predefinito, "O");
-        EXPECT_EQ(m.Testata, testata);
-        EXPECT_EQ(m.Testo, "");
-        EXPECT_EQ(m.Nota, "");
+        ControllaMessaggio(messaggi.chiamate[0],
+                           {titolo, "!", "O", "O", std::string(testata), "", ""});
     }
 
     CartellaProva cartella;
@@ -221,14 +215,9 @@ TEST_F(ProvaFileSchema, UnaSovrascritturaRifiutataNonScriveNulla) {
     messaggi.Rispondi(mrNO);
     EXPECT_FALSE(SalvaSchema("MARI-001.DAT", mfScritturaConDomanda));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    const TMessaggio& m = messaggi.chiamate[0];
-    EXPECT_EQ(m.Titolo, "Marivo: Archivio");
-    EXPECT_EQ(m.Icone, "?");
-    EXPECT_EQ(m.Pulsanti, "SN");
-    EXPECT_EQ(m.Predefinito, "N");
-    EXPECT_EQ(m.Testata, cartella.Percorso("MARI-001.DAT"));
-    EXPECT_EQ(m.Testo, "Sovrascrivere..");
-    EXPECT_EQ(m.Nota, "");
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Archivio", "?", "SN", "N", cartella.Percorso("MARI-001.DAT"),
+                        "Sovrascrivere..", ""});
     EXPECT_EQ(cartella.Leggi("MARI-001.DAT"), "vecchio");
     EXPECT_FALSE(fs::exists(cartella.Percorso("PUNT-001.DAT")));
     EXPECT_FALSE(SchemaSalvato());

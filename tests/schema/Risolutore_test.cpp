@@ -45,13 +45,7 @@ int Marca(int slot) {
 }
 
 void AttendiFuoriCampo(const TMessaggio& m, const std::string& testata, const std::string& nota) {
-    EXPECT_EQ(m.Titolo, "Marivo: Fuori campo");
-    EXPECT_EQ(m.Icone, "S");
-    EXPECT_EQ(m.Pulsanti, "O");
-    EXPECT_EQ(m.Predefinito, "O");
-    EXPECT_EQ(m.Testata, testata);
-    EXPECT_EQ(m.Testo, TestoFuoriCampo);
-    EXPECT_EQ(m.Nota, nota);
+    ControllaMessaggio(m, {"Marivo: Fuori campo", "S", "O", "O", testata, TestoFuoriCampo, nota});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -496,15 +490,8 @@ TEST_F(RisolutoreTest, ModuloDisponibile) {
         ImpostaValore(1, 2, 90, svCalcolato);  // Ri without mo is not enough
         EXPECT_FALSE(ModuloDisponibile(m.modulo));
         ASSERT_EQ(messaggi.chiamate.size(), 2u);
-        for (const TMessaggio& c : messaggi.chiamate) {
-            EXPECT_EQ(c.Titolo, m.titolo);
-            EXPECT_EQ(c.Icone, "!");
-            EXPECT_EQ(c.Pulsanti, "O");
-            EXPECT_EQ(c.Predefinito, "O");
-            EXPECT_EQ(c.Testata, m.testata);
-            EXPECT_EQ(c.Testo, "");
-            EXPECT_EQ(c.Nota, "");
-        }
+        for (const TMessaggio& c : messaggi.chiamate)
+            ControllaMessaggio(c, {m.titolo, "!", "O", "O", m.testata, "", ""});
         ImpostaValore(2, 2, 600, svCalcolato);
         EXPECT_TRUE(ModuloDisponibile(m.modulo));
         EXPECT_EQ(messaggi.chiamate.size(), 2u);
