@@ -41,18 +41,14 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
     lblAttesa = new QLabel(QStringLiteral("Un attimo, grazie..."), this);
     lblAttesa->setObjectName(QStringLiteral("lblAttesa"));
     lblAttesa->setFont(FontProgrammaGrassetto());
-    QPalette bianco = lblAttesa->palette();
-    bianco.setColor(QPalette::WindowText, Qt::white);
-    lblAttesa->setPalette(bianco);
+    ColoreTesto(lblAttesa, Qt::white);
     lblAttesa->move(36, 81);
     lblAttesa->adjustSize();
 
     lblMarivo = new QLabel(QStringLiteral("Marivo"), this);
     lblMarivo->setObjectName(QStringLiteral("lblMarivo"));
     lblMarivo->setFont(FontNomeAttesa());
-    QPalette blu = lblMarivo->palette();
-    blu.setColor(QPalette::WindowText, ColoreBluScuro);
-    lblMarivo->setPalette(blu);
+    ColoreTesto(lblMarivo, ColoreBluScuro);
     lblMarivo->move(188, 12);
     lblMarivo->adjustSize();
 }

@@ -53,9 +53,7 @@ QFrame* Cornice(QWidget* padre, const char* nome, int x, int y, int w, int h) {
 // A caption standing on a frame's top edge: it paints the window colour behind itself so that
 // the edge stops at its text.
 QLabel* Didascalia(QWidget* padre, const char* nome, const QString& testo, int x, int y) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = NuovaEtichetta(padre, nome, testo);
     l->setAutoFillBackground(true);
     l->setContentsMargins(2, 0, 2, 0);
     l->adjustSize();
@@ -64,9 +62,7 @@ QLabel* Didascalia(QWidget* padre, const char* nome, const QString& testo, int x
 }
 
 QLabel* Testo(QWidget* padre, const char* nome, int x, int y) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = NuovaEtichetta(padre, nome, QString());
     l->move(x, y);
     return l;
 }
@@ -136,9 +132,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     QFont grassetto = FontProgrammaGrassetto();
     lblMarivo = Didascalia(this, "lblMarivo", QStringLiteral("Marivo"), 16, 66);
     lblMarivo->setFont(grassetto);
-    QPalette blu = lblMarivo->palette();
-    blu.setColor(QPalette::WindowText, ColoreBluScuro);
-    lblMarivo->setPalette(blu);
+    ColoreTesto(lblMarivo, ColoreBluScuro);
     lblMarivo->adjustSize();
 
     lblVersione = Testo(this, "lblVersione", 21, 78);

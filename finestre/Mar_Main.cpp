@@ -166,12 +166,6 @@ QColor ColoreCopia(TCopiaGruppo stato) {
     }
 }
 
-void ColoreTesto(QWidget* w, const QColor& colore) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colore);
-    w->setPalette(p);
-}
-
 // Vertical bands from the face colour at the top to silver at the bottom: the shaded look of the
 // bars.
 void DipingiBande(QPainter& p, const QRect& r, int bande) {
@@ -518,18 +512,14 @@ void TfrmMarivo::CreaPannello() {
         r->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    lblDesF = new QLabel(pnlPaPeRa);
-    lblDesF->setObjectName(QStringLiteral("lblDesF"));
-    lblDesF->setTextFormat(Qt::PlainText);
+    lblDesF = NuovaEtichetta(pnlPaPeRa, "lblDesF", QString());
     lblDesF->setGeometry(Riquadri[3].adjusted(4, 1, -4, -1));
     lblDesF->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblDesF->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto nuovaEtichetta = [this](const char* nome, const QString& testo, int x, int y,
                                  TControllo ruolo) {
-        auto* l = new QLabel(testo, pnlPaPeRa);
-        l->setObjectName(QString::fromLatin1(nome));
-        l->setTextFormat(Qt::PlainText);
+        QLabel* l = NuovaEtichetta(pnlPaPeRa, nome, testo);
         l->setProperty("Tag", ruolo.Ruolo == TRuolo::Gruppo ? ruolo.Gruppo : ruolo.Elemento);
         l->move(x, y);
         l->adjustSize();

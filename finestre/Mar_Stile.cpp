@@ -1,6 +1,7 @@
 #include "finestre/Mar_Stile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -35,4 +36,17 @@ void ColoreSfondo(QWidget* finestra, const QColor& colore) {
     p.setColor(QPalette::Button, colore);
     finestra->setPalette(p);
     finestra->setAutoFillBackground(true);
+}
+
+void ColoreTesto(QWidget* controllo, const QColor& colore) {
+    QPalette p = controllo->palette();
+    p.setColor(QPalette::WindowText, colore);
+    controllo->setPalette(p);
+}
+
+QLabel* NuovaEtichetta(QWidget* padre, const char* nome, const QString& testo) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    return l;
 }

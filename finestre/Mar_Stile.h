@@ -28,6 +28,13 @@ inline QColor ColoreFinestraGradiente(bool gradiente) {
     return gradiente ? ColoreFinestra : ColoreArgento;
 }
 
+class QLabel;
+class QString;
 class QWidget;
 // Paints the widget's background (and its buttons' face) in the colour.
 void ColoreSfondo(QWidget* finestra, const QColor& colore);
+// Sets the colour of the widget's text.
+void ColoreTesto(QWidget* controllo, const QColor& colore);
+// A plain-text label of the window, named so that tests and the snapshot tool find it; the caller
+// places it.
+QLabel* NuovaEtichetta(QWidget* padre, const char* nome, const QString& testo);

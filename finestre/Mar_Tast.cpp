@@ -76,9 +76,7 @@ std::vector<TfrmTast*>& Istanze() {
 }
 
 QLabel* NuovaEtichetta(QWidget* padre, const char* nome, const QRect& r) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = NuovaEtichetta(padre, nome, QString());
     l->setGeometry(r);
     return l;
 }
@@ -92,12 +90,6 @@ QPushButton* NuovoPulsante(QWidget* padre, const char* nome, const char* didasca
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
-}
-
-void ColoreTesto(QLabel* l, const QColor& colore) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colore);
-    l->setPalette(p);
 }
 
 // Layout of the dialog: three columns of fields, the hemisphere button beside them, the buttons

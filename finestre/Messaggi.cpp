@@ -84,9 +84,7 @@ QLabel* NuovaIcona(QWidget* padre, const char* nome, QStyle::StandardPixmap icon
 }
 
 QLabel* NuovaRiga(QWidget* padre, const char* nome, int x, int y) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = NuovaEtichetta(padre, nome, QString());
     l->move(x, y);
     l->hide();
     return l;
