@@ -1,6 +1,12 @@
 #include "schema/FileAtomico.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -9,11 +15,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Temporaneo(const std::string& percorso) {
-    return percorso + ".tmp";
+constexpr std::string_view SuffissoTemporaneo = ".tmp-";
+constexpr std::string_view SegnapostoTemporaneo = "XXXXXX";
+constexpr std::string_view SuffissoGiornale = ".giornale";
+constexpr std::string_view IntestazioneGiornale = "MARIVO GIORNALE 1";
+constexpr std::size_t DimensioneMassimaGiornale = 65536;
+
+TSondaScrittura& Sonda() {
+    static TSondaScrittura sonda;
+    return sonda;
 }
-std::string Riserva(const std::string& percorso) {
-    return percorso + ".bak";
+int passoCorrente = 0;
+
+// Before each step that changes the disk; false: the step fails.
+bool Passo(std::string_view azione) {
+    const int n = passoCorrente++;
+    return !Sonda() || Sonda()(n, azione);
+}
+
+std::string Cartella(const std::string& percorso) {
+    const std::string c = fs::path(percorso).parent_path().string();
+    return c.empty() ? std::string(".") : c;
+}
+std::string NomeFile(const std::string& percorso) {
+    return fs::path(percorso).filename().string();
+}
+std::string PercorsoGiornale(const std::string& primo) {
+    return primo + std::string(SuffissoGiornale);
+}
+
+// FNV-1a: tells a file that is whole from one that is not; no defence against forgery is needed.
+std::uint64_t Impronta(std::string_view dati) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : dati) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+std::string Esadecimale(std::uint64_t v) {
+    static constexpr char cifre[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4) s[static_cast<std::size_t>(i)] = cifre[v & 15];
+    return s;
 }
 
 void Rimuovi(const std::string& percorso) {
@@ -21,82 +65,316 @@ void Rimuovi(const std::string& percorso) {
     fs::remove(percorso, ec);
 }
 
-// On failure removes what it wrote; a temporary it could not open is not its own to remove (it
-// may be a directory, or a file of somebody else's, standing at that name).
-bool ScriviTemporaneo(const TFileDaScrivere& f) {
-    std::ofstream out(Temporaneo(f.Percorso), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(f.Contenuto.data(), static_cast<std::streamsize>(f.Contenuto.size()));
-    out.flush();
-    out.close();
-    if (!out.fail()) return true;
-    Rimuovi(Temporaneo(f.Percorso));
-    return false;
-}
-
-bool Copia(const std::string& da, const std::string& a) {
-    std::error_code ec;
-    fs::copy_file(da, a, fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
-
 bool Rinomina(const std::string& da, const std::string& a) {
+    return std::rename(da.c_str(), a.c_str()) == 0;
+}
+
+// Nothing, or a file (or a link to one) that a rename may replace.
+bool SostituibileAlPosto(const std::string& percorso) {
     std::error_code ec;
-    fs::rename(da, a, ec);
-    return !ec;
+    const fs::file_status stato = fs::status(percorso, ec);
+    return !fs::exists(stato) || fs::is_regular_file(stato);
+}
+
+// The permissions a file created by the program gets (the temporary starts as 0600).
+mode_t PermessiNuovi() {
+    const mode_t maschera = umask(0);
+    umask(maschera);
+    return static_cast<mode_t>(0666 & ~maschera);
+}
+
+// A new temporary beside `bersaglio`, open for writing; false when it cannot be created.
+bool CreaTemporaneo(const std::string& bersaglio, std::string& temporaneo, int& fd) {
+    std::string modello =
+        bersaglio + std::string(SuffissoTemporaneo) + std::string(SegnapostoTemporaneo);
+    fd = mkostemp(modello.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    fchmod(fd, PermessiNuovi());  // a failure only leaves the file private
+    temporaneo = modello;
+    return true;
+}
+
+bool ScriviTutto(int fd, std::string_view dati) {
+    while (!dati.empty()) {
+        const ssize_t n = write(fd, dati.data(), dati.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        dati.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes, flushes to the disk and closes; the descriptor is closed whatever happens.
+bool ScriviEChiudi(int fd, std::string_view dati) {
+    bool riuscito = Passo("scrivi") && ScriviTutto(fd, dati);
+    riuscito = riuscito && Passo("sincronizza") && fsync(fd) == 0;
+    return close(fd) == 0 && riuscito;
+}
+
+// So that the renames (and the files created) survive a power loss. A file system that cannot
+// flush a directory (EINVAL) keeps its entries by other means.
+bool SincronizzaCartella(const std::string& cartella) {
+    if (!Passo("sincronizza cartella")) return false;
+    const int fd = open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool riuscito = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return riuscito;
+}
+
+// A temporary that a save of `bersaglio` made: its name, a dash and six letters or digits.
+bool TemporaneoDi(const std::string& nome, const std::string& bersaglio) {
+    const std::string radice = NomeFile(bersaglio) + std::string(SuffissoTemporaneo);
+    if (nome.size() != radice.size() + SegnapostoTemporaneo.size() || nome.rfind(radice, 0) != 0)
+        return false;
+    return std::all_of(
+        nome.begin() + static_cast<std::ptrdiff_t>(radice.size()), nome.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+}
+
+// The temporaries of these targets (and of their journal) that a stopped save left behind. Only
+// regular files: whatever else stands at such a name is not ours.
+void RimuoviTemporaneiRimasti(const std::vector<std::string>& bersagli) {
+    std::vector<std::string> nomi = bersagli;
+    if (bersagli.size() > 1) nomi.push_back(PercorsoGiornale(bersagli.front()));
+    std::vector<std::string> rimasti;
+    std::error_code ec;
+    for (fs::directory_iterator it(Cartella(bersagli.front()), ec), fine; !ec && it != fine;
+         it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        std::error_code ecStato;
+        if (!it->is_regular_file(ecStato) || it->is_symlink(ecStato)) continue;
+        for (const std::string& b : nomi)
+            if (TemporaneoDi(nome, b)) rimasti.push_back(it->path().string());
+    }
+    for (const std::string& p : rimasti) Rimuovi(p);
+}
+
+// One line of the journal: the temporary (its name in the targets' directory), the target, and the
+// size and fingerprint of what the temporary holds.
+struct TVoceGiornale {
+    std::string Temporaneo;
+    std::string Bersaglio;
+    std::size_t Dimensione = 0;
+    std::uint64_t Impronta = 0;
+};
+
+std::string TestoGiornale(const std::vector<TVoceGiornale>& voci) {
+    std::string t = std::string(IntestazioneGiornale) + "\n" + std::to_string(voci.size()) + "\n";
+    for (const auto& v : voci)
+        t += std::to_string(v.Dimensione) + " " + Esadecimale(v.Impronta) + " " + v.Temporaneo +
+             "\t" + v.Bersaglio + "\n";
+    return t + Esadecimale(Impronta(t)) + "\n";
+}
+
+// Only a journal as TestoGiornale writes it for exactly these targets; a name it holds must be one
+// of our temporaries of its target, so a journal can never rename anything else.
+bool DecodificaGiornale(const std::string& testo, const std::vector<std::string>& bersagli,
+                        std::vector<TVoceGiornale>& voci) {
+    if (testo.size() < 18 || testo.back() != '\n') return false;
+    const std::size_t fineCorpo = testo.rfind('\n', testo.size() - 2);
+    if (fineCorpo == std::string::npos) return false;
+    const std::string corpo = testo.substr(0, fineCorpo + 1);
+    if (testo.substr(fineCorpo + 1) != Esadecimale(Impronta(corpo)) + "\n") return false;
+
+    std::vector<std::string> righe;
+    for (std::size_t i = 0; i < corpo.size();) {
+        const std::size_t a = corpo.find('\n', i);
+        righe.push_back(corpo.substr(i, a - i));
+        i = a + 1;
+    }
+    if (righe.size() != bersagli.size() + 2 || righe[0] != IntestazioneGiornale ||
+        righe[1] != std::to_string(bersagli.size()))
+        return false;
+    voci.clear();
+    for (std::size_t i = 0; i < bersagli.size(); ++i) {
+        const std::string& r = righe[i + 2];
+        const std::size_t spazio1 = r.find(' ');
+        const std::size_t spazio2 =
+            spazio1 == std::string::npos ? spazio1 : r.find(' ', spazio1 + 1);
+        const std::size_t tab = spazio2 == std::string::npos ? spazio2 : r.find('\t', spazio2 + 1);
+        if (tab == std::string::npos) return false;
+        TVoceGiornale v;
+        const std::string dimensione = r.substr(0, spazio1);
+        const std::string impronta = r.substr(spazio1 + 1, spazio2 - spazio1 - 1);
+        if (dimensione.empty() || dimensione.size() > 18 || impronta.size() != 16 ||
+            dimensione.find_first_not_of("0123456789") != std::string::npos ||
+            impronta.find_first_not_of("0123456789abcdef") != std::string::npos)
+            return false;
+        v.Dimensione = std::stoull(dimensione);
+        v.Impronta = std::stoull(impronta, nullptr, 16);
+        v.Temporaneo = r.substr(spazio2 + 1, tab - spazio2 - 1);
+        v.Bersaglio = r.substr(tab + 1);
+        if (v.Bersaglio != NomeFile(bersagli[i]) || !TemporaneoDi(v.Temporaneo, bersagli[i]))
+            return false;
+        voci.push_back(std::move(v));
+    }
+    return true;
+}
+
+// True when the file holds exactly what the journal recorded.
+bool ContenutoRegistrato(const std::string& percorso, const TVoceGiornale& v) {
+    std::string dati;
+    return LeggiFile(percorso, dati, v.Dimensione + 1) && dati.size() == v.Dimensione &&
+           Impronta(dati) == v.Impronta;
+}
+
+// Roll forward. True when no journal is left over and the targets hold one whole write.
+bool Completa(const std::vector<std::string>& bersagli) {
+    if (bersagli.size() < 2) return true;
+    const std::string giornale = PercorsoGiornale(bersagli.front());
+    std::error_code ec;
+    const fs::file_status stato = fs::symlink_status(giornale, ec);
+    if (!fs::exists(stato)) return true;
+    if (!fs::is_regular_file(stato)) return true;  // not ours; a save reports it
+
+    std::string testo;
+    if (!LeggiFile(giornale, testo, DimensioneMassimaGiornale + 1)) return false;
+    const std::string cartella = Cartella(bersagli.front()) + "/";
+    const auto scarta = [&] {
+        if (!Passo("scarta giornale")) return false;
+        Rimuovi(giornale);
+        RimuoviTemporaneiRimasti(bersagli);
+        return true;
+    };
+    std::vector<TVoceGiornale> voci;
+    // The journal is put in place whole (written, flushed, then renamed) before any target is
+    // touched: one that does not read back whole was damaged later, and no rename began.
+    if (testo.size() > DimensioneMassimaGiornale || !DecodificaGiornale(testo, bersagli, voci))
+        return scarta();
+
+    std::vector<bool> daRinominare(voci.size(), false);
+    bool rinominati = false, incompleti = false;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (ContenutoRegistrato(cartella + voci[i].Temporaneo, voci[i])) {
+            daRinominare[i] = true;
+        } else if (!FileEsiste(cartella + voci[i].Temporaneo) &&
+                   ContenutoRegistrato(bersagli[i], voci[i])) {
+            rinominati = true;
+        } else {
+            incompleti = true;
+        }
+    }
+    // Temporaries not all whole and nothing replaced yet: the renames never began.
+    if (incompleti) return rinominati ? false : scarta();
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (daRinominare[i] &&
+            !(Passo("rinomina") && Rinomina(cartella + voci[i].Temporaneo, bersagli[i])))
+            return false;
+    if (!SincronizzaCartella(Cartella(bersagli.front()))) return false;
+    // Every target is in place: a journal that cannot be removed finds them so next time too.
+    if (Passo("rimuovi giornale")) Rimuovi(giornale);
+    return true;
+}
+
+// Removes the temporaries of this write (and the journal's own temporary).
+void Ripulisci(const std::vector<std::string>& temporanei) {
+    for (const std::string& t : temporanei)
+        if (!t.empty()) Rimuovi(t);
+}
+
+TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
+    if (file.empty()) return esScritto;
+    std::vector<std::string> bersagli;
+    for (const auto& f : file) bersagli.push_back(f.Percorso);
+    const std::string cartella = Cartella(bersagli.front());
+    const bool insieme = file.size() > 1;
+    const std::string giornale = PercorsoGiornale(bersagli.front());
+    for (const std::string& b : bersagli)
+        if (Cartella(b) != cartella || NomeFile(b).find_first_of("\t\n") != std::string::npos)
+            return esErroreApertura;
+
+    // A stopped save is finished (or discarded) first, so that a failure of this one leaves a
+    // whole set; while its journal stays, its temporaries are still needed.
+    const bool pendente = !Completa(bersagli);
+    if (!pendente) RimuoviTemporaneiRimasti(bersagli);
+    for (const std::string& b : bersagli)
+        if (!SostituibileAlPosto(b)) return esErroreApertura;
+    if (insieme && !SostituibileAlPosto(giornale)) return esErroreApertura;
+
+    std::vector<std::string> temporanei(file.size());
+    std::vector<int> fd(file.size(), -1);
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (!Passo("crea temporaneo") || !CreaTemporaneo(bersagli[i], temporanei[i], fd[i])) {
+            for (std::size_t j = 0; j < i; ++j) close(fd[j]);
+            Ripulisci(temporanei);
+            return esErroreApertura;
+        }
+    }
+    bool scritti = true;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (scritti) {
+            scritti = ScriviEChiudi(fd[i], file[i].Contenuto);
+        } else {
+            close(fd[i]);
+        }
+    }
+    if (!scritti) {
+        Ripulisci(temporanei);
+        return esErroreScrittura;
+    }
+
+    if (insieme) {
+        std::vector<TVoceGiornale> voci;
+        for (std::size_t i = 0; i < file.size(); ++i)
+            voci.push_back({NomeFile(temporanei[i]), NomeFile(bersagli[i]),
+                            file[i].Contenuto.size(), Impronta(file[i].Contenuto)});
+        std::string temporaneoGiornale;
+        int fdGiornale = -1;
+        if (!Passo("crea giornale") || !CreaTemporaneo(giornale, temporaneoGiornale, fdGiornale)) {
+            Ripulisci(temporanei);
+            return esErroreApertura;
+        }
+        // From the rename of the journal on, the new set is the one a reader gets.
+        if (!ScriviEChiudi(fdGiornale, TestoGiornale(voci)) || !Passo("rinomina giornale") ||
+            !Rinomina(temporaneoGiornale, giornale)) {
+            Ripulisci(temporanei);
+            Rimuovi(temporaneoGiornale);
+            return esErroreScrittura;
+        }
+        if (!SincronizzaCartella(cartella)) {
+            Rimuovi(giornale);
+            Ripulisci(temporanei);
+            return esErroreScrittura;
+        }
+    }
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (Passo("rinomina") && Rinomina(temporanei[i], bersagli[i])) continue;
+        if (i == 0) {  // nothing replaced yet
+            if (insieme) Rimuovi(giornale);
+            Ripulisci(temporanei);
+        }
+        return esErroreScrittura;
+    }
+    if (!SincronizzaCartella(cartella)) return esErroreScrittura;
+    if (insieme && Passo("rimuovi giornale")) Rimuovi(giornale);
+    if (pendente) RimuoviTemporaneiRimasti(bersagli);  // the stopped save is superseded
+    return esScritto;
 }
 
 }  // namespace
 
+TEsitoScrittura ScriviFileInsieme(const std::vector<TFileDaScrivere>& file) {
+    passoCorrente = 0;
+    return Scrivi(file);
+}
+
 bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
-    for (std::size_t i = 0; i < file.size(); ++i) {
-        if (!ScriviTemporaneo(file[i])) {
-            for (std::size_t j = 0; j < i; ++j) Rimuovi(Temporaneo(file[j].Percorso));
-            return false;
-        }
-    }
-    // Each old target is copied aside first, so that a failed rename can put every file back.
-    // The rename itself replaces the target in one step: a target never goes missing, not even
-    // when the program is stopped half-way.
-    std::vector<bool> copiato(file.size(), false);
-    std::size_t fatti = 0;
-    bool riuscito = true;
-    for (; fatti < file.size(); ++fatti) {
-        const std::string& p = file[fatti].Percorso;
-        if (FileEsiste(p)) {
-            if (!Copia(p, Riserva(p))) {
-                riuscito = false;
-                break;
-            }
-            copiato[fatti] = true;
-        }
-        if (!Rinomina(Temporaneo(p), p)) {
-            riuscito = false;
-            break;
-        }
-    }
-    if (!riuscito) {
-        // Targets before `fatti` hold their new content; the one at `fatti` is unchanged.
-        for (std::size_t j = fatti + 1; j-- > 0;) {
-            const std::string& p = file[j].Percorso;
-            if (j < fatti && copiato[j]) {
-                Rinomina(Riserva(p), p);
-            } else if (j < fatti) {
-                Rimuovi(p);
-            } else if (copiato[j]) {
-                Rimuovi(Riserva(p));
-            }
-        }
-        for (const auto& f : file) Rimuovi(Temporaneo(f.Percorso));
-        return false;
-    }
-    for (std::size_t j = 0; j < file.size(); ++j)
-        if (copiato[j]) Rimuovi(Riserva(file[j].Percorso));
-    return true;
+    return ScriviFileInsieme(file) == esScritto;
 }
 
 bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto) {
     return ScriviFileAtomici({{percorso, contenuto}});
+}
+
+bool CompletaScritture(const std::vector<std::string>& percorsi) {
+    passoCorrente = 0;
+    return Completa(percorsi);
+}
+
+void ImpostaSondaScrittura(TSondaScrittura sonda) {
+    Sonda() = std::move(sonda);
 }
 
 bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco) {

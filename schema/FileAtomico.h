@@ -1,14 +1,26 @@
 #pragma once
 // The program's one way of writing and reading its own files. Writes are atomic: every file goes
-// to a temporary beside its target ("<target>.tmp"), and the targets are replaced only when every
-// temporary was written; a failure at any step leaves the files that were there before. Each
-// target is replaced by one rename, so it never goes missing; a program stopped between the
-// renames of two targets leaves the earlier ones new and the later ones as they were.
+// to a temporary of its own beside its target ("<target>.tmp-" + six letters, made with a name
+// nobody else holds, so nothing standing at any fixed name can block a save), written and flushed
+// to the disk (fsync) before any target is touched; each target is then replaced by one rename, so
+// it never goes missing, and the directory is flushed too.
+//
+// Several targets (a schema and its points file) are replaced all or nothing, also across a crash
+// or a power loss: once every temporary is on the disk a journal beside them ("<first
+// target>.giornale") records which temporary replaces which target, and only then are they
+// renamed; the journal is removed when every rename is on the disk. CompletaScritture, which a
+// reader calls before it reads the targets, finishes the renames of a journal it finds (roll
+// forward), so a reader always finds the files of one write, whole.
+//
+// The program is the only writer of its files: a save removes the temporaries that a stopped save
+// of the same targets left behind.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TFileDaScrivere {
@@ -16,9 +28,29 @@ struct TFileDaScrivere {
     std::string Contenuto;  // bytes
 };
 
-// All or nothing: true when every target now holds its new content.
+enum TEsitoScrittura : std::uint8_t {
+    esScritto = 0,
+    // A target, its temporary or the journal cannot be created (the directory is missing or
+    // read-only, or something that is not a file stands at a target's name); nothing was written.
+    esErroreApertura = 1,
+    // Writing, flushing or renaming failed. The targets hold what they held before, except when a
+    // rename failed after the first target was replaced: then the journal stays, and the next
+    // CompletaScritture puts the whole new set in place.
+    esErroreScrittura = 2,
+};
+
+// All or nothing. The targets of one call live in one directory.
+TEsitoScrittura ScriviFileInsieme(const std::vector<TFileDaScrivere>& file);
+// True when every target now holds its new content.
 bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file);
 bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto);
+
+// Before the targets of a write of several files are read: finishes the renames of a write that
+// was stopped after its journal was complete, or discards the journal of one whose renames never
+// began (with its temporaries), so that the targets hold one whole write. False when a journal
+// cannot be completed (a rename fails, or the files it names are not those it recorded although
+// some were already replaced): the journal stays, and the targets must not be read as a set.
+bool CompletaScritture(const std::vector<std::string>& percorsi);
 
 // Reads at most `massimo` bytes of the file into `contenuto`; false when it cannot be opened or
 // read (contenuto is then empty).
@@ -32,3 +64,10 @@ bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco);
 
 // True for an existing regular file (or a link to one).
 bool FileEsiste(const std::string& percorso);
+
+// For tests: called before every step of ScriviFileInsieme and CompletaScritture that changes
+// something on the disk, with the step's number (0 for the first step of each call) and its name.
+// Answering false makes that step fail as if the system had refused it; a test that stops the
+// process inside the call leaves the files as a crash at that step would. Empty: no probe.
+using TSondaScrittura = std::function<bool(int passo, std::string_view azione)>;
+void ImpostaSondaScrittura(TSondaScrittura sonda);

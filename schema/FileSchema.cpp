@@ -51,12 +51,14 @@ TNomiFileSchema NomiFileSchema(const std::string& nome) {
     return {CartellaArchivio() + nome, CartellaArchivio() + "PUNT" + coda, false};
 }
 
-bool ApriFileSchema(const std::string& nome, int modo) {
+namespace {
+
+bool Apri(const std::string& nome, int modo, TAvvisiFile avvisi) {
     const TNomiFileSchema nomi = NomiFileSchema(nome);
     if (modo == mfLettura) {
         if (!FileEsiste(nomi.Schema) || !FileEsiste(nomi.Punti)) return false;
         if (Apribile(nomi.Schema) && Apribile(nomi.Punti)) return true;
-        Errore("Marivo: Archivio", TestoErroreApertura);
+        if (avvisi == afMessaggi) Errore("Marivo: Archivio", TestoErroreApertura);
         return false;
     }
     if (modo != mfScrittura && modo != mfScritturaConDomanda) return false;
@@ -64,8 +66,14 @@ bool ApriFileSchema(const std::string& nome, int modo) {
         Messaggio("Marivo: Archivio", "?", "SN", "N", nomi.Schema, "Sovrascrivere..", "") != mrSI)
         return false;
     if (CreabileAlPosto(nomi.Schema) && CreabileAlPosto(nomi.Punti)) return true;
-    Errore("Marivo: Archivio", TestoErroreApertura);
+    if (avvisi == afMessaggi) Errore("Marivo: Archivio", TestoErroreApertura);
     return false;
+}
+
+}  // namespace
+
+bool ApriFileSchema(const std::string& nome, int modo) {
+    return Apri(nome, modo, afMessaggi);
 }
 
 void ChiudiFileSchema() {}
@@ -125,9 +133,14 @@ bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string&
     return true;
 }
 
-bool RipristinaSchema(const std::string& nome) {
-    if (!ApriFileSchema(nome, mfLettura)) return false;
+bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
     const TNomiFileSchema nomi = NomiFileSchema(nome);
+    // A save stopped half-way is finished first, so that the pair read is one saved whole.
+    if (!CompletaScritture({nomi.Schema, nomi.Punti})) {
+        if (avvisi == afMessaggi) Errore("Marivo: Ripristina", TestoErroreLettura);
+        return false;
+    }
+    if (!Apri(nome, mfLettura, avvisi)) return false;
 
     std::string datiSchema, datiPunti, descrizione;
     TSchema schema = Schema();
@@ -142,7 +155,7 @@ bool RipristinaSchema(const std::string& nome) {
         Spezzata().Punti = blocco.Punti;
         CopiaImpostazioniSpezzata(blocco, Spezzata());
         SchemaSalvato() = true;
-    } else {
+    } else if (avvisi == afMessaggi) {
         Errore("Marivo: Ripristina", TestoErroreLettura);
     }
     ChiudiFileSchema();
@@ -158,17 +171,19 @@ bool SalvaSchema(const std::string& nome, int modo) {
         DescrizioneDa1252(DescrizioneA1252(nomi.Avvio ? DescrizioneAvvio : Descrizione()));
     TSpezzata blocco = Spezzata();
     CopiaImpostazioniSpezzata(Spezzata(), blocco);
-    const bool scritto =
-        ScriviFileAtomici({{nomi.Schema, CodificaRecordSchema(Schema(), descrizione)},
+    const TEsitoScrittura esito =
+        ScriviFileInsieme({{nomi.Schema, CodificaRecordSchema(Schema(), descrizione)},
                            {nomi.Punti, CodificaSpezzata(blocco)}});
-    if (scritto) {
+    if (esito == esScritto) {
         Descrizione() = descrizione;
         SchemaSalvato() = true;
+    } else if (esito == esErroreApertura) {
+        Errore("Marivo: Archivio", TestoErroreApertura);
     } else {
         Errore("Marivo: Salva", TestoErroreScrittura);
     }
     ChiudiFileSchema();
-    return scritto;
+    return esito == esScritto;
 }
 
 TEsitoDescrizione LeggiDescrizioneSchema(const std::string& percorso, std::string& descrizione) {

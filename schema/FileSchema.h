@@ -5,10 +5,12 @@
 // MARI-nnn.DAT + PUNT-nnn.DAT in the archive directory.
 //
 // No file stays open between calls: each file is opened, read or written whole, and closed inside
-// one call of RipristinaSchema or SalvaSchema. A save writes both files to temporaries beside them
-// and puts them in place only when both were written, so a failed save leaves the pair that was
-// there. A restore reads and checks both records before it changes anything, so a pair that cannot
-// be read leaves the schema, its description and the broken line as they were.
+// one call of RipristinaSchema or SalvaSchema. A save replaces both files together through the file
+// helper's journal (ScriviFileInsieme), so a failed save leaves the pair that was there and a save
+// stopped by a crash leaves the old pair or the new one; a restore first finishes a save it finds
+// stopped (CompletaScritture), so the pair it reads is always one saved whole. A restore reads and
+// checks both records before it changes anything, so a pair that cannot be read leaves the schema,
+// its description and the broken line as they were.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +33,10 @@ inline constexpr std::string_view DescrizioneAvvio = "File d'avvio";
 
 // The highest rule number; a mark is 0 (free) or the number of the rule that owns the slot.
 inline constexpr std::uint8_t RegolaMassima = 13;
+
+// Whether a restore tells the user about the errors it meets, or leaves that to its caller (the
+// main window shows those of the start pair in its description strip only).
+enum TAvvisiFile : std::uint8_t { afMessaggi = 0, afSoloEsito = 1 };
 
 // Modes of ApriFileSchema and SalvaSchema.
 inline constexpr int mfLettura = 0;
@@ -76,17 +82,19 @@ void ChiudiFileSchema();
 // is always "File d'avvio") and the broken-line record; SchemaSalvato ← true. The caller redraws
 // (AggiornaSchema) and solves (Risolvi). False without a message when a file is missing; false
 // with "Errore nella lettura del file." (caption "Marivo: Ripristina") when a record is short or
-// holds what no save writes (see DecodificaRecordSchema, SpezzataAccettabile). On false nothing
-// of the program's state has changed. A longer file is read from its first bytes.
-bool RipristinaSchema(const std::string& nome);
+// holds what no save writes (see DecodificaRecordSchema, SpezzataAccettabile), or when a save
+// stopped half-way cannot be finished. On false nothing of the program's state has changed. A
+// longer file is read from its first bytes. With afSoloEsito no message at all: the result alone.
+bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi = afMessaggi);
 
 // Mode 1 or 3 (as ApriFileSchema; any other mode gives false and writes nothing).
 // Writes the schema, its description (the start pair: "File d'avvio") and the broken line to the
 // pair, both or neither. True on success, when SchemaSalvato ← true and Descrizione becomes the
 // description as stored (at most 64 characters, "?" for what Windows-1252 lacks). False after a
-// refused overwrite (no message) or with "Errore nella scrittura del file." (caption
-// "Marivo: Salva"); the files that were there stay as they were, and so do SchemaSalvato and
-// Descrizione.
+// refused overwrite (no message); with "Errore nel'apertura del file." (caption "Marivo: Archivio")
+// when a file of the pair or its temporary cannot be created (a missing or read-only directory);
+// or with "Errore nella scrittura del file." (caption "Marivo: Salva"). The files that were there
+// stay as they were, and so do SchemaSalvato and Descrizione.
 bool SalvaSchema(const std::string& nome, int modo);
 
 // The description as stored: Windows-1252 bytes, at most 64 characters (so 64 bytes), cut at a

@@ -6,15 +6,17 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "schema/CanaleMessaggi.h"
+#include "schema/FileAtomico.h"
 
 // Installed for its lifetime: keeps every call and answers with the next scripted result, or with
 // the default button when the script is empty.
 class RegistratoreMessaggi {
-public:
+  public:
     RegistratoreMessaggi();
     ~RegistratoreMessaggi();
     RegistratoreMessaggi(const RegistratoreMessaggi&) = delete;
@@ -25,7 +27,7 @@ public:
     std::vector<TMessaggio> chiamate;
     std::deque<std::uint8_t> risposte;
 
-private:
+  private:
     TGestoreMessaggi precedente;
 };
 
@@ -43,7 +45,7 @@ inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
 // Resets the schema and its companions (and the other program records as they join) before and
 // after each test, and records messages.
 class StatoPulito : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     RegistratoreMessaggi messaggi;
@@ -51,3 +53,22 @@ protected:
 
 // Every program record back to its start-up state.
 void AzzeraStatoProgramma();
+
+// Runs `corpo` in a child process and gives the code it ends with (-1 when it was killed). The
+// child ends with _exit, so it leaves the files on the disk as a crash would, and nothing of its
+// state reaches the test.
+int EseguiInUnFiglio(const std::function<int()>& corpo);
+
+// A probe of the file helper that ends the process at once (exit code CodiceFermato) before the
+// step `passo` of the write or completion it watches.
+inline constexpr int CodiceFermato = 86;
+TSondaScrittura FermaAlPasso(int passo);
+
+// For its lifetime, every step of the file helper named `azione` fails.
+class GuastoFile {
+  public:
+    explicit GuastoFile(std::string azione);
+    ~GuastoFile();
+    GuastoFile(const GuastoFile&) = delete;
+    GuastoFile& operator=(const GuastoFile&) = delete;
+};

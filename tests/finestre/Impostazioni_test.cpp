@@ -297,8 +297,7 @@ TEST_F(Impostazioni, UnaSecondaScritturaConservaLeAggiunteAMano) {
 TEST_F(Impostazioni, ScritturaFallitaAvvisaELasciaIlFilePrecedente) {
     const std::string vecchio = "[Carta]\r\nZoom=200\r\n[Mio]\r\nA=1\r\n";
     cartella.Scrivi(NomeFileImpostazioni, vecchio);
-    // The temporary cannot be created where a directory of its name stands.
-    std::filesystem::create_directory(cartella.Percorso("MARIVO.INI.tmp"));
+    const GuastoFile guasto("scrivi");  // the temporary cannot be written
 
     EXPECT_FALSE(ScriviImpostazioni(NonPredefinite()));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
