@@ -101,6 +101,34 @@ TEST_F(Avvio, ConIlFileDAvvioLoRileggeELoRisolve) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
+// A damaged start file raises no box over the splash window: its error shows in the description
+// strip alone, and the program starts with an empty schema.
+TEST_F(Avvio, UnFileDAvvioGuastoSoloNellaStriscia) {
+    ImpostaValore(0, 0, 38.7, svInserito);
+    ASSERT_TRUE(SalvaSchema(std::string(NomeAvvio), mfScrittura));
+    AzzeraStatoProgramma();
+    const std::string schema = cartella.Leggi("MARIVO.DAT");
+    const struct {
+        const char* caso;
+        std::string dati;
+    } casi[] = {
+        {"corto", schema.substr(0, 200)},
+        {"stato 5", schema.substr(0, 257) + '\x05' + schema.substr(258)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        cartella.Scrivi("MARIVO.DAT", c.dati);
+        messaggi.chiamate.clear();
+        TProgramma& p = Avvia();
+        EXPECT_TRUE(messaggi.chiamate.empty());
+        EXPECT_EQ(p.Marivo().Descrizione(), "Errore nella lettura del file.");
+        EXPECT_EQ(Schema().Stati[0][0], svVuoto);
+        EXPECT_TRUE(SchemaSalvato());
+        programma.reset();
+        AzzeraStatoProgramma();
+    }
+}
+
 TEST_F(Avvio, UscitaSubitoDomandaSiNo) {
     Avvia();
     Esci(mrNO);
@@ -178,9 +206,9 @@ TEST_F(Avvio, LaCasellaDiChiusuraChiedeLUscita) {
 
 TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     cartella.Scrivi(NomeFileImpostazioni,
-               "[Marivo]\r\nGradient=0\r\nIcone=0\r\nStatus=1\r\n"
-               "[Punti]\r\nRichiamo=0\r\n"
-               "[Carta]\r\nZoom=0xFA\r\nCentroX=250000\r\nAuto=0\r\n");
+                    "[Marivo]\r\nGradient=0\r\nIcone=0\r\nStatus=1\r\n"
+                    "[Punti]\r\nRichiamo=0\r\n"
+                    "[Carta]\r\nZoom=0xFA\r\nCentroX=250000\r\nAuto=0\r\n");
     TProgramma& p = Avvia();
     EXPECT_FALSE(p.Marivo().IconeVisibili());
     EXPECT_FALSE(Trova<QWidget>(&p.Marivo(), "pnlIco")->isVisible());

@@ -27,6 +27,7 @@
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Mar_Tast.h"
+#include "schema/FileSchema.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
@@ -996,6 +997,36 @@ TEST_F(FinestraPrincipale, ErroriDelFileDAvvioNellaStriscia) {
     finestra->Scrivi();
     EXPECT_EQ(finestra->Descrizione(), QStringLiteral("Errore nella scrittura del file."));
     ImpostaCartellaProgramma(cartella.Cartella());
+}
+
+// A damaged start file: the error shows in the description strip only, and the schema shown stays.
+TEST_F(FinestraPrincipale, UnFileDAvvioGuastoSoloNellaStriscia) {
+    CartellaProva cartella;
+    PassaggioGenovaNewYork();
+    ASSERT_TRUE(SalvaSchema(std::string(NomeAvvio), mfScrittura));
+    cartella.Scrivi("MARIVO.DAT", cartella.Leggi("MARIVO.DAT").substr(0, 314));
+    const QString lat = L("lblPaLa")->text();
+    messaggi.chiamate.clear();
+    finestra->Leggi();
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_EQ(finestra->Descrizione(), QStringLiteral("Errore nella lettura del file."));
+    EXPECT_EQ(finestra->TestoStato(0), QStringLiteral("marivo.dat"));
+    EXPECT_EQ(L("lblPaLa")->text(), lat);
+    EXPECT_EQ(Schema().Valori[0][0], GenovaLat);
+}
+
+// Nothing can be created in the program directory: the opening error, and the strip says the
+// start file was not written.
+TEST_F(FinestraPrincipale, ScriviDoveNonSiPuoCreareNulla) {
+    CartellaProva cartella;
+    const GuastoFile guasto("crea temporaneo");
+    SchemaSalvato() = true;  // no question first
+    finestra->Scrivi();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0], {"Marivo: Archivio", "!", "O", "O",
+                                              "Errore nel'apertura del file.", "", ""});
+    EXPECT_EQ(finestra->Descrizione(), QStringLiteral("Errore nella scrittura del file."));
+    EXPECT_FALSE(std::filesystem::exists(cartella.Percorso("MARIVO.DAT")));
 }
 
 struct Azzeramento {

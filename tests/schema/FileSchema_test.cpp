@@ -1,10 +1,13 @@
 #include "schema/FileSchema.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "CartellaProva.h"
@@ -66,6 +69,13 @@ class ProvaFileSchema : public StatoPulito {
         ASSERT_EQ(messaggi.chiamate.size(), 1u);
         ControllaMessaggio(messaggi.chiamate[0],
                            {titolo, "!", "O", "O", std::string(testata), "", ""});
+    }
+
+    std::set<std::string> NomiNellaCartella() const {
+        std::set<std::string> nomi;
+        for (const auto& voce : fs::directory_iterator(cartella.Cartella()))
+            nomi.insert(voce.path().filename().string());
+        return nomi;
     }
 
     CartellaProva cartella;
@@ -330,25 +340,136 @@ TEST_F(ProvaFileSchema, UnSalvataggioFallitoLasciaLaCoppiaPrecedente) {
     const std::string schema = cartella.Leggi("MARIVO.DAT");
     const std::string punti = cartella.Leggi("PUNTI.DAT");
 
-    // The points temporary cannot be written: the save fails after the schema temporary was.
-    fs::create_directory(cartella.Percorso("PUNTI.DAT.tmp"));
+    // The temporaries cannot be written (a full disk): the save fails.
     Schema().Valori[grPartenza][0] = -10;
     Spezzata().Punti[0].Lat = -10;
     Descrizione() = "dopo";
     SchemaSalvato() = false;
-    EXPECT_FALSE(SalvaSchema("AVVIO", mfScrittura));
+    {
+        const GuastoFile guasto("scrivi");
+        EXPECT_FALSE(SalvaSchema("AVVIO", mfScrittura));
+    }
     AttendiMessaggio("Marivo: Salva", "Errore nella scrittura del file.");
     EXPECT_FALSE(SchemaSalvato());
     EXPECT_EQ(Descrizione(), "dopo");
     EXPECT_EQ(cartella.Leggi("MARIVO.DAT"), schema);
     EXPECT_EQ(cartella.Leggi("PUNTI.DAT"), punti);
-    EXPECT_FALSE(fs::exists(cartella.Percorso("MARIVO.DAT.tmp")));
-    EXPECT_TRUE(fs::is_directory(cartella.Percorso("PUNTI.DAT.tmp")));  // not ours to remove
+    EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARIVO.DAT", "PUNTI.DAT"}));
 
     messaggi.chiamate.clear();
     ASSERT_TRUE(RipristinaSchema("AVVIO"));
     EXPECT_EQ(Schema().Valori[grPartenza][0], 45.5);
     EXPECT_EQ(Spezzata().Punti[0].Lat, 45.5);
+}
+
+TEST_F(ProvaFileSchema, UnaCartellaAlNomeDelTemporaneoNonBloccaIlSalvataggio) {
+    // The names at which earlier saves put their temporaries and backups.
+    for (const char* nome : {"MARIVO.DAT.tmp", "PUNTI.DAT.tmp", "MARIVO.DAT.bak"})
+        fs::create_directory(cartella.Percorso(nome));
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_EQ(cartella.Leggi("MARIVO.DAT").size(), 315u);
+    EXPECT_EQ(cartella.Leggi("PUNTI.DAT").size(), 1164u);
+    EXPECT_TRUE(fs::is_directory(cartella.Percorso("PUNTI.DAT.tmp")));  // not ours to remove
+}
+
+// The program killed before each step of a save, then started again: the restore gives the pair
+// saved before or the new one, never the new schema with the old broken line or the reverse.
+TEST_F(ProvaFileSchema, UnSalvataggioInterrottoLasciaLaCoppiaVecchiaOLaNuova) {
+    for (const char* nome : {"AVVIO", "MARI-007.DAT"}) {
+        SCOPED_TRACE(nome);
+        std::set<double> esiti;
+        for (int passo = 0;; ++passo) {
+            SCOPED_TRACE(passo);
+            AzzeraStatoProgramma();
+            SchemaCampione();
+            ASSERT_TRUE(SalvaSchema(nome, mfScrittura));
+            Schema().Valori[grPartenza][0] = -10;
+            Spezzata().Punti[0].Lat = -10;
+            const int codice = EseguiInUnFiglio([&] {
+                ImpostaSondaScrittura(FermaAlPasso(passo));
+                return SalvaSchema(nome, mfScrittura) ? 0 : 1;
+            });
+            ASSERT_TRUE(codice == 0 || codice == CodiceFermato) << codice;
+
+            AzzeraStatoProgramma();  // a fresh start
+            ASSERT_TRUE(RipristinaSchema(nome));
+            const double lat = Schema().Valori[grPartenza][0];
+            EXPECT_TRUE(lat == 45.5 || lat == -10) << lat;
+            EXPECT_EQ(Spezzata().Punti[0].Lat, lat);
+            esiti.insert(lat);
+            EXPECT_TRUE(messaggi.chiamate.empty());
+            if (codice == 0) break;
+            ASSERT_LT(passo, 50);
+        }
+        EXPECT_EQ(esiti, (std::set<double>{-10, 45.5}));
+        const std::string schema = nome == std::string("AVVIO") ? "MARIVO.DAT" : nome;
+        const std::string punti = nome == std::string("AVVIO") ? "PUNTI.DAT" : "PUNT-007.DAT";
+        for (const std::string& n : NomiNellaCartella())
+            EXPECT_TRUE(n == "MARIVO.DAT" || n == "PUNTI.DAT" || n == "MARI-007.DAT" ||
+                        n == "PUNT-007.DAT")
+                << n;
+        EXPECT_TRUE(fs::exists(cartella.Percorso(schema)));
+        EXPECT_TRUE(fs::exists(cartella.Percorso(punti)));
+    }
+}
+
+// Nothing can be created in a read-only program directory: that is the opening error, not the
+// write error, and the pair that was there stays.
+TEST_F(ProvaFileSchema, UnaCartellaInSolaLetturaEUnErroreDApertura) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    const std::string schema = cartella.Leggi("MARI-001.DAT");
+    fs::permissions(cartella.Cartella(), fs::perms::owner_read | fs::perms::owner_exec |
+                                             fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+    const int codice = EseguiInUnFiglio([&] {
+        // The administrator writes everywhere: the save runs as an ordinary user.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        int errori = 0;
+        for (const char* nome : {"MARI-001.DAT", "MARI-002.DAT"}) {
+            messaggi.chiamate.clear();
+            if (SalvaSchema(nome, mfScrittura)) ++errori;
+            const bool atteso = messaggi.chiamate.size() == 1 &&
+                                messaggi.chiamate[0].Titolo == "Marivo: Archivio" &&
+                                messaggi.chiamate[0].Testata == TestoErroreApertura;
+            if (atteso) continue;
+            ++errori;
+            for (const TMessaggio& m : messaggi.chiamate)
+                std::fprintf(stderr, "%s: %s %s\n", nome, m.Titolo.c_str(), m.Testata.c_str());
+        }
+        return errori;
+    });
+    fs::permissions(cartella.Cartella(), fs::perms::owner_all, fs::perm_options::add);
+    if (codice == 77) GTEST_SKIP() << "no ordinary user to act as";
+    EXPECT_EQ(codice, 0);
+    EXPECT_EQ(cartella.Leggi("MARI-001.DAT"), schema);
+    EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARI-001.DAT", "PUNT-001.DAT"}));
+
+    // The same where the system refuses the temporary for any other reason.
+    const GuastoFile guasto("crea temporaneo");
+    EXPECT_FALSE(SalvaSchema("AVVIO", mfScrittura));
+    AttendiMessaggio("Marivo: Archivio", "Errore nel'apertura del file.");
+    EXPECT_FALSE(fs::exists(cartella.Percorso("MARIVO.DAT")));
+}
+
+// The start pair is read without a message when its caller shows the error itself; the same
+// damaged pair under an archive name still tells the user.
+TEST_F(ProvaFileSchema, UnRipristinoSenzaMessaggiDaSoloLEsito) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    cartella.Scrivi("MARIVO.DAT", cartella.Leggi("MARIVO.DAT").substr(0, 100));
+    cartella.Scrivi("MARI-001.DAT", cartella.Leggi("MARIVO.DAT"));
+    AzzeraStatoProgramma();
+    const std::string prima = prova::ImprontaStato();
+    EXPECT_FALSE(RipristinaSchema("AVVIO", afSoloEsito));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_EQ(prova::ImprontaStato(), prima);
+    EXPECT_FALSE(RipristinaSchema("MARI-001.DAT"));
+    AttendiMessaggio("Marivo: Ripristina", "Errore nella lettura del file.");
+    EXPECT_EQ(prova::ImprontaStato(), prima);
 }
 
 TEST_F(ProvaFileSchema, UnaCoppiaCheNonSiPuoCreareEUnErroreDApertura) {
