@@ -333,18 +333,22 @@ TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
             Rimuovi(temporaneoGiornale);
             return esErroreScrittura;
         }
-        if (!SincronizzaCartella(cartella)) {
-            Rimuovi(giornale);
-            Ripulisci(temporanei);
-            return esErroreScrittura;
-        }
+    }
+    // Before the first rename the write can still be taken back, unless its journal replaced one
+    // that could not be completed: the targets are then no whole set, and this journal is the
+    // one way to make them one again.
+    const auto ritira = [&] {
+        if (insieme && pendente) return;
+        if (insieme) Rimuovi(giornale);
+        Ripulisci(temporanei);
+    };
+    if (insieme && !SincronizzaCartella(cartella)) {
+        ritira();
+        return esErroreScrittura;
     }
     for (std::size_t i = 0; i < file.size(); ++i) {
         if (Passo("rinomina") && Rinomina(temporanei[i], bersagli[i])) continue;
-        if (i == 0) {  // nothing replaced yet
-            if (insieme) Rimuovi(giornale);
-            Ripulisci(temporanei);
-        }
+        if (i == 0) ritira();
         return esErroreScrittura;
     }
     if (!SincronizzaCartella(cartella)) return esErroreScrittura;
