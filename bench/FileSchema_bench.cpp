@@ -34,7 +34,7 @@ void BM_FileSchema_SalvaERipristinaAvvio(benchmark::State& stato) {
         return;
     }
     const std::string precedente = CartellaProgramma();
-    ImpostaCartellaProgramma(cartella);
+    ImpostaCartellaProgramma(cartella + '/');  // the program directory ends in a separator
     PreparaPassaggio();
     for (auto _ : stato) {
         if (!SalvaSchema("AVVIO", mfScrittura) || !RipristinaSchema("AVVIO")) {
