@@ -472,6 +472,51 @@ TEST_F(ProvaFileSchema, UnRipristinoSenzaMessaggiDaSoloLEsito) {
     EXPECT_EQ(prova::ImprontaStato(), prima);
 }
 
+// A save stopped between its renames whose second file was then damaged cannot be finished: the
+// pair is refused as unreadable (in silence for the start pair) until the next save replaces it.
+TEST_F(ProvaFileSchema, UnSalvataggioCheNonSiPuoCompletareNonSiLegge) {
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    int secondaRinomina = -1, rinomine = 0;
+    ImpostaSondaScrittura([&](int n, std::string_view azione) {
+        if (azione == "rinomina" && rinomine++ == 1) secondaRinomina = n;
+        return true;
+    });
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    ImpostaSondaScrittura({});
+    ASSERT_GT(secondaRinomina, 0);
+
+    Schema().Valori[grPartenza][0] = -10;
+    ASSERT_EQ(EseguiInUnFiglio([&] {
+                  ImpostaSondaScrittura(FermaAlPasso(secondaRinomina));
+                  return SalvaSchema("AVVIO", mfScrittura) ? 0 : 1;
+              }),
+              CodiceFermato);
+    int temporanei = 0;
+    for (const std::string& n : NomiNellaCartella())
+        if (n.rfind("PUNTI.DAT.tmp-", 0) == 0) {
+            cartella.Scrivi(n, "guasto");
+            ++temporanei;
+        }
+    ASSERT_EQ(temporanei, 1);
+
+    AzzeraStatoProgramma();
+    const std::string prima = prova::ImprontaStato();
+    EXPECT_FALSE(RipristinaSchema("AVVIO", afSoloEsito));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_FALSE(RipristinaSchema("AVVIO"));
+    AttendiMessaggio("Marivo: Ripristina", "Errore nella lettura del file.");
+    EXPECT_EQ(prova::ImprontaStato(), prima);
+
+    messaggi.chiamate.clear();
+    SchemaCampione();
+    ASSERT_TRUE(SalvaSchema("AVVIO", mfScrittura));
+    AzzeraStatoProgramma();
+    ASSERT_TRUE(RipristinaSchema("AVVIO"));
+    EXPECT_EQ(Schema().Valori[grPartenza][0], 45.5);
+    EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARIVO.DAT", "PUNTI.DAT"}));
+}
+
 TEST_F(ProvaFileSchema, UnaCoppiaCheNonSiPuoCreareEUnErroreDApertura) {
     SchemaCampione();
     fs::create_directory(cartella.Percorso("PUNT-005.DAT"));
