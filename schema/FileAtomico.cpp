@@ -172,7 +172,7 @@ std::string TestoGiornale(const std::vector<TVoceGiornale>& voci) {
 // of our temporaries of its target, so a journal can never rename anything else.
 bool DecodificaGiornale(const std::string& testo, const std::vector<std::string>& bersagli,
                         std::vector<TVoceGiornale>& voci) {
-    if (testo.size() < 18 || testo.back() != '\n') return false;
+    if (testo.size() <= IntestazioneGiornale.size() || testo.back() != '\n') return false;
     const std::size_t fineCorpo = testo.rfind('\n', testo.size() - 2);
     if (fineCorpo == std::string::npos) return false;
     const std::string corpo = testo.substr(0, fineCorpo + 1);
