@@ -48,6 +48,24 @@ std::string CasaUtente() {
     return casa;
 }
 
+// Creates the directory and its missing parents, each readable by its owner only, as the XDG
+// rules ask of a data directory the program makes; false when one cannot be made.
+bool CreaCartellaPrivata(const std::string& cartella) {
+    fs::path p = fs::path(cartella).lexically_normal();
+    if (!p.has_filename()) p = p.parent_path();
+    std::vector<fs::path> mancanti;
+    std::error_code ec;
+    for (; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        mancanti.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto i = mancanti.rbegin(); i != mancanti.rend(); ++i) {
+        if (!fs::create_directory(*i, ec)) return false;
+        fs::permissions(*i, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::array<std::string, 5> NomiFileDati() {
@@ -100,10 +118,7 @@ TCartelle PreparaCartelle(const std::string& cartellaProgramma) {
     };
     const TCartelle c =
         ScegliCartelle(cartellaProgramma, Variabile("XDG_DATA_HOME"), CasaUtente(), sistema);
-    if (c.DaCreare) {
-        std::error_code ec;
-        fs::create_directories(c.File, ec);
-    }
+    if (c.DaCreare) CreaCartellaPrivata(c.File);
     ImpostaCartellaProgramma(c.File);
     ImpostaCartellaDati(c.Dati);
     return c;

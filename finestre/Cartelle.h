@@ -51,6 +51,7 @@ TCartelle ScegliCartelle(const std::string& cartellaProgramma, const std::string
 
 // The choice on this machine (environment, files, the user's home from the password database
 // when HOME is unset); creates the user's data directory when it is chosen and missing, and gives
-// the directories to the core (ImpostaCartellaProgramma, ImpostaCartellaDati). A directory that
-// cannot be created is left to the writes, which report the full path of the file they failed on.
+// the directories to the core (ImpostaCartellaProgramma, ImpostaCartellaDati). The directories it
+// makes are private to the user (mode 0700). One that cannot be made is left to the writes, which
+// report the full path of the file they failed on.
 TCartelle PreparaCartelle(const std::string& cartellaProgramma);

@@ -229,6 +229,10 @@ TEST(Cartelle, PreparaUnProgrammaInstallato) {
     const std::string utente = radice.Percorso("xdg/marivo/");
     EXPECT_EQ(c.File, utente);
     EXPECT_TRUE(std::filesystem::is_directory(utente));
+    for (const std::string& creata : {utente, radice.Percorso("xdg")}) {
+        EXPECT_EQ(std::filesystem::status(creata).permissions(), std::filesystem::perms::owner_all)
+            << creata;
+    }
     EXPECT_EQ(CartellaProgramma(), utente);
     EXPECT_EQ(CartellaDati(), radice.Percorso("share/marivo/"));
     EXPECT_EQ(CartellaArchivio(), utente);
