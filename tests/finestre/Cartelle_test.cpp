@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "CartellaProva.h"
+#include "Supporto.h"
 #include "carta/Mappa.h"
 #include "carta/Porti.h"
 #include "finestre/Impostazioni.h"
@@ -216,10 +218,16 @@ class VariabileProva {
     std::optional<std::string> precedente;
 };
 
+// PreparaCartelle sets the data directory too: put it back to following the program directory.
+struct CartellaDatiRipristinata {
+    ~CartellaDatiRipristinata() { ImpostaCartellaDati(""); }
+};
+
 // An installed tree on the real file system: the user's directory is made on first use, and every
 // file of the program is then looked for in the directory it belongs to.
 TEST(Cartelle, PreparaUnProgrammaInstallato) {
     CartellaProva radice;
+    const CartellaDatiRipristinata ripristino;
     std::filesystem::create_directories(radice.Percorso("bin"));
     std::filesystem::create_directories(radice.Percorso("share/marivo"));
     radice.Scrivi("share/marivo/PORTI.TXT", "Genova,44.41,8.93\n");
@@ -244,16 +252,32 @@ TEST(Cartelle, PreparaUnProgrammaInstallato) {
     EXPECT_EQ(FilePorti(), radice.Percorso("share/marivo/PORTI.TXT"));
     EXPECT_EQ(LeggiPorti().Porti.size(), 1u);
 
+    // A map file is looked for in the share folder too, and its absence is reported there.
+    struct : TDisegnoMappa {
+        int passi = 0;
+        void MuoviA(std::int16_t, std::int16_t) override { ++passi; }
+        void LineaA(std::int16_t, std::int16_t) override { ++passi; }
+    } disegno;
+    radice.Scrivi("share/marivo/MONDOGW.MAP", "-1 0 0 0 600 0\n");
+    EXPECT_EQ(LeggiMappa(false, disegno), emLetta);
+    EXPECT_EQ(disegno.passi, 2);
+    {
+        RegistratoreMessaggi messaggi;
+        EXPECT_EQ(LeggiMappa(true, disegno), emFileMancante);
+        ASSERT_EQ(messaggi.chiamate.size(), 1u);
+        EXPECT_EQ(messaggi.chiamate[0].Testata, radice.Percorso("share/marivo/MONDOAG.MAP"));
+    }
+
     // The second start finds the directory and changes nothing.
     const TCartelle ancora = PreparaCartelle(radice.Percorso("bin/"));
     EXPECT_EQ(ancora.File, utente);
     EXPECT_FALSE(ancora.DaCreare);
-    ImpostaCartellaDati("");
 }
 
 // The build folder: every file where it has always been.
 TEST(Cartelle, PreparaLaCartellaDiCompilazione) {
     CartellaProva cartella;
+    const CartellaDatiRipristinata ripristino;
     cartella.Scrivi("PORTI.TXT", "Genova,44.41,8.93\n");
     const VariabileProva xdg("XDG_DATA_HOME", cartella.Percorso("xdg"));
     const TCartelle c = PreparaCartelle(cartella.Cartella());
@@ -261,7 +285,6 @@ TEST(Cartelle, PreparaLaCartellaDiCompilazione) {
     EXPECT_EQ(CartellaProgramma(), cartella.Cartella());
     EXPECT_EQ(CartellaDati(), cartella.Cartella());
     EXPECT_FALSE(std::filesystem::exists(cartella.Percorso("xdg")));
-    ImpostaCartellaDati("");
 }
 
 }  // namespace
