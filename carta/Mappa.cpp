@@ -91,7 +91,7 @@ std::string NomeFileMappa(bool antiGreenwich) {
 }
 
 TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
-    const std::string nome = CartellaProgramma() + NomeFileMappa(antiGreenwich);
+    const std::string nome = CartellaDati() + NomeFileMappa(antiGreenwich);
     if (!FileEsiste(nome)) {
         Messaggio("Carta: Mappa", "!", "O", "O", nome, "File non trovato",
                   "Impossibile disegnare la mappa");

@@ -1,6 +1,6 @@
 #pragma once
 // The world map files, one per longitude convention: "MONDOGW.MAP" (map units from Greenwich) and
-// "MONDOAG.MAP" (from the 180° meridian), in the program directory.
+// "MONDOAG.MAP" (from the 180° meridian), in the data directory (CartellaDati).
 //
 // Format: whole decimal numbers (an optional sign, then digits) separated by any run of
 // characters of code 32 or less; a character of code 26 ends the data. The numbers are taken three

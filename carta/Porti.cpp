@@ -173,7 +173,7 @@ bool PrecedePorto(std::string_view a, std::string_view b) {
 }
 
 std::string FilePorti() {
-    return CartellaProgramma() + NomeFilePorti;
+    return CartellaDati() + NomeFilePorti;
 }
 
 TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile) {

@@ -47,7 +47,7 @@ TCampiRiga CampiRiga(std::string_view riga, int n = 2);
 // A coordinate field as described above.
 double CoordinataPorto(std::string_view campo);
 
-// Program directory + "PORTI.TXT".
+// Data directory (CartellaDati) + "PORTI.TXT".
 std::string FilePorti();
 
 // Reads the file: no file gives an empty, disabled list without a message; a file that cannot be

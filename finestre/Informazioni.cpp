@@ -10,6 +10,11 @@ std::string TestoVersione() {
     return std::string("versione ") + MarivoVersione;
 }
 
+std::string TestoCartelle(const std::string& cartellaFile, const std::string& cartellaDati) {
+    return "Impostazioni e schemi (MARIVO.INI, MARIVO.DAT, archivio): " + cartellaFile +
+           "\nPorti, mappe e guide (GUIDA.HTM, TUTORE.HTM): " + cartellaDati;
+}
+
 std::string SeparaMigliaia(std::string numero) {
     const std::size_t inizio = (!numero.empty() && numero.front() == '-') ? 1 : 0;
     std::size_t fine = inizio;

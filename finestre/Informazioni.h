@@ -33,6 +33,10 @@ inline constexpr std::array<TModulo, NumeroModuli> Moduli = {{
 // "versione " and the program's version.
 std::string TestoVersione();
 
+// Where the program's files are, for the hint of the version frame: the directory of the files it
+// writes and that of the files shipped with it, one line each.
+std::string TestoCartelle(const std::string& cartellaFile, const std::string& cartellaDati);
+
 // Free memory in bytes as the dialog shows it: below 1 MiB in Kb with two decimals ("512.00 Kb"),
 // otherwise in Mb with three ("1,177.376 Mb"). The decimal separator is the program's period, so
 // thousands are grouped with commas.

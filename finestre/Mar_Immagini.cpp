@@ -6,27 +6,18 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
-#include <cmath>
-#include <numbers>
 
+#include "finestre/DisegnoIcona.h"
 #include "finestre/Mar_Stile.h"
 
 namespace {
 
-// One point of the rose: a kite from the centre to radius r along the angle (degrees clockwise
-// from north), half split into a light and a dark side as on a printed compass card.
-void Punta(QPainter& p, double angolo, double r, double larghezza, const QColor& chiaro,
-           const QColor& scuro) {
-    const double a = angolo * std::numbers::pi / 180;
-    const QPointF cima(std::sin(a) * r, -std::cos(a) * r);
-    const QPointF sinistra(std::sin(a - std::numbers::pi / 2) * larghezza,
-                           -std::cos(a - std::numbers::pi / 2) * larghezza);
-    const QPointF destra(std::sin(a + std::numbers::pi / 2) * larghezza,
-                         -std::cos(a + std::numbers::pi / 2) * larghezza);
-    p.setBrush(chiaro);
-    p.drawPolygon(QPolygonF({QPointF(0, 0), sinistra, cima}));
-    p.setBrush(scuro);
-    p.drawPolygon(QPolygonF({QPointF(0, 0), cima, destra}));
+QColor ColoreQt(const TColoreRgb& c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+QPointF PuntoQt(const TPuntoIcona& p) {
+    return QPointF(p.X, p.Y);
 }
 
 }  // namespace
@@ -37,23 +28,25 @@ QPixmap IconaProgramma(int lato) {
     QPainter p(&icona);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(lato / 2.0, lato / 2.0);
-    p.scale(lato / 32.0, lato / 32.0);  // drawn on a 32-unit card centred on the origin
+    p.scale(lato / LatoIcona, lato / LatoIcona);
 
-    // The card: a white disc ringed in dark blue.
-    p.setPen(QPen(ColoreBluScuro, 1.6));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(0, 0), 14.5, 14.5);
+    p.setPen(QPen(ColoreQt(BluIcona), TrattoDisco));
+    p.setBrush(ColoreQt(BiancoIcona));
+    p.drawEllipse(QPointF(0, 0), RaggioDisco, RaggioDisco);
 
-    p.setPen(QPen(ColoreBluScuro, 0.5));
-    const QColor azzurro(90, 130, 200);
-    const QColor blu(ColoreBluScuro);
-    for (int i = 0; i < 4; ++i) Punta(p, 45 + 90 * i, 9, 2.4, QColor(200, 215, 240), azzurro);
-    for (int i = 1; i < 4; ++i) Punta(p, 90 * i, 13, 3.2, QColor(150, 175, 225), blu);
-    Punta(p, 0, 13.5, 3.2, QColor(255, 110, 90), ColoreRossoScuro);  // north in red
+    p.setPen(QPen(ColoreQt(BluIcona), TrattoPunte));
+    const QPointF centro(0, 0);
+    for (const TPuntaRosa& punta : PunteRosa()) {
+        const auto v = VerticiPunta(punta);
+        p.setBrush(ColoreQt(punta.Chiaro));
+        p.drawPolygon(QPolygonF({centro, PuntoQt(v[0]), PuntoQt(v[1])}));
+        p.setBrush(ColoreQt(punta.Scuro));
+        p.drawPolygon(QPolygonF({centro, PuntoQt(v[1]), PuntoQt(v[2])}));
+    }
 
     p.setPen(Qt::NoPen);
-    p.setBrush(ColoreBluScuro);
-    p.drawEllipse(QPointF(0, 0), 1.3, 1.3);
+    p.setBrush(ColoreQt(BluIcona));
+    p.drawEllipse(QPointF(0, 0), RaggioPerno, RaggioPerno);
     return icona;
 }
 

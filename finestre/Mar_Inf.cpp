@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <initializer_list>
 
 #include "finestre/Informazioni.h"
 #include "finestre/Mar_Immagini.h"
 #include "finestre/Mar_Stile.h"
+#include "schema/Ambiente.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     connect(hbOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     hbOK->installEventFilter(this);
 
-    Cornice(this, "bvlVersione", 8, 66, 157, 118);
+    bvlVersione = Cornice(this, "bvlVersione", 8, 66, 157, 118);
     Cornice(this, "bvlModulo", 176, 66, 201, 118);
     Cornice(this, "bvlRisorse", 8, 204, 369, 40);
 
@@ -176,6 +178,13 @@ bool TfrmInfo::Prepara(int m) {
         lblDescrizioni[i]->setVisible(static_cast<int>(i) == m);
     }
     lblDescrizioni[static_cast<std::size_t>(m)]->raise();
+
+    // Where the files are: the program's folder, or the user's and the share folder when installed.
+    const QString cartelle =
+        QString::fromStdString(TestoCartelle(CartellaProgramma(), CartellaDati()));
+    for (QWidget* w : std::initializer_list<QWidget*>{bvlVersione, lblMarivo, lblVersione}) {
+        w->setToolTip(cartelle);
+    }
 
     const TRisorseSistema r = MisuraRisorse();
     lblLib->setText(QString::fromStdString(TestoMemoria(r.MemoriaLibera)));

@@ -44,6 +44,7 @@ class TfrmInfo : public QDialog {
     // key was the dialog's.
     bool Tasto(QKeyEvent* evento, bool rilascio);
 
+    QFrame* bvlVersione = nullptr;
     QLabel* imgIcona = nullptr;
     QPushButton* hbOK = nullptr;
     QLabel* lblMarivo = nullptr;

@@ -8,6 +8,7 @@
 namespace {
 
 std::string cartellaProgramma;
+std::string cartellaDati;
 std::string cartellaArchivio;
 TOrologio orologio;
 
@@ -31,7 +32,16 @@ double OrologioDiSistema() {
 void ImpostaCartellaProgramma(const std::string& cartella) {
     cartellaProgramma = ConSeparatore(cartella);
 }
-const std::string& CartellaProgramma() { return cartellaProgramma; }
+const std::string& CartellaProgramma() {
+    return cartellaProgramma;
+}
+
+void ImpostaCartellaDati(const std::string& cartella) {
+    cartellaDati = ConSeparatore(cartella);
+}
+const std::string& CartellaDati() {
+    return cartellaDati.empty() ? cartellaProgramma : cartellaDati;
+}
 
 void ImpostaCartellaArchivio(const std::string& cartella) {
     cartellaArchivio = ConSeparatore(cartella);
@@ -40,6 +50,10 @@ const std::string& CartellaArchivio() {
     return cartellaArchivio.empty() ? cartellaProgramma : cartellaArchivio;
 }
 
-void ImpostaOrologio(TOrologio nuovo) { orologio = std::move(nuovo); }
+void ImpostaOrologio(TOrologio nuovo) {
+    orologio = std::move(nuovo);
+}
 
-double DataOraAttuale() { return orologio ? orologio() : OrologioDiSistema(); }
+double DataOraAttuale() {
+    return orologio ? orologio() : OrologioDiSistema();
+}

@@ -1,13 +1,21 @@
 #pragma once
-// What the core is given from outside: the program directory, the archive directory and the
-// clock. The program sets them at start-up; tests fix them.
+// What the core is given from outside: the program directory, the directory of the files shipped
+// with the program, the archive directory and the clock. The program sets them at start-up
+// (finestre/Cartelle decides the directories); tests fix them.
 
 #include <functional>
 #include <string>
 
-// The directory of the program file, ending in a path separator.
+// The program directory, ending in a path separator: where the program keeps the files it writes
+// (MARIVO.INI, the start pair MARIVO.DAT + PUNTI.DAT). It is the directory of the program file when
+// that is the program's own writable folder, and the user's data directory of an installed program.
 void ImpostaCartellaProgramma(const std::string& cartella);
 const std::string& CartellaProgramma();
+
+// The directory of the read-only files shipped with the program (PORTI.TXT, the map files, the
+// guides), ending in a path separator; the program directory unless set otherwise.
+void ImpostaCartellaDati(const std::string& cartella);
+const std::string& CartellaDati();
 
 // The directory of the numbered archive pairs (the program directory unless set otherwise).
 void ImpostaCartellaArchivio(const std::string& cartella);

@@ -67,6 +67,13 @@ TEST(Moduli, NomiETesti) {
     EXPECT_NE(Moduli[2].Descrizione.find("le ortodromie tangenti."), std::string::npos);
 }
 
+TEST(TestoCartelle, UnaRigaPerCartella) {
+    EXPECT_EQ(TestoCartelle("/home/anna/.local/share/marivo/", "/usr/share/marivo/"),
+              "Impostazioni e schemi (MARIVO.INI, MARIVO.DAT, archivio): "
+              "/home/anna/.local/share/marivo/\n"
+              "Porti, mappe e guide (GUIDA.HTM, TUTORE.HTM): /usr/share/marivo/");
+}
+
 TEST(Versione, DalProgetto) {
     EXPECT_EQ(TestoVersione(), std::string("versione ") + MarivoVersione);
     EXPECT_NE(std::string(MarivoVersione).find('.'), std::string::npos);

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include "Attrezzi.h"
+#include "CartellaProva.h"
 #include "Versione.h"
 #include "finestre/Informazioni.h"
+#include "schema/Ambiente.h"
 
 namespace {
 
@@ -121,6 +124,25 @@ TEST(Info, TastiInvioEdEsc) {
         EXPECT_EQ(info.result(), QDialog::Accepted);
         EXPECT_EQ(info.Modulo(), 2);
     }
+}
+
+// The hint of the version frame names the directories the program uses at this showing.
+TEST(Info, DoveSonoIFile) {
+    CartellaProva cartella;
+    ImpostaCartellaDati("/usr/share/marivo/");
+    TfrmInfo info;
+    info.Prepara(1);
+    const QString atteso =
+        QString::fromStdString(TestoCartelle(cartella.Cartella(), "/usr/share/marivo/"));
+    for (const char* nome : {"lblMarivo", "lblVersione"}) {
+        EXPECT_EQ(Trova<QLabel>(&info, nome)->toolTip(), atteso) << nome;
+    }
+    EXPECT_EQ(Trova<QFrame>(&info, "bvlVersione")->toolTip(), atteso);
+
+    ImpostaCartellaDati("");
+    info.Prepara(0);
+    EXPECT_EQ(Trova<QLabel>(&info, "lblVersione")->toolTip().toStdString(),
+              TestoCartelle(cartella.Cartella(), cartella.Cartella()));
 }
 
 TEST(Info, ModuloFuoriCampoNonMostraNulla) {
