@@ -154,9 +154,71 @@ bool Entro(double x, double minimo, double massimo) {
     return x >= minimo - margine && x <= massimo + margine;
 }
 
-// The stored parameters of method m, checked against the method's ranges; the parameter that was
-// not set is derived again from the one that was. False when they cannot be used.
-bool ParametriRilettiValidi(int m) {
+// Points before the vertex V (method 1 inside): the first leg from A spans more than half a step.
+// With the vertex close to B the count would pass NrPt and push V onto B's place: it stops at
+// NrPt, so V closes the intermediate points and the first leg takes the longer share.
+int PuntiPrimaDelVertice(int nrpt) {
+    const TValoriSpezzata& w = ValoriSpezzata();
+    const double a = std::fabs(w.DLonP);
+    double b = std::fabs(w.DLonAV);
+    int n = 0;
+    while (n < nrpt && b - a > a / 2) {
+        ++n;
+        b -= a;
+    }
+    return n;
+}
+
+// Method 2 allows the end of an arc as a point's place, up to rounding.
+constexpr double MargineArco = 1e-9;
+
+// Points before V' (method 2), shared between the two arcs in proportion to their spans. The
+// rounding may leave one arc more points than fit in it at this spacing, and the last of them
+// would then lie beyond V' or beyond B (A1 = 36, B2 = 4, NrPt = 6, DLonP = 5 puts a point one
+// degree past B): such a point moves to the other arc.
+int PuntiPrimaDelParallelo(int nrpt) {
+    const TValoriSpezzata& w = ValoriSpezzata();
+    const double a1 = std::fabs(w.DLonA1);
+    const double b2 = std::fabs(w.DLonB2);
+    const double d = std::fabs(w.DLonP);
+    int n = std::clamp(ArrotondaIntero<int>(a1 * nrpt / (a1 + b2)), 0, nrpt);
+    while (n > 0 && n * d > a1 + MargineArco) --n;
+    while (n < nrpt && (nrpt - n) * d > b2 + MargineArco) ++n;
+    return n;
+}
+
+// NrPt points DLonP apart all lie before B (method 2: each on its arc). The entries never give a
+// pair that does not, since one of the two always follows from the other; a record that holds one
+// (damaged, or written by something else) would send the line past B and back.
+bool PuntiEntroLaRotta(int m) {
+    const TValoriSpezzata& w = ValoriSpezzata();
+    const double d = std::fabs(w.DLonP);
+    const int nrpt = w.NrPt;
+    switch (m) {
+        case mtCoordinateVertice:
+            if (w.VerticeInterno) {
+                const int dopo = nrpt - PuntiPrimaDelVertice(nrpt);
+                return dopo * d < std::fabs(w.DLon) - std::fabs(w.DLonAV);
+            }
+            return nrpt * d < std::fabs(w.DLon);
+        case mtEquazioneCircolo:
+            return nrpt * d < std::fabs(w.DLon);
+        case mtParalleloLimite: {
+            const int n = PuntiPrimaDelParallelo(nrpt);
+            return n * d <= std::fabs(w.DLonA1) + MargineArco &&
+                   (nrpt - n) * d <= std::fabs(w.DLonB2) + MargineArco;
+        }
+        default:
+            return false;
+    }
+}
+
+// The stored parameters of method m, used as they stand, so that the line drawn again is the one
+// that was applied. Only a value outside its range is replaced: LatLim by its default, NrPt or
+// DLonP by the value that follows from the other one (the one that was set when both would do).
+// For method 4 the interval that was set is used and the other follows through the speed. False
+// when no usable set results: the caller takes the method's defaults.
+bool ParametriRiletti(int m) {
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
     if (m == mtPratico) {
@@ -175,21 +237,26 @@ bool ParametriRilettiValidi(int m) {
         return false;
     }
     if (m == mtParalleloLimite) {
-        if (!(sp.LatLim != 0 && Entro(sp.LatLim, w.LatLimMin, w.LatLimMax))) return false;
+        if (!(sp.LatLim != 0 && Entro(sp.LatLim, w.LatLimMin, w.LatLimMax))) CampoLatLim();
         CalcolaVerticiParallelo();
     }
     const TLimitiParametri l = LimitiParametri(m);
     if (!l.Validi) return false;
-    if (sp.ParametroImpostato == ppNrPt) {
-        if (w.NrPt < l.NrPtMin || w.NrPt > l.NrPtMax) return false;
-        ConvertiParametro(ppNrPt, m);
-    } else if (sp.ParametroImpostato == ppDLonP) {
-        if (!(std::isfinite(w.DLonP) && Entro(w.DLonP, l.DLonPMin, l.DLonPMax))) return false;
-        ConvertiParametro(ppDLonP, m);
-        if (w.NrPt < l.NrPtMin || w.NrPt > l.NrPtMax) return false;
-    } else {
-        return false;
-    }
+    if (sp.ParametroImpostato != ppNrPt && sp.ParametroImpostato != ppDLonP) return false;
+    const auto nrptEntro = [&] { return w.NrPt >= l.NrPtMin && w.NrPt <= l.NrPtMax; };
+    const auto dlonpEntro = [&] {
+        return std::isfinite(w.DLonP) && Entro(w.DLonP, l.DLonPMin, l.DLonPMax);
+    };
+    const auto utilizzabili = [&] { return nrptEntro() && dlonpEntro() && PuntiEntroLaRotta(m); };
+    if (utilizzabili()) return true;
+    // The one that was set leads when it is in range, otherwise the other one; the second follows.
+    const auto entro = [&](int p) { return p == ppNrPt ? nrptEntro() : dlonpEntro(); };
+    int dato = sp.ParametroImpostato;
+    if (!entro(dato)) dato = dato == ppNrPt ? ppDLonP : ppNrPt;
+    if (!entro(dato)) return false;
+    ConvertiParametro(dato, m);
+    if (!utilizzabili()) return false;
+    sp.ParametroImpostato = static_cast<std::uint8_t>(dato);
     ScriviParametriSchema();
     return true;
 }
@@ -204,7 +271,7 @@ int MetodoRiletto() {
         ParametriIniziali(scelto);
         return scelto;
     }
-    if (!ParametriRilettiValidi(m)) ParametriIniziali(m);
+    if (!ParametriRiletti(m)) ParametriIniziali(m);
     return m;
 }
 
@@ -215,16 +282,7 @@ void MetodoVerticeInterno() {
     const double tv = Tangente(Rad(V1Lat()));
     const int nrpt = std::min<int>(w.NrPt, NrPtMassimoVerticeInterno);
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 2);
-    // Points before the vertex: the first leg from A spans more than half a step. With the vertex
-    // close to B the count would pass NrPt and push V onto B's place: it stops at NrPt, so V
-    // closes the intermediate points and the first leg takes the longer share.
-    const double a = std::fabs(w.DLonP);
-    double b = std::fabs(w.DLonAV);
-    int n = 0;
-    while (n < nrpt && b - a > a / 2) {
-        ++n;
-        b -= a;
-    }
+    const int n = PuntiPrimaDelVertice(nrpt);
     sp.PuntiPrimaVertice = static_cast<std::uint8_t>(n);
     for (int k = 1; k <= n; ++k) {
         const double dl = k * w.DLonP;
@@ -259,17 +317,7 @@ void MetodoParallelo() {
     const double tl = Tangente(Rad(sp.LatLim));
     const int nrpt = std::min<int>(w.NrPt, NrPtMassimoParallelo);
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 3);
-    // The points are shared between the two arcs in proportion to their spans.
-    const double a1 = std::fabs(w.DLonA1);
-    const double b2 = std::fabs(w.DLonB2);
-    int n = std::clamp(ArrotondaIntero<int>(a1 * nrpt / (a1 + b2)), 0, nrpt);
-    // The rounding may leave one arc more points than fit in it at this spacing, and the last of
-    // them would then lie beyond V' or beyond B (A1 = 36, B2 = 4, NrPt = 6, DLonP = 5 puts a point
-    // one degree past B): such a point moves to the other arc. Reaching the arc's end is allowed.
-    const double d = std::fabs(w.DLonP);
-    constexpr double margine = 1e-9;
-    while (n > 0 && n * d > a1 + margine) --n;
-    while (n < nrpt && (nrpt - n) * d > b2 + margine) ++n;
+    const int n = PuntiPrimaDelParallelo(nrpt);
     sp.PuntiPrimaVertice = static_cast<std::uint8_t>(n);
     const double lonV1 = NormalizzaLongitudine(LonA() + w.DLonA1);
     const double lonV2 = NormalizzaLongitudine(LonB() + w.DLonB2);
@@ -298,6 +346,14 @@ void MetodoEquazione() {
         const double lon = NormalizzaLongitudine(LonA() + k * w.DLonP);
         sp.Punti[k] = {Arcotangente(std::sin(Rad(NormalizzaLongitudine(nodo - lon))) * tv), lon};
     }
+}
+
+// A leg's time at the schema's speed is within the range of the time rule (0.1 to 999.999 hours).
+bool TempoAmmesso(double ml) {
+    double cammino = ml;
+    double velocita = Vp();
+    double tempo = 0;
+    return CamminoVelocitaTempo(cammino, velocita, tempo);
 }
 
 void MetodoPratico() {
@@ -331,6 +387,13 @@ void MetodoPratico() {
         // rounding) makes this leg the last one: another constant leg would end on B and leave a
         // final leg of length 0, whose time no speed can give.
     } while (r - c > ToleranzaMiglia && k <= PuntiMassimiPratico);
+    // What is left after the last course change may be a fraction of a mile (0.32 from Genova to
+    // Barcelona at 14.5 kn), whose time the time rule refuses: that course change goes, and the
+    // leg before it runs on to B. A constant leg the rule takes, so only such lines change.
+    if (k > 1 && r < c && !TempoAmmesso(r)) {
+        --k;
+        w.TotaleMl -= c;
+    }
     LossodromiaInversa(p[k - 1].Lat, p[k - 1].Lon, LatB(), LonB(), t[k - 1].Rv, t[k - 1].ml);
     w.TotaleMl += t[k - 1].ml;
     p[k] = {LatB(), LonB()};
@@ -582,6 +645,36 @@ bool ImpostaMetodo(int metodo) {
         return false;
     }
     ImpostaValore(grPercorso1, 5, metodo, svCalcolato);
+    return true;
+}
+
+bool ScegliMetodo(int metodo) {
+    TValoriSpezzata& w = ValoriSpezzata();
+    TSpezzata& sp = Spezzata();
+    TSchema& s = Schema();
+    // What the defaults of a method replace, to put back when the method is not applied.
+    const double valore = s.Valori[grPercorso2][5];
+    const std::int8_t stato = s.Stati[grPercorso2][5];
+    const TSpezzata record = sp;
+    const TValoriSpezzata lavoro = w;
+    const int m = metodo == mtAutomatico ? MetodoAutomatico() : metodo;
+    ParametriIniziali(m);
+    if (!ImpostaMetodo(m)) {
+        s.Valori[grPercorso2][5] = valore;
+        s.Stati[grPercorso2][5] = stato;
+        sp.ParametroImpostato = record.ParametroImpostato;
+        sp.ParametroPratico = record.ParametroPratico;
+        sp.LatLim = record.LatLim;
+        sp.DtP = record.DtP;
+        sp.DmP = record.DmP;
+        w.NrPt = lavoro.NrPt;
+        w.DLonP = lavoro.DLonP;
+        w.DLonA1 = lavoro.DLonA1;
+        w.DLonB2 = lavoro.DLonB2;
+        return false;
+    }
+    // A method picked by the user is the user's; the automatic choice stays the module's.
+    if (metodo != mtAutomatico) s.Stati[grPercorso1][5] = svInserito;
     return true;
 }
 

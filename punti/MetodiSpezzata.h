@@ -28,6 +28,16 @@ enum TEsitoAttivazione : std::uint8_t {
     eaImpossibile = 2,   // the route admits no broken line (already reported); Metodo is empty
 };
 
+// A choice in the points window's Metodo menu: 0 the automatic choice, 1..4 that method (the
+// window does nothing for the item already checked). The method's defaults replace its parameters
+// and it is applied; a method chosen by the user then has Metodo entered, the automatic choice
+// keeps it computed. A choice that fails changes no parameter: element 5 of group 2,
+// ParametroImpostato, ParametroPratico, LatLim, DtP, DmP and the working NrPt, DLonP, DLonA1,
+// DLonB2 are put back, as ImpostaMetodo puts back Metodo, so the next activation draws the line in
+// force again. The points of the failed construction stay, as after any failed application. True
+// when applied.
+bool ScegliMetodo(int metodo);
+
 // The activation of the points window: availability of the times, PreparaSpezzata, the method
 // (chosen automatically when Metodo is empty, otherwise the stored one with its parameters read
 // back, each replaced by the method's defaults when it is out of its range or not finite) and

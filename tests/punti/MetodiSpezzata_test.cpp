@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ImprontaStato.h"
 #include "PassaggioProva.h"
 #include "Supporto.h"
 #include "punti/ParametriSpezzata.h"
@@ -295,6 +296,101 @@ TEST_F(MetodiSpezzata, Metodo4OltreLeLatitudiniAmmesse) {
     AttendiNonApplicato(1);
     EXPECT_EQ(sp.UltimoPunto, 255);  // unchanged by the failed construction
     EXPECT_EQ(sp.MlSpezzata, ml);
+}
+
+// Short passages: with the arrival date and the speed known and the vertex outside, the automatic
+// choice takes the practical method. Where the last course change would leave a fraction of a
+// mile to B, that course change goes and the leg before it runs on to B; every other line is as it
+// was. Genova 44°24'N 8°56'E, Barcelona 41°23'N 2°11'E, Napoli 40°50'N 14°15'E, Palermo 38°07'N
+// 13°22'E, Fiji 18°06'S 178°24'E, Samoa 13°48'S 171°48'W; the others as in the ports file.
+struct TCasoBreve {
+    const char* nome;
+    TPassaggio passaggio;
+    int ultimo;       // UltimoPunto
+    double totale;    // MlSpezzata; 0: not checked
+    bool accorciata;  // the last leg is longer than a constant one
+};
+
+TPassaggio ConArrivo(double latA, double lonA, double latB, double lonB, double vp) {
+    return {latA, lonA, latB, lonB, vp, 8, Giorno(2024, 1, 10)};
+}
+double Gradi(int g, int primi) {
+    return g + primi / 60.0;
+}
+
+const std::vector<TCasoBreve> CasiBrevi = {
+    // 0.32 miles left after the twelfth course change at 14.5 kn: 0.02 hours.
+    {"GenovaBarcellona", ConArrivo(Gradi(44, 24), Gradi(8, 56), Gradi(41, 23), Gradi(2, 11), 14.5),
+     12, 0, true},
+    {"NapoliPalermo", ConArrivo(Gradi(40, 50), Gradi(14, 15), Gradi(38, 7), Gradi(13, 22), 12), 7,
+     0, true},
+    // Across the 180th meridian; 0.47 miles left.
+    {"FijiSamoa", ConArrivo(-Gradi(18, 6), Gradi(178, 24), -Gradi(13, 48), -Gradi(171, 48), 12), 26,
+     0, true},
+    // Lines that were built already stay as they were: 2.09 miles left at 14.5 kn take 0.14
+    // hours, a time the rule admits.
+    {"GenovaBarcellonaDelFilePorti", ConArrivo(44.41, 8.93, 41.35, 2.17, 14.5), 13, 350.0931,
+     false},
+    {"NapoliPalermoDelFilePorti", ConArrivo(40.84, 14.26, 38.13, 13.37, 12), 7, 167.7798, false},
+    {"GenovaNapoli", ConArrivo(44.41, 8.93, 40.84, 14.26, 12), 14, 318.7093, false},
+};
+
+class BreviCasi : public MetodiSpezzata, public ::testing::WithParamInterface<TCasoBreve> {};
+
+TEST_P(BreviCasi, UltimoTrattoEntroIlTempoMinimo) {
+    const TCasoBreve& c = GetParam();
+    Prepara(c.passaggio);
+    ASSERT_TRUE(Noto(Stato(grArrivo, 3)));
+    EXPECT_EQ(AttivaSpezzata(), eaApplicato);
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    ASSERT_EQ(V(grPercorso1, 5), mtPratico);
+    const int ultimo = sp.UltimoPunto;
+    EXPECT_EQ(ultimo, c.ultimo);
+    if (c.totale != 0) {
+        EXPECT_NEAR(sp.MlSpezzata, c.totale, 5e-5);
+    }
+    const double dmp = sp.DmP;
+    double somma = 0;
+    for (int i = 0; i < ultimo; ++i) {
+        if (i < ultimo - 1) {
+            EXPECT_EQ(w.Tratti[i].ml, dmp) << i;
+        }
+        EXPECT_GE(w.Tratti[i].Dt, 0.1) << i;
+        somma += w.Tratti[i].ml;
+    }
+    EXPECT_DOUBLE_EQ(sp.MlSpezzata, somma);
+    EXPECT_LE(sp.MlSpezzata, V(grPercorso2, 0));
+    // The last leg takes the constant leg and the fraction after it, or what is left as before.
+    const double ultimoTratto = w.Tratti[ultimo - 1].ml;
+    if (c.accorciata) {
+        EXPECT_GT(ultimoTratto, dmp);
+        EXPECT_LT(ultimoTratto, dmp + 0.1 * V(grPercorso1, 1));
+    } else {
+        EXPECT_LE(ultimoTratto, dmp);
+    }
+    AttendiSenzaRitorni();
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoBreve& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, BreviCasi, ::testing::ValuesIn(CasiBrevi),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(MetodiSpezzata, Metodo4BreveFinoAUnSoloTratto) {
+    // 40 miles at 20 kn in legs of 39.95 miles: the one course change would leave 0.05 miles, so
+    // the line is the rhumb line from A to B.
+    Prepara(ConArrivo(0, 0, 0, 40.0 / 60, 20));
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    sp.ParametroPratico = ppDmP;
+    sp.DmP = 39.95;
+    ASSERT_TRUE(ImpostaMetodo(mtPratico));
+    EXPECT_EQ(sp.UltimoPunto, 1);
+    EXPECT_NEAR(w.Tratti[0].ml, 40, 1e-9);
+    EXPECT_NEAR(w.Tratti[0].Rv, 90, 1e-9);
+    EXPECT_NEAR(sp.MlSpezzata, 40, 1e-9);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -769,6 +865,197 @@ TEST_F(MetodiSpezzata, Metodo2NonDisponibileRilettoScegliAutomatico) {
     sp.LatLim = 40;
     EXPECT_EQ(AttivaSpezzata(), eaApplicato);
     EXPECT_EQ(V(grPercorso1, 5), mtPratico);
+}
+
+// The limiting-latitude entry of the points window changes LatLim alone; NrPt and DLonP stay as
+// they were, and the activation that follows must draw that same line again, not one with NrPt
+// derived afresh from DLonP over the new span.
+struct TCasoRiapertura {
+    const char* nome;
+    TPassaggio passaggio;
+    double latLim;  // entered
+    int nrpt;       // of the applied line
+    int ultimo;
+    double totale;
+};
+
+const std::vector<TCasoRiapertura> CasiRiapertura = {
+    // 08:00 on 10 January 2024 at 12 kn: the season's 40 N below the vertex, method 2 at 41 N.
+    {"LisbonaNewYork", Lisbona(12, 8, Giorno(2024, 1, 10)), 42, 4, 7, 2953.7263},
+    // 08:00 on 10 July 2024 at 15 kn (ports file): method 2 at the summer's 48 N.
+    {"GenovaNewYork",
+     {44.41, 8.93, 40.70, -74.02, 15, 8, Giorno(2024, 7, 10)},
+     46,
+     4,
+     7,
+     3569.0893},
+};
+
+class RiaperturaCasi : public MetodiSpezzata,
+                       public ::testing::WithParamInterface<TCasoRiapertura> {};
+
+TEST_P(RiaperturaCasi, MostraLaSpezzataApplicata) {
+    const TCasoRiapertura& c = GetParam();
+    Prepara(c.passaggio);
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    ASSERT_EQ(V(grPercorso1, 5), mtParalleloLimite);
+    ASSERT_NE(sp.LatLim, c.latLim);
+    sp.LatLim = c.latLim;
+    CalcolaVerticiParallelo();
+    ASSERT_TRUE(ImpostaMetodo(mtParalleloLimite));
+    Schema().Stati[grPercorso1][5] = svInserito;
+    EXPECT_EQ(w.NrPt, c.nrpt);
+    EXPECT_EQ(sp.UltimoPunto, c.ultimo);
+    EXPECT_NEAR(sp.MlSpezzata, c.totale, 5e-5);
+    const TSpezzata applicata = sp;
+    SchemaSalvato() = true;
+    w = TValoriSpezzata{};
+
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    EXPECT_EQ(V(grPercorso1, 5), mtParalleloLimite);
+    EXPECT_EQ(w.NrPt, c.nrpt);
+    EXPECT_EQ(sp.LatLim, c.latLim);
+    EXPECT_EQ(sp.UltimoPunto, applicata.UltimoPunto);
+    EXPECT_EQ(sp.PuntiPrimaVertice, applicata.PuntiPrimaVertice);
+    for (int i = 0; i <= applicata.UltimoPunto; ++i) {
+        EXPECT_EQ(sp.Punti[i].Lat, applicata.Punti[i].Lat) << i;
+        EXPECT_EQ(sp.Punti[i].Lon, applicata.Punti[i].Lon) << i;
+    }
+    EXPECT_EQ(sp.MlSpezzata, applicata.MlSpezzata);
+    EXPECT_TRUE(SchemaSalvato());
+    AttendiSenzaRitorni();
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TCasoRiapertura& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, RiaperturaCasi, ::testing::ValuesIn(CasiRiapertura),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(MetodiSpezzata, RilettiFuoriCampoSostituitiUnoAllaVolta) {
+    // Lisbon to New York in January, method 2 with the user's NrPt 4 and DLonP −5 at 42 N. One
+    // value out of its range goes; the others stay as they were.
+    Prepara(Lisbona(12, 8, Giorno(2024, 1, 10)));
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    ASSERT_EQ(V(grPercorso1, 5), mtParalleloLimite);
+    TSchema& s = Schema();
+    const auto riletti = [&](double latLim, int nrpt, double dlonp, int impostato) {
+        sp.LatLim = latLim;
+        s.Stati[grPercorso2][5] = static_cast<std::int8_t>(nrpt);
+        s.Valori[grPercorso2][5] = dlonp;
+        sp.ParametroImpostato = static_cast<std::uint8_t>(impostato);
+        return AttivaSpezzata() == eaApplicato;
+    };
+    // LatLim below the range (41..45): its default, 41; NrPt and DLonP as they were.
+    ASSERT_TRUE(riletti(38, 4, -5, ppNrPt));
+    EXPECT_EQ(sp.LatLim, 41);
+    EXPECT_EQ(w.NrPt, 4);
+    EXPECT_EQ(w.DLonP, -5);
+    EXPECT_EQ(sp.ParametroImpostato, ppNrPt);
+    // NrPt out of range: it follows from DLonP, which now counts as the one set.
+    ASSERT_TRUE(riletti(42, 0, -5, ppNrPt));
+    EXPECT_EQ(sp.LatLim, 42);
+    EXPECT_EQ(w.DLonP, -5);
+    EXPECT_EQ(w.NrPt, 6);
+    EXPECT_EQ(sp.ParametroImpostato, ppDLonP);
+    EXPECT_EQ(static_cast<std::uint8_t>(s.Stati[grPercorso2][5]), 6);
+    // DLonP eastward on a westward route: it follows from NrPt.
+    ASSERT_TRUE(riletti(42, 4, 5, ppDLonP));
+    EXPECT_EQ(w.NrPt, 4);
+    EXPECT_LT(w.DLonP, 0);
+    EXPECT_DOUBLE_EQ(w.DLonP, -(std::fabs(w.DLonA1) + std::fabs(w.DLonB2)) / 6);
+    EXPECT_EQ(sp.ParametroImpostato, ppNrPt);
+    EXPECT_EQ(s.Valori[grPercorso2][5], w.DLonP);
+    // Both in range, but 40 points 1.2° apart do not fit in the span: NrPt follows from DLonP.
+    ASSERT_TRUE(riletti(42, 40, -1.2, ppDLonP));
+    EXPECT_EQ(w.DLonP, -1.2);
+    EXPECT_LT(w.NrPt, 40);
+    AttendiSenzaRitorni();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A method chosen in the points window's Metodo menu.
+
+// Cape Town 33°55'S 18°25'E to Perth 31°57'S 115°51'E, 12 kn from 08:00 on 10 January 2024: the
+// southern summer's 48 S lies beyond the vertex at 44°30'S, and the automatic choice is method 1
+// with 7 points. The limiting parallel's default, the vertex rounded to 45 S, is above the
+// great circle and the method is refused.
+const TPassaggio CittaDelCapoPerth = {
+    -Gradi(33, 55), Gradi(18, 25), -Gradi(31, 57), Gradi(115, 51), 12, 8, Giorno(2024, 1, 10)};
+
+TEST_F(MetodiSpezzata, SceltaRifiutataNonCambiaNulla) {
+    Prepara(CittaDelCapoPerth);
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    ASSERT_EQ(V(grPercorso1, 5), mtCoordinateVertice);
+    ASSERT_EQ(w.NrPt, 7);
+    const std::string prima = prova::ImprontaStato();
+    const TValoriSpezzata lavoro = w;
+    messaggi.chiamate.clear();
+
+    EXPECT_FALSE(ScegliMetodo(mtParalleloLimite));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "Parallelo limite oltre il vertice:");
+    // Metodo, element 5 of group 2 and the whole record as they were.
+    EXPECT_EQ(prova::ImprontaStato(), prima);
+    EXPECT_EQ(w.NrPt, lavoro.NrPt);
+    EXPECT_EQ(w.DLonP, lavoro.DLonP);
+    EXPECT_EQ(w.DLonA1, lavoro.DLonA1);
+    EXPECT_EQ(w.DLonB2, lavoro.DLonB2);
+
+    // The next activation draws the line in force again: 7 points, not 4.
+    const TSpezzata inVigore = sp;
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    EXPECT_EQ(V(grPercorso1, 5), mtCoordinateVertice);
+    EXPECT_EQ(w.NrPt, 7);
+    EXPECT_EQ(sp.UltimoPunto, inVigore.UltimoPunto);
+    EXPECT_EQ(sp.MlSpezzata, inVigore.MlSpezzata);
+}
+
+TEST_F(MetodiSpezzata, SceltaFallitaNelCalcoloRimetteIParametri) {
+    // The departure time without its date: every application fails at the Greenwich time of A,
+    // after the points were placed. The parameters of the record and of the schema go back.
+    Prepara(Lisbona(12, 8));
+    sp.ParametroImpostato = ppNrPt;
+    sp.ParametroPratico = ppDmP;
+    sp.LatLim = 43;
+    sp.DtP = 5;
+    sp.DmP = 60;
+    Schema().Valori[grPercorso2][5] = -7;
+    Schema().Stati[grPercorso2][5] = 9;
+    ImpostaValore(grPercorso1, 5, mtEquazioneCircolo, svInserito);
+    const TSchema schemaPrima = Schema();
+    const TSpezzata prima = sp;
+    for (int m = 0; m <= 4; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_FALSE(ScegliMetodo(m));
+        EXPECT_EQ(Schema().Valori[grPercorso2][5], -7);
+        EXPECT_EQ(Schema().Stati[grPercorso2][5], 9);
+        EXPECT_EQ(V(grPercorso1, 5), schemaPrima.Valori[grPercorso1][5]);
+        EXPECT_EQ(Stato(grPercorso1, 5), schemaPrima.Stati[grPercorso1][5]);
+        EXPECT_EQ(sp.ParametroImpostato, prima.ParametroImpostato);
+        EXPECT_EQ(sp.ParametroPratico, prima.ParametroPratico);
+        EXPECT_EQ(sp.LatLim, prima.LatLim);
+        EXPECT_EQ(sp.DtP, prima.DtP);
+        EXPECT_EQ(sp.DmP, prima.DmP);
+        EXPECT_EQ(sp.MlSpezzata, prima.MlSpezzata);
+    }
+}
+
+TEST_F(MetodiSpezzata, SceltaRiuscitaDiventaDellUtente) {
+    Prepara(CittaDelCapoPerth);
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    ASSERT_TRUE(ScegliMetodo(mtEquazioneCircolo));
+    EXPECT_EQ(V(grPercorso1, 5), mtEquazioneCircolo);
+    EXPECT_EQ(Stato(grPercorso1, 5), svInserito);
+    EXPECT_EQ(static_cast<std::uint8_t>(Schema().Stati[grPercorso2][5]), w.NrPt);
+    EXPECT_EQ(Schema().Valori[grPercorso2][5], w.DLonP);
+    // The automatic choice is the module's own.
+    ASSERT_TRUE(ScegliMetodo(mtAutomatico));
+    EXPECT_EQ(V(grPercorso1, 5), mtCoordinateVertice);
+    EXPECT_EQ(Stato(grPercorso1, 5), svCalcolato);
+    EXPECT_EQ(w.NrPt, 7);
 }
 
 // ---------------------------------------------------------------------------------------------

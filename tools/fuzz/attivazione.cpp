@@ -10,7 +10,8 @@
 //
 // Besides the sanitizers (no index of the 70 points, legs or times outside 0..69), it checks that
 // an applied method leaves a line of at most 60 points with finite totals and Metodo (1..4,
-// computed), and that a route without a broken line leaves Metodo empty.
+// computed, or entered after the user's choice), that a refused choice of a method leaves its
+// parameters and Metodo as they were, and that a route without a broken line leaves Metodo empty.
 
 #include <cmath>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "punti/FileSpezzata.h"
@@ -96,13 +98,47 @@ void SchemaGrezzo(Lettore& l) {
         for (std::int8_t& st : riga) st = static_cast<std::int8_t>(l.Byte());
 }
 
-void VerificaApplicato() {
+void VerificaApplicato(std::int8_t stato = svCalcolato) {
     const TSpezzata& sp = Spezzata();
     const TSchema& s = Schema();
     Verifica(sp.UltimoPunto <= 60, "UltimoPunto entro 60");
     Verifica(std::isfinite(sp.MlSpezzata) && std::isfinite(sp.DtSpezzata), "totali finiti");
     const double m = s.Valori[grPercorso1][5];
-    Verifica(m >= 1 && m <= 4 && s.Stati[grPercorso1][5] == svCalcolato, "Metodo applicato");
+    Verifica(m >= 1 && m <= 4 && s.Stati[grPercorso1][5] == stato, "Metodo applicato");
+}
+
+// What a method choice may replace, and Metodo with what it remembers, as bytes (NaN included).
+struct TParametri {
+    std::string byte;
+    bool operator==(const TParametri&) const = default;
+};
+template <typename T>
+void Aggiungi(std::string& r, const T& x) {
+    r.append(reinterpret_cast<const char*>(&x), sizeof x);
+}
+TParametri Parametri() {
+    const TSchema& s = Schema();
+    const TSpezzata& sp = Spezzata();
+    const TValoriSpezzata& w = ValoriSpezzata();
+    std::string r;
+    for (const int g : {grPercorso1, grPercorso2}) {
+        Aggiungi(r, s.Valori[g][5]);
+        Aggiungi(r, s.Stati[g][5]);
+    }
+    Aggiungi(r, s.ValoriPrecedenti[grPercorso1][5]);
+    Aggiungi(r, s.StatiPrecedenti[grPercorso1][5]);
+    Aggiungi(r, sp.ParametroImpostato);
+    Aggiungi(r, sp.ParametroPratico);
+    Aggiungi(r, sp.LatLim);
+    Aggiungi(r, sp.DtP);
+    Aggiungi(r, sp.DmP);
+    Aggiungi(r, sp.MlSpezzata);
+    Aggiungi(r, sp.DtSpezzata);
+    Aggiungi(r, w.NrPt);
+    Aggiungi(r, w.DLonP);
+    Aggiungi(r, w.DLonA1);
+    Aggiungi(r, w.DLonB2);
+    return {r};
 }
 
 int Metodo() {
@@ -158,11 +194,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                 if (m == 0) {
                     const int scelto = MetodoAutomatico();
                     Verifica(scelto >= 1 && scelto <= 4, "scelta automatica 1..4");
-                    ParametriIniziali(scelto);
-                    Imposta(scelto);
+                }
+                const TParametri prima = Parametri();
+                if (ScegliMetodo(m)) {
+                    VerificaApplicato(m == 0 ? svCalcolato : svInserito);
                 } else {
-                    ParametriIniziali(m);
-                    Imposta(m);
+                    Verifica(Parametri() == prima, "scelta rifiutata: parametri come prima");
                 }
                 break;
             }
