@@ -191,16 +191,10 @@ class Verifica : public TDisegnoMappa {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: genera_mappe <anelli.txt> <cartella>\n");
-        return 2;
-    }
     std::vector<TPoligono> poligoni;
-    std::string errore;
-    if (!LeggiPoligoni(argv[1], poligoni, errore)) {
-        std::fprintf(stderr, "%s\n", errore.c_str());
-        return 1;
-    }
+    if (const int esito =
+            PoligoniDaArgomenti(argc, argv, "genera_mappe <anelli.txt> <cartella>", poligoni))
+        return esito;
     const std::string cartella = std::string(argv[2]) + '/';
     for (const bool antiGreenwich : {false, true}) {
         Coste coste(antiGreenwich);

@@ -55,16 +55,10 @@ std::vector<TPuntoGeo> Continuo(const TAnello& anello) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: genera_mondo_porti <anelli.txt> <immagine.png>\n");
-        return 2;
-    }
     std::vector<TPoligono> poligoni;
-    std::string errore;
-    if (!LeggiPoligoni(argv[1], poligoni, errore)) {
-        std::fprintf(stderr, "%s\n", errore.c_str());
-        return 1;
-    }
+    if (const int esito = PoligoniDaArgomenti(
+            argc, argv, "genera_mondo_porti <anelli.txt> <immagine.png>", poligoni))
+        return esito;
 
     // One path of every ring, filled by parity: a hole inside its polygon is sea again. An island
     // smaller than a pixel or two would vanish in the fill and is drawn as a dot instead.

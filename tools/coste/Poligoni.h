@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -77,4 +78,21 @@ inline bool LeggiPoligoni(const std::string& percorso, std::vector<TPoligono>& p
     }
     if (anelliAttesi > 0 || puntiAttesi > 0) return sbaglio("the data ends inside a polygon");
     return true;
+}
+
+// The start of both tools, "<tool> <rings.txt> <output>": reads the rings named by the first
+// argument. 0 when they were read; otherwise the exit code, after the usage line `uso` or the
+// reading error on standard error.
+inline int PoligoniDaArgomenti(int argc, char** argv, const char* uso,
+                               std::vector<TPoligono>& poligoni) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s\n", uso);
+        return 2;
+    }
+    std::string errore;
+    if (!LeggiPoligoni(argv[1], poligoni, errore)) {
+        std::fprintf(stderr, "%s\n", errore.c_str());
+        return 1;
+    }
+    return 0;
 }
