@@ -33,10 +33,13 @@ class Coste : public TDisegnoMappa {
   public:
     void MuoviA(std::int16_t x, std::int16_t y) override { linee.push_back({{x, y}}); }
     void LineaA(std::int16_t x, std::int16_t y) override {
-        if (linee.empty()) linee.emplace_back();  // a line with no start: counted as a fault below
-        linee.back().push_back({x, y});
+        if (linee.empty())
+            ++senzaInizio;
+        else
+            linee.back().push_back({x, y});
     }
     std::vector<std::vector<TPuntoCarta>> linee;
+    int senzaInizio = 0;  // lines drawn before any "move to" entry
 };
 
 double Lunghezza(TPuntoCarta a, TPuntoCarta b) {
@@ -81,6 +84,7 @@ TEST_P(MappeMondo, SiLeggeFinoAllaVoceDiFine) {
     EXPECT_EQ(seguito.linee, coste.linee);
 
     // The whole world at 1:10m: thousands of coastlines, each a line of at least two points.
+    EXPECT_EQ(coste.senzaInizio, 0);
     std::size_t punti = 0;
     for (const auto& linea : coste.linee) {
         EXPECT_GE(linea.size(), 2u);

@@ -11,8 +11,7 @@
 // the polygons are cut, and those along the bottom of the world, where a polygon round the South
 // Pole is closed. Consecutive points that fall on the same map unit are written once, and points
 // that move a coastline by less than half a map unit are left out. The files end with the entry
-// with code 1. After writing,
-// each file is read back through the program's own reader.
+// with code 1. After writing, each file is read back through the program's own reader.
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +33,7 @@ namespace {
 using TCosta = std::vector<TPuntoCarta>;
 
 // Below it a polygon's edge is the closing edge along the pole, not a coast (the southernmost
-// coast, at the Ross Ice Shelf, lies near 85.5° S).
+// coast, at the Ross Ice Shelf, lies near 85° S).
 constexpr double LatitudineFondo = -89.0;
 
 // Points are left out where the coastline moves by less than this, in map units: no more than the
