@@ -101,7 +101,6 @@ constexpr int AltezzaStato = 21;
 // that an archive name is not cut and the hint line keeps the rest.
 constexpr int LarghezzaMinimaSezione0 = 58;
 
-
 constexpr int XDidascalia[4] = {20, 140, 268, 396};
 constexpr int XValore[4] = {52, 180, 308, 428};
 // A value label reaches at least to the end of its column, so that a click beside a short text

@@ -31,7 +31,9 @@ double OrologioDiSistema() {
 void ImpostaCartellaProgramma(const std::string& cartella) {
     cartellaProgramma = ConSeparatore(cartella);
 }
-const std::string& CartellaProgramma() { return cartellaProgramma; }
+const std::string& CartellaProgramma() {
+    return cartellaProgramma;
+}
 
 void ImpostaCartellaArchivio(const std::string& cartella) {
     cartellaArchivio = ConSeparatore(cartella);
@@ -40,6 +42,10 @@ const std::string& CartellaArchivio() {
     return cartellaArchivio.empty() ? cartellaProgramma : cartellaArchivio;
 }
 
-void ImpostaOrologio(TOrologio nuovo) { orologio = std::move(nuovo); }
+void ImpostaOrologio(TOrologio nuovo) {
+    orologio = std::move(nuovo);
+}
 
-double DataOraAttuale() { return orologio ? orologio() : OrologioDiSistema(); }
+double DataOraAttuale() {
+    return orologio ? orologio() : OrologioDiSistema();
+}

@@ -16,7 +16,9 @@ RegistratoreMessaggi::RegistratoreMessaggi() {
     });
 }
 
-RegistratoreMessaggi::~RegistratoreMessaggi() { ImpostaGestoreMessaggi(std::move(precedente)); }
+RegistratoreMessaggi::~RegistratoreMessaggi() {
+    ImpostaGestoreMessaggi(std::move(precedente));
+}
 
 void AzzeraStatoProgramma() {
     ImpostaOsservatoreSchema(nullptr);
@@ -32,5 +34,9 @@ void AzzeraStatoProgramma() {
     MostraTestoMessaggio({});
 }
 
-void StatoPulito::SetUp() { AzzeraStatoProgramma(); }
-void StatoPulito::TearDown() { AzzeraStatoProgramma(); }
+void StatoPulito::SetUp() {
+    AzzeraStatoProgramma();
+}
+void StatoPulito::TearDown() {
+    AzzeraStatoProgramma();
+}

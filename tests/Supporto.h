@@ -14,7 +14,7 @@
 // Installed for its lifetime: keeps every call and answers with the next scripted result, or with
 // the default button when the script is empty.
 class RegistratoreMessaggi {
-public:
+  public:
     RegistratoreMessaggi();
     ~RegistratoreMessaggi();
     RegistratoreMessaggi(const RegistratoreMessaggi&) = delete;
@@ -25,7 +25,7 @@ public:
     std::vector<TMessaggio> chiamate;
     std::deque<std::uint8_t> risposte;
 
-private:
+  private:
     TGestoreMessaggi precedente;
 };
 
@@ -43,7 +43,7 @@ inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
 // Resets the schema and its companions (and the other program records as they join) before and
 // after each test, and records messages.
 class StatoPulito : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     RegistratoreMessaggi messaggi;

@@ -154,7 +154,6 @@ void Info(Raccolta& r) {
     r.Salva(QStringLiteral("info-0-monocolore"), info);
 }
 
-
 void Principale(Raccolta& r) {
     AzzeraSchema();
     TfrmMarivo finestra;
@@ -181,8 +180,10 @@ void Principale(Raccolta& r) {
     }};
     const char* nomiCopie[] = {"valori", "formati", "misti"};
     for (std::size_t i = 0; i < copie.size(); ++i) {
-        for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
-        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])), finestra);
+        for (int g = 0; g < 3; ++g)
+            finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
+        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])),
+                finestra);
     }
     for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, cgEsclusa);
 
@@ -248,11 +249,8 @@ int main(int argc, char** argv) {
         [] { return UnisciDataOra(static_cast<double>(GiornoDaData(2006, 12, 25)), 14.5); });
 
     const std::vector<Istantanea> finestre = {
-        {"messaggi", Messaggi},
-        {"tastierino", Tastiere},
-        {"attesa", Attesa},
-        {"info", Info},
-        {"principale", Principale},
+        {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
+        {"info", Info},         {"principale", Principale},
     };
     Raccolta raccolta{QDir(cartella)};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

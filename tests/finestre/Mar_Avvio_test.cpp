@@ -178,9 +178,9 @@ TEST_F(Avvio, LaCasellaDiChiusuraChiedeLUscita) {
 
 TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     cartella.Scrivi(NomeFileImpostazioni,
-               "[Marivo]\r\nGradient=0\r\nIcone=0\r\nStatus=1\r\n"
-               "[Punti]\r\nRichiamo=0\r\n"
-               "[Carta]\r\nZoom=0xFA\r\nCentroX=250000\r\nAuto=0\r\n");
+                    "[Marivo]\r\nGradient=0\r\nIcone=0\r\nStatus=1\r\n"
+                    "[Punti]\r\nRichiamo=0\r\n"
+                    "[Carta]\r\nZoom=0xFA\r\nCentroX=250000\r\nAuto=0\r\n");
     TProgramma& p = Avvia();
     EXPECT_FALSE(p.Marivo().IconeVisibili());
     EXPECT_FALSE(Trova<QWidget>(&p.Marivo(), "pnlIco")->isVisible());
