@@ -6,16 +6,18 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "finestre/Mar_Stile.h"
+
 namespace {
 
-const QColor Inchiostro{0, 0, 0};
-const QColor Blu{0, 0, 128};
+// Besides the window colours, the pictures use a few of their own.
 const QColor Rosso{160, 0, 0};
 const QColor Verde{0, 110, 0};
 const QColor Carta{255, 255, 240};
-const QColor Grigio{128, 128, 128};
 const QColor Giallo{230, 190, 60};
+const QColor GialloChiaro{250, 220, 110};
 const QColor Azzurro{150, 200, 255};
+const QColor Legno{150, 90, 40};
 
 void Freccia(QPainter& p, QPointF da, QPointF a, const QColor& colore) {
     p.setPen(QPen(colore, 2));
@@ -31,21 +33,21 @@ void Freccia(QPainter& p, QPointF da, QPointF a, const QColor& colore) {
 }
 
 void Foglio(QPainter& p, QRectF r) {
-    p.setPen(QPen(Inchiostro, 1));
+    p.setPen(QPen(ColoreNero, 1));
     p.setBrush(Carta);
     p.drawRect(r);
-    p.setPen(QPen(Grigio, 1));
+    p.setPen(QPen(ColoreGrigio, 1));
     for (double y = r.top() + 3; y < r.bottom() - 1; y += 3) {
         p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
     }
 }
 
 void Finestrella(QPainter& p, bool barraSopra, bool barraSotto) {
-    p.setPen(QPen(Inchiostro, 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(ColoreNero, 1));
+    p.setBrush(ColoreBianco);
     p.drawRect(QRectF(1.5, 2.5, 15, 13));
     p.setPen(Qt::NoPen);
-    p.setBrush(Blu);
+    p.setBrush(ColoreBluScuro);
     p.drawRect(QRectF(2, 3, 14, 3));
     if (barraSopra) {
         p.setBrush(Giallo);
@@ -60,7 +62,7 @@ void Finestrella(QPainter& p, bool barraSopra, bool barraSotto) {
 void Disegna(QPainter& p, int glifo) {
     switch (glifo) {
         case glArchivio:
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Giallo);
             p.drawRect(QRectF(3.5, 1.5, 11, 15));
             p.setBrush(Carta);
@@ -71,27 +73,27 @@ void Disegna(QPainter& p, int glifo) {
             }
             break;
         case glScrivi:
-            p.setPen(QPen(Inchiostro, 1));
-            p.setBrush(Blu);
+            p.setPen(QPen(ColoreNero, 1));
+            p.setBrush(ColoreBluScuro);
             p.drawRect(QRectF(2.5, 5.5, 12, 11));
-            p.setBrush(Qt::white);
+            p.setBrush(ColoreBianco);
             p.drawRect(QRectF(5.5, 5.5, 6, 4));
-            p.setBrush(Grigio);
+            p.setBrush(ColoreGrigio);
             p.drawRect(QRectF(5.5, 12.5, 6, 4));
             Freccia(p, QPointF(14, 0.5), QPointF(14, 6), Rosso);
             break;
         case glLeggi:
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Giallo);
             p.drawPolygon(QPolygonF({QPointF(1.5, 5.5), QPointF(6.5, 5.5), QPointF(8, 7.5),
                                      QPointF(13.5, 7.5), QPointF(13.5, 16.5), QPointF(1.5, 16.5)}));
-            p.setBrush(QColor(250, 220, 110));
+            p.setBrush(GialloChiaro);
             p.drawPolygon(QPolygonF({QPointF(3.5, 10.5), QPointF(16.5, 10.5), QPointF(13.5, 16.5),
                                      QPointF(1.5, 16.5)}));
             Freccia(p, QPointF(12, 8), QPointF(16, 1.5), Verde);
             break;
         case glPorti:
-            p.setPen(QPen(Blu, 1.6));
+            p.setPen(QPen(ColoreBluScuro, 1.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QPointF(9, 3.5), 2, 2);
             p.drawLine(QPointF(9, 5.5), QPointF(9, 16));
@@ -104,16 +106,16 @@ void Disegna(QPainter& p, int glifo) {
             const QPolygonF linea({QPointF(2, 14), QPointF(6, 7), QPointF(11, 4), QPointF(16, 5)});
             p.setPen(QPen(Rosso, 1.5));
             p.drawPolyline(linea);
-            p.setPen(QPen(Inchiostro, 1));
-            p.setBrush(Qt::white);
+            p.setPen(QPen(ColoreNero, 1));
+            p.setBrush(ColoreBianco);
             for (const QPointF& q : linea) p.drawEllipse(q, 1.8, 1.8);
             break;
         }
         case glCarta:
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Azzurro);
             p.drawRect(QRectF(1.5, 2.5, 15, 13));
-            p.setPen(QPen(Blu, 1));
+            p.setPen(QPen(ColoreBluScuro, 1));
             for (double x = 5.5; x < 16; x += 4) p.drawLine(QPointF(x, 3), QPointF(x, 15));
             p.drawLine(QPointF(2, 6.5), QPointF(16, 6.5));
             p.drawLine(QPointF(2, 9.5), QPointF(16, 9.5));
@@ -138,22 +140,22 @@ void Disegna(QPainter& p, int glifo) {
             f.setPixelSize(11);
             f.setBold(true);
             p.setFont(f);
-            p.setPen(Blu);
+            p.setPen(ColoreBluScuro);
             p.drawText(QRectF(0, -2, 18, 12), Qt::AlignCenter, QStringLiteral("°'\""));
             p.setPen(Rosso);
             p.drawText(QRectF(0, 7, 18, 12), Qt::AlignCenter, QStringLiteral("1.5"));
             break;
         }
         case glOra:
-            p.setPen(QPen(Inchiostro, 1.2));
-            p.setBrush(Qt::white);
+            p.setPen(QPen(ColoreNero, 1.2));
+            p.setBrush(ColoreBianco);
             p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
             for (int i = 0; i < 12; i += 3) {
                 const double a = i * 3.14159265358979 / 6;
                 p.drawLine(QPointF(9 + 6 * std::sin(a), 9 - 6 * std::cos(a)),
                            QPointF(9 + 7 * std::sin(a), 9 - 7 * std::cos(a)));
             }
-            p.setPen(QPen(Blu, 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(ColoreBluScuro, 1.6, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(9, 9), QPointF(9, 4));
             p.drawLine(QPointF(9, 9), QPointF(12.5, 11));
             break;
@@ -169,7 +171,7 @@ void Disegna(QPainter& p, int glifo) {
             Finestrella(p, true, false);
             break;
         case glGuida: {
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Giallo);
             p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
             QFont f;
@@ -177,23 +179,23 @@ void Disegna(QPainter& p, int glifo) {
             f.setPixelSize(13);
             f.setBold(true);
             p.setFont(f);
-            p.setPen(Blu);
+            p.setPen(ColoreBluScuro);
             p.drawText(QRectF(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
         case glInfo: {
-            p.setPen(QPen(Blu, 1));
-            p.setBrush(Blu);
+            p.setPen(QPen(ColoreBluScuro, 1));
+            p.setBrush(ColoreBluScuro);
             p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
             p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
+            p.setBrush(ColoreBianco);
             p.drawEllipse(QPointF(9, 5), 1.4, 1.4);
             p.drawRect(QRectF(7.8, 7.5, 2.4, 6.5));
             break;
         }
         case glEsci:
-            p.setPen(QPen(Inchiostro, 1));
-            p.setBrush(QColor(150, 90, 40));
+            p.setPen(QPen(ColoreNero, 1));
+            p.setBrush(Legno);
             p.drawRect(QRectF(2.5, 1.5, 8, 15));
             p.setBrush(Giallo);
             p.drawEllipse(QPointF(8.5, 9.5), 1, 1);

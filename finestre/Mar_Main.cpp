@@ -151,7 +151,7 @@ std::int8_t Stato(int g, int e) {
 QColor ColoreStato(std::int8_t stato) {
     if (Inserito(stato)) return ColoreBluScuro;
     if (Calcolato(stato)) return ColoreRossoScuro;
-    return Qt::black;
+    return ColoreNero;
 }
 
 QColor ColoreCopia(TCopiaGruppo stato) {
@@ -161,7 +161,7 @@ QColor ColoreCopia(TCopiaGruppo stato) {
         case cgFormati:
             return ColoreBluScuro;
         default:
-            return Qt::black;
+            return ColoreNero;
     }
 }
 
@@ -246,7 +246,7 @@ class TBarraStato : public QWidget {
         } else {
             p.fillRect(rect(), palette().color(QPalette::Window));
         }
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(ColoreGrigio);
         p.drawLine(0, 0, width() - 1, 0);
         p.setFont(font());
         int x = 0;
@@ -258,13 +258,13 @@ class TBarraStato : public QWidget {
             x = ultima ? width() - 1 : x + larghezza;
             const QRect r =
                 QRect(QPoint(sinistra, 0), QPoint(x, height() - 1)).adjusted(1, 1, -1, -1);
-            p.setPen(Qt::black);
+            p.setPen(ColoreNero);
             p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        testi[static_cast<std::size_t>(i)]);
             if (!ultima) {
-                p.setPen(QColor(128, 128, 128));
+                p.setPen(ColoreGrigio);
                 p.drawLine(x - 1, 1, x - 1, height() - 2);
-                p.setPen(Qt::white);
+                p.setPen(ColoreBianco);
                 p.drawLine(x, 1, x, height() - 2);
             }
         }
@@ -504,8 +504,8 @@ void TfrmMarivo::CreaPannello() {
         r->setFrameShadow(QFrame::Plain);
         r->setGeometry(Riquadri[i]);
         QPalette p = r->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        p.setColor(QPalette::Window, ColoreBianco);
+        p.setColor(QPalette::WindowText, ColoreGrigio);
         r->setPalette(p);
         r->setAutoFillBackground(true);
         r->setAttribute(Qt::WA_TransparentForMouseEvents);
