@@ -1,9 +1,14 @@
 #include "finestre/Mar_Icone.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 
 #include "finestre/Mar_Stile.h"
@@ -208,14 +213,66 @@ void Disegna(QPainter& p, int glifo) {
 
 }  // namespace
 
-QIcon Glifo(int glifo) {
-    if (glifo < 0 || glifo >= NumeroGlifi) return {};
-    QPixmap pixmap(LatoGlifo, LatoGlifo);
+namespace {
+
+// A picture drawn at the size asked, in device pixels: the 18-unit drawing scaled to it, so that on
+// a screen of device pixel ratio 2 the icon is drawn on 36 × 36 pixels instead of enlarged.
+QPixmap Disegnato(int glifo, const QSize& pixel, QIcon::Mode modo) {
+    const QString chiave = QStringLiteral("marivo-glifo-%1-%2x%3-%4")
+                               .arg(glifo)
+                               .arg(pixel.width())
+                               .arg(pixel.height())
+                               .arg(static_cast<int>(modo));
+    QPixmap pixmap;
+    if (QPixmapCache::find(chiave, &pixmap)) return pixmap;
+    pixmap = QPixmap(pixel);
     pixmap.fill(Qt::transparent);
     {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
+        if (pixel != QSize(LatoGlifo, LatoGlifo)) {
+            p.scale(pixel.width() / double(LatoGlifo), pixel.height() / double(LatoGlifo));
+        }
         Disegna(p, glifo);
     }
-    return QIcon(pixmap);
+    // Disabled and selected pictures as the style makes them from the normal one.
+    if (modo != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QStyleOption opzione;
+        opzione.palette = QApplication::palette();
+        pixmap = QApplication::style()->generatedIconPixmap(modo, pixmap, &opzione);
+    }
+    QPixmapCache::insert(chiave, pixmap);
+    return pixmap;
+}
+
+class TMotoreGlifo : public QIconEngine {
+  public:
+    explicit TMotoreGlifo(int glifo) : glifo(glifo) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State) override {
+        const qreal rapporto = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        QPixmap pixmap = Disegnato(glifo, (QSizeF(r.size()) * rapporto).toSize(), modo);
+        pixmap.setDevicePixelRatio(rapporto);
+        p->drawPixmap(r, pixmap);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    // The size is in device pixels: QIcon asks for the logical size times the ratio.
+    QPixmap pixmap(const QSize& size, QIcon::Mode modo, QIcon::State) override {
+        return size.isEmpty() ? QPixmap() : Disegnato(glifo, size, modo);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode modo, QIcon::State stato, qreal) override {
+        return pixmap(size, modo, stato);
+    }
+    QIconEngine* clone() const override { return new TMotoreGlifo(glifo); }
+    QString key() const override { return QStringLiteral("marivo-glifo"); }
+
+  private:
+    int glifo;
+};
+
+}  // namespace
+
+QIcon Glifo(int glifo) {
+    if (glifo < 0 || glifo >= NumeroGlifi) return {};
+    return QIcon(new TMotoreGlifo(glifo));
 }

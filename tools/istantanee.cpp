@@ -1,7 +1,8 @@
 // Renders every window of the program into PNG files, on the offscreen platform, so that a change
 // to a window can be looked at: istantanee <folder>. A window joins by adding its render function
 // to the list in main(); each function shows its window in the states worth looking at and hands
-// each state to Raccolta::Salva.
+// each state to Raccolta::Salva. QT_SCALE_FACTOR=2 istantanee <folder> draws them as on a screen of
+// device pixel ratio 2, to look at the icons on HiDPI screens.
 
 #include <QApplication>
 #include <QDir>
