@@ -41,7 +41,7 @@ QPixmap IconaProgramma(int lato) {
 
     // The card: a white disc ringed in dark blue.
     p.setPen(QPen(ColoreBluScuro, 1.6));
-    p.setBrush(Qt::white);
+    p.setBrush(ColoreBianco);
     p.drawEllipse(QPointF(0, 0), 14.5, 14.5);
 
     p.setPen(QPen(ColoreBluScuro, 0.5));
@@ -118,7 +118,7 @@ QPixmap ImmagineAttesa(int lato) {
     p.setPen(QPen(QColor(255, 120, 100), 1.6));
     p.drawPath(ortodromia);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ColoreBianco);
     p.drawEllipse(partenza, 2.6, 2.6);
     p.drawEllipse(arrivo, 2.6, 2.6);
     return immagine;
