@@ -27,7 +27,7 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(333, 178);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, ColoreBianco);
     setPalette(p);
     setAutoFillBackground(true);
 
@@ -41,7 +41,7 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
     lblAttesa = new QLabel(QStringLiteral("Un attimo, grazie..."), this);
     lblAttesa->setObjectName(QStringLiteral("lblAttesa"));
     lblAttesa->setFont(FontProgrammaGrassetto());
-    ColoreTesto(lblAttesa, Qt::white);
+    ColoreTesto(lblAttesa, ColoreBianco);
     lblAttesa->move(36, 81);
     lblAttesa->adjustSize();
 
@@ -66,7 +66,7 @@ void TfrmAttesa::Mostra() {
 
 void TfrmAttesa::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(Qt::black);
+    p.setPen(ColoreNero);
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, width() - 1, height() - 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The small pictures of the icon-bar buttons, drawn in code so that they stay sharp and need no
-// image files. Each command has its own picture; the points and chart windows reuse those of the
-// commands they share (copy, help, exit …).
+// image files. An icon is drawn when it is shown, at the size and device pixel ratio of the screen
+// it is shown on, so it stays sharp on HiDPI screens too. Each command has its own picture; the
+// points and chart windows reuse those of the commands they share (copy, help, exit …).
 
 #include <QIcon>
 #include <cstdint>
@@ -26,8 +27,9 @@ enum TGlifo : std::uint8_t {
 };
 inline constexpr int NumeroGlifi = glEsci + 1;
 
-// Side of the square pictures, in pixels.
+// Side of the square pictures, in pixels (device-independent).
 inline constexpr int LatoGlifo = 18;
 
-// The picture of a command; an empty icon for a value outside the list.
+// The picture of a command; an empty icon for a value outside the list. icon.pixmap(18 × 18, 2)
+// gives 36 × 36 pixels drawn at that resolution.
 QIcon Glifo(int glifo);

@@ -111,7 +111,7 @@ QPixmap ImmagineAttesa(int lato) {
     p.setPen(QPen(QColor(255, 120, 100), 1.6));
     p.drawPath(ortodromia);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ColoreBianco);
     p.drawEllipse(partenza, 2.6, 2.6);
     p.drawEllipse(arrivo, 2.6, 2.6);
     return immagine;

@@ -6,17 +6,18 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
 #include "finestre/Mar_Appunti.h"
+#include "finestre/Mar_BarraStato.h"
+#include "finestre/Mar_Comandi.h"
 #include "finestre/Mar_Icone.h"
+#include "finestre/Mar_PulsanteIcona.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Mar_Tast.h"
@@ -93,13 +94,9 @@ bool CoordinateCoincidenti(int gruppo, int elemento, double valore) {
 namespace {
 
 constexpr int AltezzaIcone = 24;
-constexpr int LatoPulsante = 24;
 constexpr int LarghezzaPannello = 505;
 constexpr int AltezzaPannello = 171;
 constexpr int AltezzaStato = 21;
-// Section 0 holds the schema file name: at least 58 pixels, and as wide as the name it shows, so
-// that an archive name is not cut and the hint line keeps the rest.
-constexpr int LarghezzaMinimaSezione0 = 58;
 
 constexpr int XDidascalia[4] = {20, 140, 268, 396};
 constexpr int XValore[4] = {52, 180, 308, 428};
@@ -151,7 +148,7 @@ std::int8_t Stato(int g, int e) {
 QColor ColoreStato(std::int8_t stato) {
     if (Inserito(stato)) return ColoreBluScuro;
     if (Calcolato(stato)) return ColoreRossoScuro;
-    return Qt::black;
+    return ColoreNero;
 }
 
 QColor ColoreCopia(TCopiaGruppo stato) {
@@ -161,23 +158,7 @@ QColor ColoreCopia(TCopiaGruppo stato) {
         case cgFormati:
             return ColoreBluScuro;
         default:
-            return Qt::black;
-    }
-}
-
-// Vertical bands from the face colour at the top to silver at the bottom: the shaded look of the
-// bars.
-void DipingiBande(QPainter& p, const QRect& r, int bande) {
-    const double passo = static_cast<double>(r.height()) / bande;
-    for (int i = 0; i < bande; ++i) {
-        const double f = static_cast<double>(i) / bande;
-        auto canale = [f](int a, int b) { return static_cast<int>(a + f * (b - a)); };
-        const QColor c(canale(ColoreFinestra.red(), ColoreArgento.red()),
-                       canale(ColoreFinestra.green(), ColoreArgento.green()),
-                       canale(ColoreFinestra.blue(), ColoreArgento.blue()));
-        const int y0 = r.top() + static_cast<int>(passo * i);
-        const int y1 = r.top() + static_cast<int>(passo * (i + 1));
-        p.fillRect(QRect(r.left(), y0, r.width(), y1 - y0), c);
+            return ColoreNero;
     }
 }
 
@@ -186,99 +167,6 @@ QString Testo(const std::string& s) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// The bars.
-
-namespace marivo_main {
-
-// An icon-bar button: flat, never takes the focus, shaded while the option Gradiente is on.
-class TPulsanteIcona : public QToolButton {
-  public:
-    explicit TPulsanteIcona(QWidget* parent) : QToolButton(parent) {
-        setAutoRaise(true);
-        setFocusPolicy(Qt::NoFocus);
-        setIconSize(QSize(LatoGlifo, LatoGlifo));
-        setFixedSize(LatoPulsante, LatoPulsante);
-    }
-    void ImpostaSfumato(bool s) {
-        sfumato = s;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* evento) override {
-        if (sfumato) {
-            QPainter p(this);
-            DipingiBande(p, rect(), 8);
-        }
-        QToolButton::paintEvent(evento);
-    }
-
-  private:
-    bool sfumato = true;
-};
-
-// The status bar: a header of sections, each text written from 4 pixels inside its section; the
-// last section reaches the right edge.
-class TBarraStato : public QWidget {
-  public:
-    explicit TBarraStato(QWidget* parent) : QWidget(parent) {}
-
-    QString Testo(int sezione) const {
-        return sezione >= 0 && sezione < 2 ? testi[static_cast<std::size_t>(sezione)] : QString();
-    }
-    void ImpostaTesto(int sezione, const QString& testo) {
-        if (sezione < 0 || sezione >= 2) return;
-        testi[static_cast<std::size_t>(sezione)] = testo;
-        update();
-    }
-    void ImpostaSfumato(bool s) {
-        sfumato = s;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (sfumato) {
-            DipingiBande(p, rect(), 12);
-        } else {
-            p.fillRect(rect(), palette().color(QPalette::Window));
-        }
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.setFont(font());
-        int x = 0;
-        for (int i = 0; i < 2; ++i) {
-            const int sinistra = x;
-            const bool ultima = i == 1 || width() - x < 2;
-            const int larghezza =
-                std::max(LarghezzaMinimaSezione0, fontMetrics().horizontalAdvance(testi[0]) + 8);
-            x = ultima ? width() - 1 : x + larghezza;
-            const QRect r =
-                QRect(QPoint(sinistra, 0), QPoint(x, height() - 1)).adjusted(1, 1, -1, -1);
-            p.setPen(Qt::black);
-            p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       testi[static_cast<std::size_t>(i)]);
-            if (!ultima) {
-                p.setPen(QColor(128, 128, 128));
-                p.drawLine(x - 1, 1, x - 1, height() - 2);
-                p.setPen(Qt::white);
-                p.drawLine(x, 1, x, height() - 2);
-            }
-        }
-    }
-
-  private:
-    std::array<QString, 2> testi;
-    bool sfumato = true;
-};
-
-}  // namespace marivo_main
-
-using marivo_main::TBarraStato;
-using marivo_main::TPulsanteIcona;
 
 // ---------------------------------------------------------------------------------------------
 // Creation.
@@ -297,8 +185,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
 
     suggerimenti = new TSuggerimenti(this);
 
-    CreaMenu();
-    CreaBarraIcone();
+    CreaComandi();
     CreaPannello();
 
     hhSts = new TBarraStato(client);
@@ -330,157 +217,211 @@ TfrmMarivo::~TfrmMarivo() {
     ImpostaOsservatoreSchema(nullptr);
 }
 
-QAction* TfrmMarivo::NuovaVoce(QMenu* menu, const char* nome, const QString& testo,
-                               const QKeySequence& tasto, const QString& suggerimento,
-                               void (TfrmMarivo::*comando)()) {
-    QAction* a = menu->addAction(testo);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(tasto);
-    a->setStatusTip(suggerimento);
-    if (comando) connect(a, &QAction::triggered, this, comando);
-    return a;
-}
+void TfrmMarivo::CreaComandi() {
+    enum { mnFile, mnFunzioni, mnOpzioni, mnGuida };
+    static constexpr TMenuComandi Menu[] = {
+        {"mnuFile", "&File"},
+        {"mnuFunzioni", "Fun&zioni"},
+        {"mnuOpzioni", "&Opzioni"},
+        {"mnuGuida", "&Guida"},
+    };
+    // The other windows' commands run once the start-up code has set them.
+    auto collegamento = [this](std::function<void()> TCollegamentiMarivo::*c) {
+        return [this, c] {
+            if (Collegamenti.*c) (Collegamenti.*c)();
+        };
+    };
+    const TComando comandi[] = {
+        {.Menu = mnFile,
+         .Nome = "mnuF_Archivio",
+         .Testo = "Archivio...",
+         .Tasto = Qt::Key_F10,
+         .Suggerimento = "Salvi/Ripristini file con una breve descrizione",
+         .Azione = collegamento(&TCollegamentiMarivo::ApriArchivio),
+         .NomePulsante = "hsFile",
+         .Posizione = 0,
+         .Glifo = glArchivio},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Scrivi",
+         .Testo = "Scrivi..",
+         .Tasto = Qt::Key_F11,
+         .Suggerimento = "Salvi nel file d'avvio",
+         .Azione = [this] { Scrivi(); },
+         .NomePulsante = "hsSalva",
+         .Posizione = 1,
+         .Glifo = glScrivi},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Leggi",
+         .Testo = "Leggi..",
+         .Tasto = Qt::Key_F12,
+         .Suggerimento = "Ripristini dal file d'avvio",
+         .Azione = [this] { Leggi(); },
+         .Separatore = true,
+         .NomePulsante = "hsApri",
+         .Posizione = 2,
+         .Glifo = glLeggi},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Porti",
+         .Testo = "Porti...",
+         .Tasto = Qt::Key_F4,
+         .Suggerimento = "Richiami il modulo Porti",
+         .Azione = collegamento(&TCollegamentiMarivo::ApriPorti),
+         .NomePulsante = "hsPorti",
+         .Posizione = 3,
+         .Glifo = glPorti},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Punti",
+         .Testo = "Punti",
+         .Tasto = Qt::Key_F6,
+         .Suggerimento = "Richiami il modulo Punti",
+         .Azione = [this] { Punti(); },
+         .NomePulsante = "hsPunti",
+         .Posizione = 4,
+         .Glifo = glPunti},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Carta",
+         .Testo = "Carta",
+         .Tasto = Qt::Key_F8,
+         .Suggerimento = "Richiami il modulo Carta",
+         .Azione = [this] { Carta(); },
+         .Separatore = true,
+         .NomePulsante = "hsCarta",
+         .Posizione = 5,
+         .Glifo = glCarta},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Copia",
+         .Testo = "&Copia",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_Insert),
+         .Suggerimento = "Copi lo schema negli appunti",
+         .Azione = [this] { Copia(); },
+         .Separatore = true,
+         .NomePulsante = "hsCopia",
+         .Posizione = 6,
+         .Glifo = glCopia},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Esci",
+         .Testo = "Esci..",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_X),
+         .Suggerimento = "Esci dal programma",
+         .Azione = [this] { emit uscitaRichiesta(); },
+         .NomePulsante = "hsEsc",
+         .Posizione = 15,
+         .Glifo = glEsci},
 
-void TfrmMarivo::Collega(QAction* voce, std::function<void()> TCollegamentiMarivo::*collegamento) {
-    connect(voce, &QAction::triggered, this, [this, collegamento] {
-        if (Collegamenti.*collegamento) (Collegamenti.*collegamento)();
-    });
-}
+        {.Menu = mnFunzioni,
+         .Nome = "mnuZ_Azzera",
+         .Testo = "Azzera..",
+         .Tasto = Qt::Key_F3,
+         .Suggerimento = "Azzeri tutti i valori nello schema",
+         .Azione = [this] { Azzera(); },
+         .NomePulsante = "hsAzzera",
+         .Posizione = 7,
+         .Glifo = glAzzera},
+        {.Menu = mnFunzioni,
+         .Nome = "mnuZ_AFmt",
+         .Testo = "Altri formati",
+         .Tasto = Qt::Key_F7,
+         .Suggerimento = "Visualizzi altri formati per il valore evidenziato",
+         .Azione = [this] { AltriFormatiSelezione(); },
+         .NomePulsante = "hsAFmt",
+         .Posizione = 8,
+         .Glifo = glAltriFormati},
+        {.Menu = mnFunzioni,
+         .Nome = "mnuZ_Ora",
+         .Testo = "Ora-Data..",
+         .Tasto = Qt::Key_F9,
+         .Suggerimento = "Inserisci ora e data di sistema come ora e data di partenza",
+         .Azione = [] { OraDataAttuali(); },
+         .Separatore = true,
+         .NomePulsante = "hsOra",
+         .Posizione = 9,
+         .Glifo = glOra},
+        {.Menu = mnFunzioni,
+         .Nome = "mnuZ_Fin",
+         .Testo = "Finestra",
+         .Tasto = Qt::Key_F2,
+         .Suggerimento = "Dimensioni la finestra",
+         .Azione = [this] { DisponiFinestra(true, true); },
+         .NomePulsante = "hsFinestra",
+         .Posizione = 10,
+         .Glifo = glFinestra},
 
-void TfrmMarivo::CreaMenu() {
-    QMenuBar* barra = menuBar();
-    barra->setObjectName(QStringLiteral("mnuMarivo"));
+        {.Menu = mnOpzioni,
+         .Nome = "mnuO_Gradiente",
+         .Testo = "Gradiente",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_G),
+         .Suggerimento = "Visualizzazione sfumata o monocolore nelle finestre",
+         .Azione = [this] { ImpostaGradiente(Gradiente()); },
+         .Spunta = true,
+         .Voce = &mnuO_Gradiente},
+        {.Menu = mnOpzioni,
+         .Nome = "mnuO_Ico",
+         .Testo = "&Icone",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_I),
+         .Suggerimento = "Visualizzi/Nascondi la barra delle icone",
+         .Azione = [this] { ImpostaIcone(IconeVisibili()); },
+         .Spunta = true,
+         .Voce = &mnuO_Ico,
+         .NomePulsante = "hsIco",
+         .Posizione = 12,
+         .Glifo = glIcone,
+         .Pulsante = &hsIco},
+        {.Menu = mnOpzioni,
+         .Nome = "mnuO_Sts",
+         .Testo = "&Status",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_S),
+         .Suggerimento = "Visualizzi/Nascondi la barra di stato",
+         .Azione = [this] { ImpostaStatus(StatusVisibile()); },
+         .Spunta = true,
+         .Voce = &mnuO_Sts,
+         .NomePulsante = "hsSts",
+         .Posizione = 11,
+         .Glifo = glStatus,
+         .Pulsante = &hsSts},
 
-    QMenu* file = barra->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* archivio =
-        NuovaVoce(file, "mnuF_Archivio", QStringLiteral("Archivio..."), Qt::Key_F10,
-                  QStringLiteral("Salvi/Ripristini file con una breve descrizione"), nullptr);
-    Collega(archivio, &TCollegamentiMarivo::ApriArchivio);
-    NuovaVoce(file, "mnuF_Scrivi", QStringLiteral("Scrivi.."), Qt::Key_F11,
-              QStringLiteral("Salvi nel file d'avvio"), &TfrmMarivo::Scrivi);
-    NuovaVoce(file, "mnuF_Leggi", QStringLiteral("Leggi.."), Qt::Key_F12,
-              QStringLiteral("Ripristini dal file d'avvio"), &TfrmMarivo::Leggi);
-    file->addSeparator();
-    QAction* porti = NuovaVoce(file, "mnuF_Porti", QStringLiteral("Porti..."), Qt::Key_F4,
-                               QStringLiteral("Richiami il modulo Porti"), nullptr);
-    Collega(porti, &TCollegamentiMarivo::ApriPorti);
-    NuovaVoce(file, "mnuF_Punti", QStringLiteral("Punti"), Qt::Key_F6,
-              QStringLiteral("Richiami il modulo Punti"), &TfrmMarivo::Punti);
-    NuovaVoce(file, "mnuF_Carta", QStringLiteral("Carta"), Qt::Key_F8,
-              QStringLiteral("Richiami il modulo Carta"), &TfrmMarivo::Carta);
-    file->addSeparator();
-    NuovaVoce(file, "mnuF_Copia", QStringLiteral("&Copia"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
-              QStringLiteral("Copi lo schema negli appunti"), &TfrmMarivo::Copia);
-    file->addSeparator();
-    QAction* esci =
-        NuovaVoce(file, "mnuF_Esci", QStringLiteral("Esci.."), QKeySequence(Qt::CTRL | Qt::Key_X),
-                  QStringLiteral("Esci dal programma"), nullptr);
-    connect(esci, &QAction::triggered, this, &TfrmMarivo::uscitaRichiesta);
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Gda",
+         .Testo = "Guida..",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_F1),
+         .Suggerimento = "Come usare la guida del programma",
+         .Azione = [this] { Guida(); },
+         .NomePulsante = "hsGuida",
+         .Posizione = 13,
+         .Glifo = glGuida,
+         .TastoPulsante = "F1",
+         .SuggerimentoPulsante = "Guida in linea"},
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Tut",
+         .Testo = "Tutore..",
+         .Suggerimento = "Come usare il tutore del programma",
+         .Azione = [this] { Tutore(); },
+         .Separatore = true},
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Inf",
+         .Testo = "Info sul &Modulo..",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_M),
+         .Suggerimento = "Visualizzi le informazioni sul modulo",
+         .Azione = collegamento(&TCollegamentiMarivo::MostraInfo),
+         .NomePulsante = "hsInfo",
+         .Posizione = 14,
+         .Glifo = glInfo},
+    };
 
-    QMenu* funzioni = barra->addMenu(QStringLiteral("Fun&zioni"));
-    funzioni->setObjectName(QStringLiteral("mnuFunzioni"));
-    NuovaVoce(funzioni, "mnuZ_Azzera", QStringLiteral("Azzera.."), Qt::Key_F3,
-              QStringLiteral("Azzeri tutti i valori nello schema"), &TfrmMarivo::Azzera);
-    NuovaVoce(funzioni, "mnuZ_AFmt", QStringLiteral("Altri formati"), Qt::Key_F7,
-              QStringLiteral("Visualizzi altri formati per il valore evidenziato"),
-              &TfrmMarivo::AltriFormatiSelezione);
-    QAction* ora = NuovaVoce(funzioni, "mnuZ_Ora", QStringLiteral("Ora-Data.."), Qt::Key_F9,
-                             QStringLiteral("Inserisci ora e data di sistema come ora e data di "
-                                            "partenza"),
-                             nullptr);
-    connect(ora, &QAction::triggered, this, [] { OraDataAttuali(); });
-    funzioni->addSeparator();
-    QAction* finestra = NuovaVoce(funzioni, "mnuZ_Fin", QStringLiteral("Finestra"), Qt::Key_F2,
-                                  QStringLiteral("Dimensioni la finestra"), nullptr);
-    connect(finestra, &QAction::triggered, this, [this] { DisponiFinestra(true, true); });
+    menuBar()->setObjectName(QStringLiteral("mnuMarivo"));
+    const std::vector<QAction*> voci = CreaMenu(menuBar(), Menu, comandi);
 
-    QMenu* opzioni = barra->addMenu(QStringLiteral("&Opzioni"));
-    opzioni->setObjectName(QStringLiteral("mnuOpzioni"));
-    mnuO_Gradiente = NuovaVoce(
-        opzioni, "mnuO_Gradiente", QStringLiteral("Gradiente"), QKeySequence(Qt::CTRL | Qt::Key_G),
-        QStringLiteral("Visualizzazione sfumata o monocolore nelle finestre"), nullptr);
-    mnuO_Ico =
-        NuovaVoce(opzioni, "mnuO_Ico", QStringLiteral("&Icone"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                  QStringLiteral("Visualizzi/Nascondi la barra delle icone"), nullptr);
-    mnuO_Sts = NuovaVoce(opzioni, "mnuO_Sts", QStringLiteral("&Status"),
-                         QKeySequence(Qt::CTRL | Qt::Key_S),
-                         QStringLiteral("Visualizzi/Nascondi la barra di stato"), nullptr);
-    for (QAction* a : {mnuO_Gradiente, mnuO_Ico, mnuO_Sts}) {
-        a->setCheckable(true);
-        a->setChecked(true);
-    }
-    connect(mnuO_Gradiente, &QAction::triggered, this, &TfrmMarivo::ImpostaGradiente);
-    connect(mnuO_Ico, &QAction::triggered, this, &TfrmMarivo::ImpostaIcone);
-    connect(mnuO_Sts, &QAction::triggered, this, &TfrmMarivo::ImpostaStatus);
-
-    QMenu* guida = barra->addMenu(QStringLiteral("&Guida"));
-    guida->setObjectName(QStringLiteral("mnuGuida"));
-    NuovaVoce(guida, "mnuG_Gda", QStringLiteral("Guida.."), QKeySequence(Qt::CTRL | Qt::Key_F1),
-              QStringLiteral("Come usare la guida del programma"), &TfrmMarivo::Guida);
-    NuovaVoce(guida, "mnuG_Tut", QStringLiteral("Tutore.."), QKeySequence(),
-              QStringLiteral("Come usare il tutore del programma"), &TfrmMarivo::Tutore);
-    guida->addSeparator();
-    QAction* info = NuovaVoce(guida, "mnuG_Inf", QStringLiteral("Info sul &Modulo.."),
-                              QKeySequence(Qt::CTRL | Qt::Key_M),
-                              QStringLiteral("Visualizzi le informazioni sul modulo"), nullptr);
-    Collega(info, &TCollegamentiMarivo::MostraInfo);
-}
-
-void TfrmMarivo::CreaBarraIcone() {
     pnlIco = new QFrame(client);
     pnlIco->setObjectName(QStringLiteral("pnlIco"));
     pnlIco->setAttribute(Qt::WA_NoMousePropagation);
     ImpostaSuggerimento(pnlIco, QStringLiteral("Barra delle Icone"));
-
-    struct TPulsante {
-        const char* nome;
-        TGlifo glifo;
-        const char* voce;  // the menu item it performs
-    };
-    static constexpr TPulsante Tabella[] = {
-        {"hsFile", glArchivio, "mnuF_Archivio"}, {"hsSalva", glScrivi, "mnuF_Scrivi"},
-        {"hsApri", glLeggi, "mnuF_Leggi"},       {"hsPorti", glPorti, "mnuF_Porti"},
-        {"hsPunti", glPunti, "mnuF_Punti"},      {"hsCarta", glCarta, "mnuF_Carta"},
-        {"hsCopia", glCopia, "mnuF_Copia"},      {"hsAzzera", glAzzera, "mnuZ_Azzera"},
-        {"hsAFmt", glAltriFormati, "mnuZ_AFmt"}, {"hsOra", glOra, "mnuZ_Ora"},
-        {"hsFinestra", glFinestra, "mnuZ_Fin"},  {"hsSts", glStatus, "mnuO_Sts"},
-        {"hsIco", glIcone, "mnuO_Ico"},          {"hsGuida", glGuida, "mnuG_Gda"},
-        {"hsInfo", glInfo, "mnuG_Inf"},          {"hsEsc", glEsci, "mnuF_Esci"},
-    };
-    int x = 0;
-    for (const TPulsante& t : Tabella) {
-        auto* b = new TPulsanteIcona(pnlIco);
-        b->setObjectName(QString::fromLatin1(t.nome));
-        b->setIcon(Glifo(t.glifo));
-        b->move(x, 0);
-        x += LatoPulsante;
-        QAction* voce = findChild<QAction*>(QString::fromLatin1(t.voce));
-        const QString suggerimento =
-            b->objectName() == QLatin1String("hsGuida")
-                ? QStringLiteral("<F1> Guida in linea")
-                : QStringLiteral("<") + voce->shortcut().toString(QKeySequence::PortableText) +
-                      QStringLiteral("> ") + voce->statusTip();
-        ImpostaSuggerimento(b, suggerimento);
-        b->setToolTip(suggerimento);
-        pulsanti.push_back(b);
-        if (voce == mnuO_Sts || voce == mnuO_Ico) {
-            b->setCheckable(true);
-            b->setChecked(true);
-            // The option follows the button; the button shows the option again when the window is
-            // laid out.
-            connect(b, &QToolButton::clicked, this, [this, voce] {
-                if (voce == mnuO_Sts) {
-                    ImpostaStatus(!StatusVisibile());
-                } else {
-                    ImpostaIcone(!IconeVisibili());
-                }
-            });
-            (voce == mnuO_Sts ? hsSts : hsIco) = b;
-        } else {
-            connect(b, &QToolButton::clicked, voce, &QAction::trigger);
-        }
-    }
+    CreaPulsanti(
+        pnlIco, comandi, voci,
+        [this](QWidget* barra) {
+            auto* b = new TPulsanteIcona(barra);
+            pulsanti.push_back(b);
+            return b;
+        },
+        TPulsanteIcona::Lato);
 }
 
 void TfrmMarivo::CreaPannello() {
@@ -504,8 +445,8 @@ void TfrmMarivo::CreaPannello() {
         r->setFrameShadow(QFrame::Plain);
         r->setGeometry(Riquadri[i]);
         QPalette p = r->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        p.setColor(QPalette::Window, ColoreBianco);
+        p.setColor(QPalette::WindowText, ColoreGrigio);
         r->setPalette(p);
         r->setAutoFillBackground(true);
         r->setAttribute(Qt::WA_TransparentForMouseEvents);

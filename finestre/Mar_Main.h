@@ -18,14 +18,10 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QMenu;
 class QToolButton;
-class TSuggerimenti;
-
-namespace marivo_main {
 class TBarraStato;
 class TPulsanteIcona;
-}  // namespace marivo_main
+class TSuggerimenti;
 
 // ---------------------------------------------------------------------------------------------
 // The edit rules, which need no window (the ports dialog applies them too).
@@ -146,18 +142,12 @@ class TfrmMarivo : public QMainWindow {
         int Elemento = 0;
     };
 
-    void CreaMenu();
-    void CreaBarraIcone();
+    void CreaComandi();  // the menus and the icon bar, from the one table of commands
     void CreaPannello();
     void SalvaAvvio();  // writes the start pair and shows the result in the description strip
     void Disponi();     // places the bars and the panel in the client area
     void AggiornaEtichetta(int gruppo, int elemento);
     void AggiornaColoreGruppo(int gruppo);
-    QAction* NuovaVoce(QMenu* menu, const char* nome, const QString& testo,
-                       const QKeySequence& tasto, const QString& suggerimento,
-                       void (TfrmMarivo::*comando)());
-    // The item runs one of the other windows' commands, once the start-up code has set it.
-    void Collega(QAction* voce, std::function<void()> TCollegamentiMarivo::*collegamento);
 
     // Mouse and keys.
     bool EventoMouse(QWidget* w, const TControllo& c, QEvent* evento);
@@ -169,8 +159,8 @@ class TfrmMarivo : public QMainWindow {
     QWidget* client = nullptr;
     QFrame* pnlIco = nullptr;
     QFrame* pnlPaPeRa = nullptr;
-    marivo_main::TBarraStato* hhSts = nullptr;
-    std::vector<marivo_main::TPulsanteIcona*> pulsanti;
+    TBarraStato* hhSts = nullptr;
+    std::vector<TPulsanteIcona*> pulsanti;
     QToolButton* hsSts = nullptr;
     QToolButton* hsIco = nullptr;
     QLabel* lblDesF = nullptr;

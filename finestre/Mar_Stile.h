@@ -15,6 +15,13 @@ QFont FontProgrammaGrassetto();
 // Makes the program font the application's font. Call once, right after creating the application.
 void ApplicaStile(QApplication& applicazione);
 
+// The colours of the windows, named once here and used by name everywhere.
+
+// Plain text, white frames and fields, and the grey of frame lines and bevel shadows.
+inline const QColor ColoreNero{0, 0, 0};
+inline const QColor ColoreBianco{255, 255, 255};
+inline const QColor ColoreGrigio{128, 128, 128};
+
 // Text colours of the program: entered values and the keypad's change mode, computed values,
 // failures.
 inline const QColor ColoreBluScuro{0, 0, 128};

@@ -128,7 +128,7 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
     pnlIns->setAutoFillBackground(true);
     {
         QPalette p = pnlIns->palette();
-        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Window, ColoreBianco);
         pnlIns->setPalette(p);
     }
 
@@ -223,7 +223,7 @@ bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, 
 
     if (nuovo) {
         setWindowTitle(QStringLiteral("Tastierino: Inserimento"));
-        ColoreTesto(pnlIns, Qt::black);
+        ColoreTesto(pnlIns, ColoreNero);
         testoRipristino = "Nuovo valore";
     } else {
         setWindowTitle(QStringLiteral("Tastierino: Modifica"));

@@ -4,4 +4,6 @@ namespace {
 TSpezzata spezzata;
 }
 
-TSpezzata& Spezzata() { return spezzata; }
+TSpezzata& Spezzata() {
+    return spezzata;
+}

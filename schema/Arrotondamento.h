@@ -17,8 +17,12 @@ inline double Arrotonda(double x) {
 }
 
 // Trunc and Frac cut toward zero: Frac(x) = x − Trunc(x).
-inline double Tronca(double x) { return std::trunc(x); }
-inline double Frazione(double x) { return x - std::trunc(x); }
+inline double Tronca(double x) {
+    return std::trunc(x);
+}
+inline double Frazione(double x) {
+    return x - std::trunc(x);
+}
 
 // A real brought into an integer type: NaN gives 0, values beyond the type's range its bound.
 // Never converts an out-of-range value (which would be undefined behaviour).

@@ -6,11 +6,15 @@
 namespace {
 TGestoreMessaggi gestore;
 std::string testoMostrato;
+}  // namespace
+
+const std::string& TestoMessaggioMostrato() {
+    return testoMostrato;
 }
 
-const std::string& TestoMessaggioMostrato() { return testoMostrato; }
-
-void MostraTestoMessaggio(std::string testo) { testoMostrato = std::move(testo); }
+void MostraTestoMessaggio(std::string testo) {
+    testoMostrato = std::move(testo);
+}
 
 TGestoreMessaggi ImpostaGestoreMessaggi(TGestoreMessaggi nuovo) {
     return std::exchange(gestore, std::move(nuovo));

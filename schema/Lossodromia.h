@@ -9,9 +9,9 @@ void LossodromiaInversa(double latA, double lonA, double latB, double lonB, doub
                         double& cammino);
 
 // End point of the rhumb line from (lat, lon) on a course for a distance. False when the end falls
-// off the globe (|DLon| > 180 or |lat2| > 90) or is not finite; lat2 and lon2 are written also then.
-// An east–west course (exactly 90 or 270) from a pole has no end point: false, with the pole itself
-// (lat2 = lat, lon2 = lon) written, so no caller can take it for a result.
+// off the globe (|DLon| > 180 or |lat2| > 90) or is not finite; lat2 and lon2 are written also
+// then. An east–west course (exactly 90 or 270) from a pole has no end point: false, with the pole
+// itself (lat2 = lat, lon2 = lon) written, so no caller can take it for a result.
 bool LossodromiaDiretta(double lat, double lon, double rotta, double cammino, double& lat2,
                         double& lon2);
 

@@ -15,12 +15,22 @@ constexpr bool SenzaEtichetta(int gruppo, int elemento) {
 
 }  // namespace
 
-TSchema& Schema() { return schema; }
-std::string& Descrizione() { return descrizione; }
-TStoriaModifiche& StoriaModifiche() { return storia; }
-bool& SchemaSalvato() { return schemaSalvato; }
+TSchema& Schema() {
+    return schema;
+}
+std::string& Descrizione() {
+    return descrizione;
+}
+TStoriaModifiche& StoriaModifiche() {
+    return storia;
+}
+bool& SchemaSalvato() {
+    return schemaSalvato;
+}
 
-void ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) { osservatore = std::move(nuovo); }
+void ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
+    osservatore = std::move(nuovo);
+}
 
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
     if (!ElementoValido(gruppo, elemento)) return;
@@ -49,19 +59,24 @@ void AzzeraSchema() {
 
 std::string NomeValore(int gruppo, int elemento) {
     static constexpr const char* estremi[NumeroElementi] = {
-        "Latitudine", "Longitudine", "Ora locale", "Data locale", "Ora di Greenwich", "Data di Greenwich"};
+        "Latitudine",  "Longitudine",      "Ora locale",
+        "Data locale", "Ora di Greenwich", "Data di Greenwich"};
     static constexpr const char* percorso1[NumeroElementi] = {
-        "Rotta vera", "Velocità propulsiva", "Rotta iniziale", "Latitudine di V1", "Longitudine di V1",
-        "Metodo per la spezzata"};
+        "Rotta vera",       "Velocità propulsiva", "Rotta iniziale",
+        "Latitudine di V1", "Longitudine di V1",   "Metodo per la spezzata"};
     static constexpr const char* percorso2[NumeroElementi] = {
-        "Cammino lossodromico", "Differenza di tempo", "Cammino Ortodromico", "Latitudine di V2",
-        "Longitudine di V2", ""};
+        "Cammino lossodromico", "Differenza di tempo", "Cammino Ortodromico",
+        "Latitudine di V2",     "Longitudine di V2",   ""};
     if (!ElementoValido(gruppo, elemento)) return {};
     switch (gruppo) {
-        case grPartenza: return std::string(estremi[elemento]) + " di Partenza";
-        case grArrivo: return std::string(estremi[elemento]) + " di Arrivo";
-        case grPercorso1: return percorso1[elemento];
-        default: return percorso2[elemento];
+        case grPartenza:
+            return std::string(estremi[elemento]) + " di Partenza";
+        case grArrivo:
+            return std::string(estremi[elemento]) + " di Arrivo";
+        case grPercorso1:
+            return percorso1[elemento];
+        default:
+            return percorso2[elemento];
     }
 }
 
@@ -75,9 +90,12 @@ TTipoValore TipoElemento(int gruppo, int elemento) {
     if (!ElementoValido(gruppo, elemento)) return tvLatitudine;
     switch (gruppo) {
         case grPartenza:
-        case grArrivo: return estremi[elemento];
-        case grPercorso1: return percorso1[elemento];
-        default: return percorso2[elemento];
+        case grArrivo:
+            return estremi[elemento];
+        case grPercorso1:
+            return percorso1[elemento];
+        default:
+            return percorso2[elemento];
     }
 }
 
@@ -88,4 +106,6 @@ void RegistraModifica(int gruppo, int elemento) {
     storia[0] = nuova;
 }
 
-void AzzeraStoria() { storia.fill(TModifica{}); }
+void AzzeraStoria() {
+    storia.fill(TModifica{});
+}

@@ -41,7 +41,9 @@ struct TMarcheRegole {
 
     static constexpr bool SlotValido(int slot) { return slot >= Primo && slot <= Ultimo; }
     std::uint8_t& operator[](int slot) { return Byte.at(static_cast<std::size_t>(slot - Primo)); }
-    std::uint8_t operator[](int slot) const { return Byte.at(static_cast<std::size_t>(slot - Primo)); }
+    std::uint8_t operator[](int slot) const {
+        return Byte.at(static_cast<std::size_t>(slot - Primo));
+    }
 };
 
 struct TSchema {
@@ -87,6 +89,12 @@ void RegistraModifica(int gruppo, int elemento);
 void AzzeraStoria();
 
 // State tests, by sign (group 2 element 5 excepted: its byte is a count).
-constexpr bool Noto(std::int8_t stato) { return stato != 0; }
-constexpr bool Inserito(std::int8_t stato) { return stato > 0; }
-constexpr bool Calcolato(std::int8_t stato) { return stato < 0; }
+constexpr bool Noto(std::int8_t stato) {
+    return stato != 0;
+}
+constexpr bool Inserito(std::int8_t stato) {
+    return stato > 0;
+}
+constexpr bool Calcolato(std::int8_t stato) {
+    return stato < 0;
+}

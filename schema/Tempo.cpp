@@ -11,9 +11,13 @@ constexpr double LimiteGiorni = 1e9;
 // Day number of 1 January 1970 in the program's count (day 1 = 1 January of year 1).
 constexpr std::int64_t Giorno1970 = 719163;
 
-bool EntroLimitiData(double x) { return x >= DataMinima && x <= DataMassima; }
+bool EntroLimitiData(double x) {
+    return x >= DataMinima && x <= DataMassima;
+}
 
-double Fuso(double longitudine) { return Arrotonda(longitudine / 15); }
+double Fuso(double longitudine) {
+    return Arrotonda(longitudine / 15);
+}
 
 }  // namespace
 
@@ -54,7 +58,9 @@ bool DataEsistente(std::int64_t anno, int mese, int giorno) {
            data.Anno == anno && data.Mese == mese && data.Giorno == giorno;
 }
 
-double UnisciDataOra(double data, double ore) { return data + ore / 24; }
+double UnisciDataOra(double data, double ore) {
+    return data + ore / 24;
+}
 
 void DividiDataOra(double dataOra, double& data, double& ore) {
     if (!std::isfinite(dataOra)) {

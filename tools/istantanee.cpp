@@ -1,7 +1,8 @@
 // Renders every window of the program into PNG files, on the offscreen platform, so that a change
 // to a window can be looked at: istantanee <folder>. A window joins by adding its render function
 // to the list in main(); each function shows its window in the states worth looking at and hands
-// each state to Raccolta::Salva.
+// each state to Raccolta::Salva. QT_SCALE_FACTOR=2 istantanee <folder> draws them as on a screen of
+// device pixel ratio 2, to look at the icons on HiDPI screens.
 
 #include <QApplication>
 #include <QDir>
@@ -154,7 +155,6 @@ void Info(Raccolta& r) {
     r.Salva(QStringLiteral("info-0-monocolore"), info);
 }
 
-
 void Principale(Raccolta& r) {
     AzzeraSchema();
     TfrmMarivo finestra;
@@ -181,8 +181,10 @@ void Principale(Raccolta& r) {
     }};
     const char* nomiCopie[] = {"valori", "formati", "misti"};
     for (std::size_t i = 0; i < copie.size(); ++i) {
-        for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
-        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])), finestra);
+        for (int g = 0; g < 3; ++g)
+            finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
+        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])),
+                finestra);
     }
     for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, cgEsclusa);
 
@@ -248,11 +250,8 @@ int main(int argc, char** argv) {
         [] { return UnisciDataOra(static_cast<double>(GiornoDaData(2006, 12, 25)), 14.5); });
 
     const std::vector<Istantanea> finestre = {
-        {"messaggi", Messaggi},
-        {"tastierino", Tastiere},
-        {"attesa", Attesa},
-        {"info", Info},
-        {"principale", Principale},
+        {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
+        {"info", Info},         {"principale", Principale},
     };
     Raccolta raccolta{QDir(cartella)};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

@@ -88,7 +88,9 @@ TEST_P(CampoLatLimCasi, DefaultERange) {
 }
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TCasoLatLim& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const TCasoLatLim& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 INSTANTIATE_TEST_SUITE_P(Tabella, CampoLatLimCasi, ::testing::ValuesIn(CasiLatLim),
                          [](const auto& i) { return std::string(i.param.nome); });
@@ -174,7 +176,9 @@ TEST_P(ConversioneCasi, NrPtDaDLonPEViceversa) {
 }
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TCasoConversione& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const TCasoConversione& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 INSTANTIATE_TEST_SUITE_P(Tabella, ConversioneCasi, ::testing::ValuesIn(CasiConversione),
                          [](const auto& i) { return std::string(i.param.nome); });
@@ -371,7 +375,9 @@ TEST_P(InizialiCasi, DefaultNelRecordENelloSchema) {
 }
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TCasoIniziali& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const TCasoIniziali& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 INSTANTIATE_TEST_SUITE_P(Tabella, InizialiCasi, ::testing::ValuesIn(CasiIniziali),
                          [](const auto& i) { return std::string(i.param.nome); });

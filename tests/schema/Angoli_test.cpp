@@ -15,7 +15,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 TEST(Arrotonda, HalvesGoToTheEvenNeighbour) {
     const struct {
         double x, atteso;
-    } casi[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2}, {0.5, 0},   {1.5, 2},    {-1.5, -2},
+    } casi[] = {{2.5, 2},  {3.5, 4},    {-2.5, -2},  {0.5, 0},   {1.5, 2},       {-1.5, -2},
                 {-0.5, 0}, {2.4999, 2}, {2.5001, 3}, {-3.5, -4}, {1e300, 1e300}, {0, 0}};
     for (const auto& c : casi) EXPECT_EQ(Arrotonda(c.x), c.atteso) << c.x;
     EXPECT_TRUE(std::isnan(Arrotonda(NaN)));
@@ -73,9 +73,14 @@ TEST(DividiSessagesimale, SplitsAndCarries) {
         int u, m;
         double s;
     } casi[] = {
-        {45.5, 45, 30, 0},         {12.9999999, 13, 0, 0}, {-0.5, 0, 30, 0},
-        {10.99999, 11, 0, 0},      {3.0 + 59.0 / 60 + 59.7 / 3600, 4, 0, 0},
-        {2.2583333333, 2, 15, 30}, {0, 0, 0, 0},           {1e9, 32767, 0, 0},
+        {45.5, 45, 30, 0},
+        {12.9999999, 13, 0, 0},
+        {-0.5, 0, 30, 0},
+        {10.99999, 11, 0, 0},
+        {3.0 + 59.0 / 60 + 59.7 / 3600, 4, 0, 0},
+        {2.2583333333, 2, 15, 30},
+        {0, 0, 0, 0},
+        {1e9, 32767, 0, 0},
     };
     for (const auto& c : casi) {
         std::int16_t u, m;

@@ -16,14 +16,14 @@ TEST(LossodromiaInversa, CasesAndQuadrants) {
     const struct {
         double latA, lonA, latB, lonB, rotta, cammino, tolleranza;
     } casi[] = {
-        {0, 0, 0, 10, 90, 600, 1e-9},                                   // along the equator
+        {0, 0, 0, 10, 90, 600, 1e-9},                                           // along the equator
         {40, -10, 40, 170, 90, 180 * 60 * std::cos(40 * GradiRadianti), 1e-6},  // DLon = 180
         {10, 170, 10, -170, 90, 20 * 60 * std::cos(10 * GradiRadianti), 1e-6},  // across 180°
         {10, -170, 10, 170, 270, 20 * 60 * std::cos(10 * GradiRadianti), 1e-6},
-        {45, -20, 60, -20, 0, 900, 1e-9},                               // meridian
+        {45, -20, 60, -20, 0, 900, 1e-9},  // meridian
         {60, 5, 45, 5, 180, 900, 1e-9},
-        {90, 0, 80, 45, 180, 600, 1e-9},                                // from the pole
-        {12, 34, 12, 34, 180, 0, 0},                                    // coincident points
+        {90, 0, 80, 45, 180, 600, 1e-9},  // from the pole
+        {12, 34, 12, 34, 180, 0, 0},      // coincident points
     };
     for (const auto& c : casi) {
         double r, m;
@@ -74,8 +74,10 @@ TEST(LossodromiaDiretta, EndPoints) {
 }
 
 TEST(LossodromiaDiretta, InverseOfTheInverse) {
-    const double rotte[][4] = {{38.7, -9.13, 40.7, -74.02}, {-33.9, 18.4, -34.6, -58.4},
-                               {44.4, 8.9, 30.0, -15.0},   {10, 170, -10, -170}};
+    const double rotte[][4] = {{38.7, -9.13, 40.7, -74.02},
+                               {-33.9, 18.4, -34.6, -58.4},
+                               {44.4, 8.9, 30.0, -15.0},
+                               {10, 170, -10, -170}};
     for (const auto& c : rotte) {
         double r, m, lat2, lon2;
         LossodromiaInversa(c[0], c[1], c[2], c[3], r, m);
@@ -111,9 +113,9 @@ TEST(CamminoVelocitaTempo, ComputesTheQuantityGivenAsZero) {
         bool valido;
         double risultato;
     } casi[] = {
-        {0, 12, 2.5, true, 30},    {30, 0, 0.25, false, 120}, {30, 0, 3, true, 10},
-        {1000, 5, 0, true, 200},   {0, 99.9, 200, false, 19980}, {0, 1, 0.05, false, 0.05},
-        {20000, 10, 0, false, 2000}, {5, 0, 0, false, 0},      // zero time besides: no division
+        {0, 12, 2.5, true, 30},      {30, 0, 0.25, false, 120},    {30, 0, 3, true, 10},
+        {1000, 5, 0, true, 200},     {0, 99.9, 200, false, 19980}, {0, 1, 0.05, false, 0.05},
+        {20000, 10, 0, false, 2000}, {5, 0, 0, false, 0},  // zero time besides: no division
     };
     for (const auto& c : casi) {
         double m = c.m, v = c.v, t = c.t;

@@ -42,7 +42,9 @@ const Caso casi[] = {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class OrtodromiaCasi : public ::testing::TestWithParam<Caso> {};
 
@@ -65,13 +67,12 @@ TEST_P(OrtodromiaCasi, CourseDistanceAndVertices) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, OrtodromiaCasi, ::testing::ValuesIn(casi),
-                         [](const auto& info) {
-                             std::string n = info.param.nome;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Casi, OrtodromiaCasi, ::testing::ValuesIn(casi), [](const auto& info) {
+    std::string n = info.param.nome;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(Ortodromia, VertexOfTheDepartureItself) {
     // x = ±infinity: the course is due east or west and the vertex is the departure.
@@ -115,7 +116,7 @@ TEST_F(VerticeTest, BetweenDepartureAndArrival) {
     const struct {
         double lonP, lonA, lonV;
         bool tra;
-    } casi[] = {{0, 60, 47.75, true},   {0, 60, -42.92, false}, {0, 60, 60, false},
+    } casi[] = {{0, 60, 47.75, true},   {0, 60, -42.92, false},  {0, 60, 60, false},
                 {170, -170, 175, true}, {170, -170, 165, false}, {-10, -80, -40, true},
                 {0, 60, X, false}};
     for (const auto& c : casi) {

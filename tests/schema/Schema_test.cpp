@@ -69,20 +69,28 @@ TEST(NomeValore, NamesAndSuffixes) {
         int g, e;
         const char* nome;
     } casi[] = {
-        {0, 0, "Latitudine di Partenza"},   {0, 5, "Data di Greenwich di Partenza"},
-        {3, 4, "Ora di Greenwich di Arrivo"}, {3, 2, "Ora locale di Arrivo"},
-        {1, 1, "Velocità propulsiva"},      {1, 5, "Metodo per la spezzata"},
-        {2, 2, "Cammino Ortodromico"},      {2, 4, "Longitudine di V2"},
-        {2, 5, ""},                         {7, 9, ""},
-        {-1, 0, ""},                        {0, 6, ""},
+        {0, 0, "Latitudine di Partenza"},
+        {0, 5, "Data di Greenwich di Partenza"},
+        {3, 4, "Ora di Greenwich di Arrivo"},
+        {3, 2, "Ora locale di Arrivo"},
+        {1, 1, "Velocità propulsiva"},
+        {1, 5, "Metodo per la spezzata"},
+        {2, 2, "Cammino Ortodromico"},
+        {2, 4, "Longitudine di V2"},
+        {2, 5, ""},
+        {7, 9, ""},
+        {-1, 0, ""},
+        {0, 6, ""},
     };
     for (const auto& c : casi) EXPECT_EQ(NomeValore(c.g, c.e), c.nome) << c.g << "," << c.e;
 }
 
 TEST(TipoElemento, KindsByGroupAndElement) {
     const TTipoValore estremi[] = {tvLatitudine, tvLongitudine, tvOra, tvData, tvOra, tvData};
-    const TTipoValore p1[] = {tvRotta, tvVelocita, tvRotta, tvLatitudine, tvLongitudine, tvLatitudine};
-    const TTipoValore p2[] = {tvCammino, tvIntervallo, tvCammino, tvLatitudine, tvLongitudine, tvLatitudine};
+    const TTipoValore p1[] = {tvRotta,      tvVelocita,    tvRotta,
+                              tvLatitudine, tvLongitudine, tvLatitudine};
+    const TTipoValore p2[] = {tvCammino,    tvIntervallo,  tvCammino,
+                              tvLatitudine, tvLongitudine, tvLatitudine};
     for (int e = 0; e < 6; ++e) {
         EXPECT_EQ(TipoElemento(0, e), estremi[e]);
         EXPECT_EQ(TipoElemento(3, e), estremi[e]);

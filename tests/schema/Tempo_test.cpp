@@ -9,7 +9,9 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-double G(std::int64_t a, int m, int g) { return static_cast<double>(GiornoDaData(a, m, g)); }
+double G(std::int64_t a, int m, int g) {
+    return static_cast<double>(GiornoDaData(a, m, g));
+}
 
 TEST(Date, Anchors) {
     EXPECT_EQ(GiornoDaData(1, 1, 1), 1);
@@ -76,7 +78,8 @@ TEST(DataOra, SplitRoundsToTheMillisecond) {
     EXPECT_EQ(data, G(2006, 12, 25));
     EXPECT_NEAR(ore, 14.5, 1e-9);
 
-    // Local 01:00 at 15° E is Greenwich 00:00 of the same day, never 23:59:59.999 of the day before.
+    // Local 01:00 at 15° E is Greenwich 00:00 of the same day, never 23:59:59.999 of the day
+    // before.
     double greenwich;
     ASSERT_TRUE(GreenwichDaLocale(UnisciDataOra(G(2026, 3, 1), 1), 15, greenwich));
     DividiDataOra(greenwich, data, ore);
@@ -93,7 +96,8 @@ TEST(Fuso, ZoneFromLongitudeHalvesToEven) {
     const struct {
         double lon;
         int fuso;
-    } casi[] = {{7.5, 0}, {22.5, 2}, {37.5, 2}, {-7.5, 0}, {-22.5, -2}, {15, 1}, {-179, -12}, {180, 12}};
+    } casi[] = {{7.5, 0},    {22.5, 2}, {37.5, 2},   {-7.5, 0},
+                {-22.5, -2}, {15, 1},   {-179, -12}, {180, 12}};
     for (const auto& c : casi) {
         double g, l;
         ASSERT_TRUE(GreenwichDaLocale(base, c.lon, g));
@@ -145,10 +149,12 @@ TEST(GiornoGiulianoModificato, Anchors) {
     EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(2000, 1, 1, 12) - 51544.5 + 2451545.0, 2451545.0);
     EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(1858, 11, 17, 0), 0);
     // The Julian calendar before the reform: 4 and 15 October 1582 are consecutive days.
-    EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(1582, 10, 15, 0) - GiornoGiulianoModificato(1582, 10, 4, 0), 1);
+    EXPECT_DOUBLE_EQ(
+        GiornoGiulianoModificato(1582, 10, 15, 0) - GiornoGiulianoModificato(1582, 10, 4, 0), 1);
     // Agrees with the day numbers for Gregorian dates.
-    EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(2026, 12, 22, 0) - GiornoGiulianoModificato(1900, 1, 1, 0),
-                     G(2026, 12, 22) - G(1900, 1, 1));
+    EXPECT_DOUBLE_EQ(
+        GiornoGiulianoModificato(2026, 12, 22, 0) - GiornoGiulianoModificato(1900, 1, 1, 0),
+        G(2026, 12, 22) - G(1900, 1, 1));
 }
 
 }  // namespace

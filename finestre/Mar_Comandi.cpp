@@ -1,0 +1,95 @@
+#include "finestre/Mar_Comandi.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "finestre/Mar_Icone.h"
+#include "finestre/Mar_Suggerimenti.h"
+
+namespace {
+
+QString Testo(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+}  // namespace
+
+std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> menu,
+                               std::span<const TComando> comandi) {
+    std::vector<QMenu*> menus;
+    for (const TMenuComandi& m : menu) {
+        QMenu* nuovo = barra->addMenu(Testo(m.Testo));
+        nuovo->setObjectName(Testo(m.Nome));
+        menus.push_back(nuovo);
+    }
+    std::vector<QAction*> voci;
+    for (const TComando& c : comandi) {
+        if (c.Menu < 0 || static_cast<std::size_t>(c.Menu) >= menus.size()) {
+            voci.push_back(nullptr);
+            continue;
+        }
+        QMenu* m = menus[static_cast<std::size_t>(c.Menu)];
+        QAction* a = m->addAction(Testo(c.Testo));
+        a->setObjectName(Testo(c.Nome));
+        a->setShortcut(c.Tasto);
+        a->setStatusTip(Testo(c.Suggerimento));
+        if (c.Spunta) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        if (c.Azione)
+            QObject::connect(a, &QAction::triggered, a, [azione = c.Azione] { azione(); });
+        if (c.Separatore) m->addSeparator();
+        if (c.Voce) *c.Voce = a;
+        voci.push_back(a);
+    }
+    return voci;
+}
+
+QString SuggerimentoPulsante(const TComando& comando, const QAction* voce) {
+    const QString tasto = comando.TastoPulsante ? Testo(comando.TastoPulsante)
+                          : voce ? voce->shortcut().toString(QKeySequence::PortableText)
+                                 : QString();
+    const QString testo = comando.SuggerimentoPulsante ? Testo(comando.SuggerimentoPulsante)
+                                                       : Testo(comando.Suggerimento);
+    return QStringLiteral("<") + tasto + QStringLiteral("> ") + testo;
+}
+
+std::vector<QToolButton*> CreaPulsanti(QWidget* barra, std::span<const TComando> comandi,
+                                       std::span<QAction* const> voci,
+                                       const std::function<QToolButton*(QWidget*)>& nuovo,
+                                       int passo) {
+    std::vector<std::size_t> righe;
+    for (std::size_t i = 0; i < comandi.size(); ++i) {
+        if (comandi[i].NomePulsante) righe.push_back(i);
+    }
+    std::stable_sort(righe.begin(), righe.end(), [&comandi](std::size_t a, std::size_t b) {
+        return comandi[a].Posizione < comandi[b].Posizione;
+    });
+
+    std::vector<QToolButton*> pulsanti;
+    for (const std::size_t i : righe) {
+        const TComando& c = comandi[i];
+        QAction* voce = i < voci.size() ? voci[i] : nullptr;
+        QToolButton* b = nuovo(barra);
+        b->setObjectName(Testo(c.NomePulsante));
+        b->setIcon(Glifo(c.Glifo));
+        b->move(c.Posizione * passo, 0);
+        const QString suggerimento = SuggerimentoPulsante(c, voce);
+        ImpostaSuggerimento(b, suggerimento);
+        b->setToolTip(suggerimento);
+        if (c.Spunta) {
+            b->setCheckable(true);
+            b->setChecked(true);
+        }
+        // A toggle button follows the item's tick through the item; the window shows the state
+        // again when it lays itself out.
+        if (voce) QObject::connect(b, &QToolButton::clicked, voce, &QAction::trigger);
+        if (c.Pulsante) *c.Pulsante = b;
+        pulsanti.push_back(b);
+    }
+    return pulsanti;
+}
