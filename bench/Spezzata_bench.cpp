@@ -41,7 +41,7 @@ void Passaggio() {
 void BM_AttivazioneAutomatica(benchmark::State& stato) {
     Passaggio();
     for (auto _ : stato) {
-        ImpostaValore(grPercorso1, 5, 0, svVuoto);
+        ImpostaValore(elMetodo, 0, svVuoto);
         if (AttivaSpezzata() != eaApplicato) stato.SkipWithError("non applicato");
         benchmark::DoNotOptimize(Spezzata().MlSpezzata);
     }

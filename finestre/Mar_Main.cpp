@@ -101,7 +101,6 @@ constexpr int AltezzaStato = 21;
 // that an archive name is not cut and the hint line keeps the rest.
 constexpr int LarghezzaMinimaSezione0 = 58;
 
-
 constexpr int XDidascalia[4] = {20, 140, 268, 396};
 constexpr int XValore[4] = {52, 180, 308, 428};
 // A value label reaches at least to the end of its column, so that a click beside a short text
@@ -139,14 +138,6 @@ constexpr const char* NomeFileAvvio = "marivo.dat";
 int RigaElemento(int gruppo, int elemento) {
     return (gruppo == grPartenza || gruppo == grArrivo) ? RigheEstremi[elemento]
                                                         : RighePercorso[elemento];
-}
-
-bool Metodo(int gruppo, int elemento) {
-    return gruppo == grPercorso1 && elemento == 5;
-}
-
-std::int8_t Stato(int g, int e) {
-    return Schema().Stati[g][e];
 }
 
 QColor ColoreStato(std::int8_t stato) {
@@ -320,7 +311,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
         for (int e = 0; e < NumeroElementi; ++e) AggiornaEtichetta(g, e);
     }
     AzzeraStoria();
-    SelezionaElemento(0, 0);
+    SelezionaElemento(elPaLa.Gruppo, elPaLa.Elemento);
     hhSts->ImpostaTesto(1, suggerimenti->TestoMostrato());
     ColoreGradiente(true);
     DisponiFinestra(true, false);
@@ -550,7 +541,7 @@ void TfrmMarivo::CreaPannello() {
                                XDidascalia[g], y, TControllo{TRuolo::Didascalia, g, e});
             QLabel* v = nuovaEtichetta(NomiValori[g][e], QString(), XValore[g], y,
                                        TControllo{TRuolo::Valore, g, e});
-            if (Metodo(g, e)) {
+            if (TElemento{g, e} == elMetodo) {
                 v->setGeometry(XMetodo, y, LarghezzaMetodo, v->height());
                 v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             }
@@ -567,11 +558,12 @@ void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
     QLabel* l = valori[gruppo][elemento];
     if (!l) return;
     const TSchema& s = Schema();
-    const int tipo = Metodo(gruppo, elemento) ? tvMetodo : TipoElemento(gruppo, elemento);
+    const int tipo =
+        TElemento{gruppo, elemento} == elMetodo ? tvMetodo : TipoElemento(gruppo, elemento);
     const std::int8_t stato = s.Stati[gruppo][elemento];
     l->setText(Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato)));
     ColoreTesto(l, ColoreStato(stato));
-    if (!Metodo(gruppo, elemento)) {
+    if (TElemento{gruppo, elemento} != elMetodo) {
         l->adjustSize();
         l->resize(std::max(l->width(), LarghezzaMinimaValore[gruppo]), l->height());
     }
@@ -840,33 +832,33 @@ void TfrmMarivo::closeEvent(QCloseEvent* evento) {
 QString TfrmMarivo::SuggerimentoEtichetta(const TControllo& c) const {
     const int g = c.Gruppo;
     const int e = c.Elemento;
+    const TElemento x{g, e};
     switch (c.Ruolo) {
         case TRuolo::Didascalia:
             return Testo(NomeValore(g, e));
         case TRuolo::Valore:
-            if (Metodo(g, e)) {
-                return Noto(Stato(g, e)) ? QStringLiteral(
-                                               "[Click] Richiami il modulo Punti; [Click-Ds] "
-                                               "Visualizzi il riepilogo della spezzata.")
-                                         : QStringLiteral("Richiami il modulo Punti");
+            if (x == elMetodo) {
+                return Noto(Stato(x)) ? QStringLiteral(
+                                            "[Click] Richiami il modulo Punti; [Click-Ds] "
+                                            "Visualizzi il riepilogo della spezzata.")
+                                      : QStringLiteral("Richiami il modulo Punti");
             }
             if (ElementoOrtodromico(g, e)) {
-                return Noto(Stato(g, e)) ? QStringLiteral(
-                                               "[Click] Visualizzi il modulo Punti; [Click-Ds] "
-                                               "Visualizzi altri formati.")
-                                         : QStringLiteral("[Click] Visualizzi il modulo Punti");
+                return Noto(Stato(x)) ? QStringLiteral(
+                                            "[Click] Visualizzi il modulo Punti; [Click-Ds] "
+                                            "Visualizzi altri formati.")
+                                      : QStringLiteral("[Click] Visualizzi il modulo Punti");
             }
-            if (Inserito(Stato(g, e))) {
+            if (Inserito(Stato(x))) {
                 return QStringLiteral(
                     "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
             }
-            if (Calcolato(Stato(g, e)))
-                return QStringLiteral("[Click-Ds] Visualizzi altri formati");
+            if (Calcolato(Stato(x))) return QStringLiteral("[Click-Ds] Visualizzi altri formati");
             return QStringLiteral("[Click] Inserisci un nuovo valore");
         case TRuolo::Gruppo:
             if (g == 1) {
                 QString testo = QStringLiteral("[Click] Selezioni per la copia");
-                if (Calcolato(Stato(grPercorso2, 2))) {
+                if (Calcolato(Stato(elMo))) {
                     testo += QStringLiteral("; [Click-Ds] Visualizzi DLat, DLon e DLatC.");
                 }
                 return testo;
@@ -884,11 +876,12 @@ void TfrmMarivo::Clic(const TControllo& c, Qt::MouseButton pulsante) {
     const bool centrale = pulsante == Qt::MiddleButton;
     switch (c.Ruolo) {
         case TRuolo::Valore:
-            if (Metodo(g, e)) {
+            if (TElemento{g, e} == elMetodo) {
                 if (sinistro) {
                     Punti();
                 } else {
-                    AltriFormati(grPercorso1, 5);  // the summary, when there is a broken line
+                    AltriFormati(elMetodo.Gruppo,
+                                 elMetodo.Elemento);  // the summary, when there is a broken line
                 }
             } else if (ElementoDigitabile(g, e)) {
                 SelezionaElemento(g, e);
@@ -928,8 +921,8 @@ void TfrmMarivo::DoppioClic(const TControllo& c) {
     // The first click of the pair has selected the element already; a double click that arrives
     // alone (from an input method or a test) selects it too.
     if (selezione != TSelezione{c.Gruppo, c.Elemento}) SelezionaElemento(c.Gruppo, c.Elemento);
-    if (Metodo(c.Gruppo, c.Elemento)) {
-        AltriFormati(grPercorso1, 5);
+    if (TElemento{c.Gruppo, c.Elemento} == elMetodo) {
+        AltriFormati(elMetodo.Gruppo, elMetodo.Elemento);
     } else if (ElementoDigitabile(c.Gruppo, c.Elemento)) {
         ModificaValore(selezione.Gruppo, selezione.Elemento);
     } else {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double PiGreco = 3.14159265358979324;
 
-double Rad(double gradi) { return gradi * GradiRadianti; }
+double Rad(double gradi) {
+    return gradi * GradiRadianti;
+}
 
 }  // namespace
 
@@ -94,7 +96,8 @@ void OrtodromiaInversa(double latP, double lonP, double latA, double lonA, doubl
     if (dLon < 0) dv = -dv;
     V1lon = NormalizzaLongitudine(lonP + dv);
     V2lon = NormalizzaLongitudine(V1lon + 180);
-    V1lat = std::acos(std::min(1.0, std::fabs(std::cos(Rad(latP)) * std::sin(Rad(Ri))))) * RadiantiGradi;
+    V1lat = std::acos(std::min(1.0, std::fabs(std::cos(Rad(latP)) * std::sin(Rad(Ri))))) *
+            RadiantiGradi;
     if (x * latP < 0) V1lat = -V1lat;
     if (std::fabs(dv) > std::fabs(dLon) && x < 0) {
         std::swap(V1lon, V2lon);
@@ -103,10 +106,9 @@ void OrtodromiaInversa(double latP, double lonP, double latA, double lonA, doubl
 }
 
 bool VerticeTraPartenzaArrivo() {
-    const TSchema& s = Schema();
-    const double lonP = s.Valori[grPartenza][1];
-    const double lonA = s.Valori[grArrivo][1];
-    const double lonV = s.Valori[grPercorso1][4];
+    const double lonP = Valore(elPaLo);
+    const double lonA = Valore(elArLo);
+    const double lonV = Valore(elV1Lo);
     if (lonV == LongitudineIndefinita) return false;
     const double dA = NormalizzaLongitudine(lonA - lonP);
     const double dV = NormalizzaLongitudine(lonV - lonP);

@@ -8,19 +8,24 @@ TStoriaModifiche storia = {};
 bool schemaSalvato = false;
 TOsservatoreSchema osservatore;
 
-// Element that carries the points module's DLonP and NrPt and has no label.
-constexpr bool SenzaEtichetta(int gruppo, int elemento) {
-    return gruppo == grPercorso2 && elemento == 5;
-}
-
 }  // namespace
 
-TSchema& Schema() { return schema; }
-std::string& Descrizione() { return descrizione; }
-TStoriaModifiche& StoriaModifiche() { return storia; }
-bool& SchemaSalvato() { return schemaSalvato; }
+TSchema& Schema() {
+    return schema;
+}
+std::string& Descrizione() {
+    return descrizione;
+}
+TStoriaModifiche& StoriaModifiche() {
+    return storia;
+}
+bool& SchemaSalvato() {
+    return schemaSalvato;
+}
 
-void ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) { osservatore = std::move(nuovo); }
+void ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
+    osservatore = std::move(nuovo);
+}
 
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
     if (!ElementoValido(gruppo, elemento)) return;
@@ -28,7 +33,25 @@ void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
     if (stato > 0) schema.ValoriPrecedenti[gruppo][elemento] = schema.Valori[gruppo][elemento];
     schema.Valori[gruppo][elemento] = valore;
     schema.Stati[gruppo][elemento] = stato;
-    if (osservatore && !SenzaEtichetta(gruppo, elemento)) osservatore(gruppo, elemento);
+    // The points module's parameters have no label.
+    if (osservatore && TElemento{gruppo, elemento} != elDLonPNrPt) osservatore(gruppo, elemento);
+}
+
+void ImpostaValore(TElemento x, double valore, std::int8_t stato) {
+    ImpostaValore(x.Gruppo, x.Elemento, valore, stato);
+}
+
+double Valore(TElemento x) {
+    return ElementoValido(x) ? schema.Valori[x.Gruppo][x.Elemento] : 0;
+}
+std::int8_t Stato(TElemento x) {
+    return ElementoValido(x) ? schema.Stati[x.Gruppo][x.Elemento] : std::int8_t{0};
+}
+double ValorePrecedente(TElemento x) {
+    return ElementoValido(x) ? schema.ValoriPrecedenti[x.Gruppo][x.Elemento] : 0;
+}
+std::int8_t StatoPrecedente(TElemento x) {
+    return ElementoValido(x) ? schema.StatiPrecedenti[x.Gruppo][x.Elemento] : std::int8_t{0};
 }
 
 void AggiornaSchema() {
@@ -49,19 +72,24 @@ void AzzeraSchema() {
 
 std::string NomeValore(int gruppo, int elemento) {
     static constexpr const char* estremi[NumeroElementi] = {
-        "Latitudine", "Longitudine", "Ora locale", "Data locale", "Ora di Greenwich", "Data di Greenwich"};
+        "Latitudine",  "Longitudine",      "Ora locale",
+        "Data locale", "Ora di Greenwich", "Data di Greenwich"};
     static constexpr const char* percorso1[NumeroElementi] = {
-        "Rotta vera", "Velocità propulsiva", "Rotta iniziale", "Latitudine di V1", "Longitudine di V1",
-        "Metodo per la spezzata"};
+        "Rotta vera",       "Velocità propulsiva", "Rotta iniziale",
+        "Latitudine di V1", "Longitudine di V1",   "Metodo per la spezzata"};
     static constexpr const char* percorso2[NumeroElementi] = {
-        "Cammino lossodromico", "Differenza di tempo", "Cammino Ortodromico", "Latitudine di V2",
-        "Longitudine di V2", ""};
+        "Cammino lossodromico", "Differenza di tempo", "Cammino Ortodromico",
+        "Latitudine di V2",     "Longitudine di V2",   ""};
     if (!ElementoValido(gruppo, elemento)) return {};
     switch (gruppo) {
-        case grPartenza: return std::string(estremi[elemento]) + " di Partenza";
-        case grArrivo: return std::string(estremi[elemento]) + " di Arrivo";
-        case grPercorso1: return percorso1[elemento];
-        default: return percorso2[elemento];
+        case grPartenza:
+            return std::string(estremi[elemento]) + " di Partenza";
+        case grArrivo:
+            return std::string(estremi[elemento]) + " di Arrivo";
+        case grPercorso1:
+            return percorso1[elemento];
+        default:
+            return percorso2[elemento];
     }
 }
 
@@ -75,9 +103,12 @@ TTipoValore TipoElemento(int gruppo, int elemento) {
     if (!ElementoValido(gruppo, elemento)) return tvLatitudine;
     switch (gruppo) {
         case grPartenza:
-        case grArrivo: return estremi[elemento];
-        case grPercorso1: return percorso1[elemento];
-        default: return percorso2[elemento];
+        case grArrivo:
+            return estremi[elemento];
+        case grPercorso1:
+            return percorso1[elemento];
+        default:
+            return percorso2[elemento];
     }
 }
 
@@ -88,4 +119,10 @@ void RegistraModifica(int gruppo, int elemento) {
     storia[0] = nuova;
 }
 
-void AzzeraStoria() { storia.fill(TModifica{}); }
+void RegistraModifica(TElemento x) {
+    RegistraModifica(x.Gruppo, x.Elemento);
+}
+
+void AzzeraStoria() {
+    storia.fill(TModifica{});
+}

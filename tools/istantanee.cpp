@@ -154,7 +154,6 @@ void Info(Raccolta& r) {
     r.Salva(QStringLiteral("info-0-monocolore"), info);
 }
 
-
 void Principale(Raccolta& r) {
     AzzeraSchema();
     TfrmMarivo finestra;
@@ -170,7 +169,7 @@ void Principale(Raccolta& r) {
     inserisci(0, 2, 8.5);
     inserisci(0, 3, GiornoDaData(2026, 5, 4));
     Risolvi();
-    ImpostaValore(1, 5, 3, svCalcolato);
+    ImpostaValore(elMetodo, 3, svCalcolato);
     finestra.SelezionaElemento(1, 5);
     r.Salva(QStringLiteral("principale-genova-new-york"), finestra);
 
@@ -181,8 +180,10 @@ void Principale(Raccolta& r) {
     }};
     const char* nomiCopie[] = {"valori", "formati", "misti"};
     for (std::size_t i = 0; i < copie.size(); ++i) {
-        for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
-        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])), finestra);
+        for (int g = 0; g < 3; ++g)
+            finestra.ImpostaStatoCopia(g, copie[i][static_cast<std::size_t>(g)]);
+        r.Salva(QStringLiteral("principale-copia-%1").arg(QString::fromLatin1(nomiCopie[i])),
+                finestra);
     }
     for (int g = 0; g < 3; ++g) finestra.ImpostaStatoCopia(g, cgEsclusa);
 
@@ -195,23 +196,23 @@ void Principale(Raccolta& r) {
         inserisci(0, e, estremo[e]);
         ImpostaValore(3, e, estremo[e], svCalcolato);
     }
-    ImpostaValore(1, 0, 359 + 59.9 / 60, svCalcolato);
+    ImpostaValore(elRv, 359 + 59.9 / 60, svCalcolato);
     inserisci(1, 1, 99.9);
-    ImpostaValore(1, 2, 359 + 59.9 / 60, svCalcolato);
-    ImpostaValore(1, 3, -(89 + 59.9 / 60), svCalcolato);
-    ImpostaValore(1, 4, lon, svCalcolato);
-    ImpostaValore(2, 0, 10800, svCalcolato);
+    ImpostaValore(elRi, 359 + 59.9 / 60, svCalcolato);
+    ImpostaValore(elV1La, -(89 + 59.9 / 60), svCalcolato);
+    ImpostaValore(elV1Lo, lon, svCalcolato);
+    ImpostaValore(elMl, 10800, svCalcolato);
     inserisci(2, 1, 999.999);
-    ImpostaValore(2, 2, 10800, svCalcolato);
-    ImpostaValore(2, 3, 89 + 59.9 / 60, svCalcolato);
-    ImpostaValore(2, 4, lon, svCalcolato);
+    ImpostaValore(elMo, 10800, svCalcolato);
+    ImpostaValore(elV2La, 89 + 59.9 / 60, svCalcolato);
+    ImpostaValore(elV2Lo, lon, svCalcolato);
     finestra.SelezionaElemento(3, 5);
     finestra.ImpostaTestoStato(
         1, QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo "
                           "della spezzata."));
     r.Salva(QStringLiteral("principale-testi-lunghi"), finestra);
-    ImpostaValore(1, 5, 1, svCalcolato);
-    ImpostaValore(2, 4, 999, svCalcolato);
+    ImpostaValore(elMetodo, 1, svCalcolato);
+    ImpostaValore(elV2Lo, 999, svCalcolato);
     r.Salva(QStringLiteral("principale-coordinate-del-vertice"), finestra);
 
     finestra.ImpostaGradiente(false);
@@ -248,11 +249,8 @@ int main(int argc, char** argv) {
         [] { return UnisciDataOra(static_cast<double>(GiornoDaData(2006, 12, 25)), 14.5); });
 
     const std::vector<Istantanea> finestre = {
-        {"messaggi", Messaggi},
-        {"tastierino", Tastiere},
-        {"attesa", Attesa},
-        {"info", Info},
-        {"principale", Principale},
+        {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
+        {"info", Info},         {"principale", Principale},
     };
     Raccolta raccolta{QDir(cartella)};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

@@ -70,7 +70,7 @@ void Verifica(bool condizione, const char* cosa) {
 
 void Inserisci(int g, int e, double v) {
     ImpostaValore(g, e, v, svInserito);
-    if (Noto(Schema().Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
+    if (Noto(Stato(elMetodo))) ImpostaValore(elMetodo, 0, svVuoto);
     Risolvi();
 }
 
@@ -98,15 +98,14 @@ void SchemaGrezzo(Lettore& l) {
 
 void VerificaApplicato() {
     const TSpezzata& sp = Spezzata();
-    const TSchema& s = Schema();
     Verifica(sp.UltimoPunto <= 60, "UltimoPunto entro 60");
     Verifica(std::isfinite(sp.MlSpezzata) && std::isfinite(sp.DtSpezzata), "totali finiti");
-    const double m = s.Valori[grPercorso1][5];
-    Verifica(m >= 1 && m <= 4 && s.Stati[grPercorso1][5] == svCalcolato, "Metodo applicato");
+    const double m = Valore(elMetodo);
+    Verifica(m >= 1 && m <= 4 && Stato(elMetodo) == svCalcolato, "Metodo applicato");
 }
 
 int Metodo() {
-    const double v = Schema().Valori[grPercorso1][5];
+    const double v = Valore(elMetodo);
     return v >= 0 && v <= 4 ? static_cast<int>(v) : 0;
 }
 
@@ -149,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                 const TEsitoAttivazione esito = AttivaSpezzata();
                 if (esito == eaApplicato) VerificaApplicato();
                 if (esito == eaImpossibile) {
-                    Verifica(Schema().Stati[grPercorso1][5] == svVuoto, "Metodo vuoto");
+                    Verifica(Stato(elMetodo) == svVuoto, "Metodo vuoto");
                 }
                 break;
             }

@@ -58,10 +58,10 @@ void Controlla(bool condizione, const char* cosa) {
 void StatoIniziale() {
     AzzeraSchema();
     AzzeraStoria();
-    ImpostaValore(grPartenza, 0, 44.4, svInserito);
-    ImpostaValore(grPartenza, 1, 8.9, svInserito);
-    ImpostaValore(grArrivo, 0, 40.7, svInserito);
-    ImpostaValore(grArrivo, 1, -74.0, svInserito);
+    ImpostaValore(elPaLa, 44.4, svInserito);
+    ImpostaValore(elPaLo, 8.9, svInserito);
+    ImpostaValore(elArLa, 40.7, svInserito);
+    ImpostaValore(elArLo, -74.0, svInserito);
     Schema().MarcheRegole[31] = 11;
     Descrizione() = "prima";
     SchemaSalvato() = false;
