@@ -22,8 +22,8 @@ TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
 TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
-    frmTast.reset();
-    frmMsg.reset();  // puts back the handler it replaced
+    frmTast.reset();  // puts back the handler it replaced
+    frmMsg.reset();   // likewise
     frmMarivo.reset();
 }
 
@@ -40,6 +40,7 @@ void TProgramma::Avvia() {
     frmMsg = std::make_unique<TfrmMsg>();
     if (opzioni.InstallaMessaggi) frmMsg->Installa();
     frmTast = std::make_unique<TfrmTast>();
+    if (opzioni.InstallaTastierino) frmTast->Installa();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };

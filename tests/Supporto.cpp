@@ -16,7 +16,25 @@ RegistratoreMessaggi::RegistratoreMessaggi() {
     });
 }
 
-RegistratoreMessaggi::~RegistratoreMessaggi() { ImpostaGestoreMessaggi(std::move(precedente)); }
+RegistratoreMessaggi::~RegistratoreMessaggi() {
+    ImpostaGestoreMessaggi(std::move(precedente));
+}
+
+TastierinoScritto::TastierinoScritto() {
+    precedente = ImpostaGestoreTastierino([this](const TRichiestaTastierino& r, double& valore) {
+        richieste.push_back(r);
+        if (risposte.empty()) return false;
+        const std::optional<double> risposta = risposte.front();
+        risposte.pop_front();
+        if (!risposta) return false;
+        valore = *risposta;
+        return true;
+    });
+}
+
+TastierinoScritto::~TastierinoScritto() {
+    ImpostaGestoreTastierino(std::move(precedente));
+}
 
 void AzzeraStatoProgramma() {
     ImpostaOsservatoreSchema(nullptr);
@@ -32,5 +50,9 @@ void AzzeraStatoProgramma() {
     MostraTestoMessaggio({});
 }
 
-void StatoPulito::SetUp() { AzzeraStatoProgramma(); }
-void StatoPulito::TearDown() { AzzeraStatoProgramma(); }
+void StatoPulito::SetUp() {
+    AzzeraStatoProgramma();
+}
+void StatoPulito::TearDown() {
+    AzzeraStatoProgramma();
+}

@@ -1,20 +1,22 @@
 #pragma once
-// Shared test helpers: a message recorder answering from a script, and a fixture that gives each
-// test a clean program state.
+// Shared test helpers: a message recorder and a keypad, each answering from a script, and a
+// fixture that gives each test a clean program state.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "schema/CanaleMessaggi.h"
+#include "schema/CanaleTastierino.h"
 
 // Installed for its lifetime: keeps every call and answers with the next scripted result, or with
 // the default button when the script is empty.
 class RegistratoreMessaggi {
-public:
+  public:
     RegistratoreMessaggi();
     ~RegistratoreMessaggi();
     RegistratoreMessaggi(const RegistratoreMessaggi&) = delete;
@@ -25,8 +27,28 @@ public:
     std::vector<TMessaggio> chiamate;
     std::deque<std::uint8_t> risposte;
 
-private:
+  private:
     TGestoreMessaggi precedente;
+};
+
+// Installed for its lifetime in place of the keypad: keeps every request and answers with the
+// next scripted value (accepted, as OK with a value that counts) or cancellation; with the script
+// empty it cancels. An accepted value clears SchemaSalvato, as every keypad entry does.
+class TastierinoScritto {
+  public:
+    TastierinoScritto();
+    ~TastierinoScritto();
+    TastierinoScritto(const TastierinoScritto&) = delete;
+    TastierinoScritto& operator=(const TastierinoScritto&) = delete;
+
+    void Rispondi(double valore) { risposte.emplace_back(valore); }
+    void Annulla() { risposte.emplace_back(std::nullopt); }
+
+    std::vector<TRichiestaTastierino> richieste;
+    std::deque<std::optional<double>> risposte;
+
+  private:
+    TGestoreTastierino precedente;
 };
 
 // Checks every field of a recorded message against the expected one.
@@ -43,7 +65,7 @@ inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
 // Resets the schema and its companions (and the other program records as they join) before and
 // after each test, and records messages.
 class StatoPulito : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     RegistratoreMessaggi messaggi;
