@@ -13,79 +13,17 @@
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_Icone.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
-#include "finestre/Mar_Tast.h"
-#include "schema/Angoli.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
+#include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
-
-// ---------------------------------------------------------------------------------------------
-// The edit rules.
-
-bool ElementoDigitabile(int gruppo, int elemento) {
-    if (!ElementoValido(gruppo, elemento)) return false;
-    if (gruppo == grPartenza || gruppo == grArrivo) return true;
-    return elemento <= 1;
-}
-
-bool ElementoOrtodromico(int gruppo, int elemento) {
-    return (gruppo == grPercorso1 || gruppo == grPercorso2) && elemento >= 2 && elemento <= 4;
-}
-
-bool ModificaConsentita(int gruppo, int elemento) {
-    if (ElementoValido(gruppo, elemento) && Calcolato(Schema().Stati[gruppo][elemento])) {
-        Messaggio("Marivo: Modifica", "!", "O", "O", "Non puoi modificare un valore calcolato", "",
-                  "");
-        return false;
-    }
-    return true;
-}
-
-TLimitiTastierino LimitiTastierino(int tipo) {
-    switch (tipo) {
-        case tvLatitudine:
-            return {-90, 90};
-        case tvLongitudine:
-            return {-180, 180};
-        case tvCammino:
-            return {1, 10800};
-        case tvIntervallo:
-            return {0.1, 999.999};
-        default:
-            return {};
-    }
-}
-
-bool CoordinateCoincidenti(int gruppo, int elemento, double valore) {
-    if ((gruppo != grPartenza && gruppo != grArrivo) || (elemento != 0 && elemento != 1)) {
-        return false;
-    }
-    const TSchema& s = Schema();
-    const int altro = gruppo == grPartenza ? grArrivo : grPartenza;
-    const int coordinata = elemento == 0 ? 1 : 0;
-    if (!Noto(s.Stati[altro][0]) || !Noto(s.Stati[altro][1]) ||
-        !Noto(s.Stati[gruppo][coordinata])) {
-        return false;
-    }
-    // Longitudes are compared across the 180° meridian too: 179°59'.9E and 179°59'.9W are one
-    // place.
-    auto differenza = [](int e, double a, double b) {
-        const double d = a - b;
-        return std::fabs(e == 1 ? NormalizzaLongitudine(d) : d);
-    };
-    constexpr double UnPrimo = 1.0 / 60;
-    return differenza(elemento, valore, s.Valori[altro][elemento]) < UnPrimo &&
-           differenza(coordinata, s.Valori[gruppo][coordinata], s.Valori[altro][coordinata]) <
-               UnPrimo;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Geometry of the window.
@@ -599,28 +537,7 @@ void TfrmMarivo::ImpostaDescrizione(const QString& testo) {
 // Editing.
 
 void TfrmMarivo::ModificaValore(int gruppo, int elemento) {
-    if (!ElementoDigitabile(gruppo, elemento)) return;
-    if (!ModificaConsentita(gruppo, elemento)) return;
-    TSchema& s = Schema();
-    const int tipo = TipoElemento(gruppo, elemento);
-    const bool nuovo = !Noto(s.Stati[gruppo][elemento]);
-    double v = s.Valori[gruppo][elemento];
-    const TLimitiTastierino limiti = LimitiTastierino(tipo);
-    if (!Tastierino(tipo, nuovo, 0, limiti.Minimo, limiti.Massimo, v)) return;
-    if ((tipo == tvLatitudine || tipo == tvLongitudine) &&
-        CoordinateCoincidenti(gruppo, elemento, v)) {
-        Messaggio("Marivo: Errore", "!", "O", "O",
-                  "Le coordinate di partenza e di arrivo coincidono.", "", "");
-        return;
-    }
-    RegistraModifica(gruppo, elemento);
-    ImpostaValore(gruppo, elemento, v, svInserito);
-    // The broken line no longer matches the passage: it is chosen again.
-    if (Noto(s.Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
-    if (Risolvi()) {
-        ImpostaValore(gruppo, elemento, s.ValoriPrecedenti[gruppo][elemento],
-                      s.StatiPrecedenti[gruppo][elemento]);
-    }
+    ModificaElemento(gruppo, elemento);
 }
 
 // ---------------------------------------------------------------------------------------------

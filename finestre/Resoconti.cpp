@@ -8,6 +8,7 @@
 #include "schema/Angoli.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Formato.h"
+#include "schema/Inserimento.h"
 #include "schema/Ortodromia.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
@@ -171,7 +172,6 @@ void OraDataAttuali() {
     }
     const double risposta = DataOraAttuale();
     const double giorno = std::floor(risposta);
-    ImpostaValore(elPaDataF, giorno, svInserito);
     // The time the user saw when answering: the dialog's clock may have moved on since the call.
     int ore = 0;
     int minuti = 0;
@@ -180,9 +180,10 @@ void OraDataAttuali() {
             ? ore + minuti / 60.0
             // A handler that showed no clock: the clock at the answer, whole minutes.
             : std::floor((risposta - giorno) * 24 * 60) / 60;
-    ImpostaValore(elPaOraF, ora, svInserito);
-    RegistraModifica(elPaOraF);
-    RegistraModifica(elPaDataF);
+    // Entered over whatever they held, computed or not; a failed solve has told the user and
+    // leaves them in place.
+    const TInserimento valori[] = {{elPaOraF, ora}, {elPaDataF, giorno}};
+    RegistraInseriti(valori);
     SchemaSalvato() = false;
     Risolvi();
 }

@@ -27,6 +27,7 @@
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Mar_Tast.h"
+#include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
@@ -479,41 +480,6 @@ TEST_F(FinestraPrincipale, CoordinateCoincidentiRifiutate) {
     EXPECT_EQ(Schema().Stati[3][0], svVuoto);
     EXPECT_EQ(StoriaModifiche()[0], TModifica{});
 }
-
-struct Coincidenza {
-    const char* nome;
-    int gruppo, elemento;
-    double valore;
-    std::array<std::optional<double>, 4> estremi;  // departure lat, lon, arrival lat, lon
-    bool atteso;
-    friend void PrintTo(const Coincidenza& c, std::ostream* os) { *os << c.nome; }
-};
-
-class Coincidenze : public StatoPulito, public ::testing::WithParamInterface<Coincidenza> {};
-
-TEST_P(Coincidenze, EntroUnPrimoInEntrambeLeCoordinate) {
-    const Coincidenza& c = GetParam();
-    const int posto[4][2] = {{0, 0}, {0, 1}, {3, 0}, {3, 1}};
-    for (int i = 0; i < 4; ++i) {
-        if (c.estremi[i]) Inserisci(posto[i][0], posto[i][1], *c.estremi[i]);
-    }
-    EXPECT_EQ(CoordinateCoincidenti(c.gruppo, c.elemento, c.valore), c.atteso);
-}
-
-const double P = 1.0 / 60;
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Coincidenze,
-    ::testing::Values(
-        Coincidenza{
-            "lat_arrivo_vicina", 3, 0, 44.4 + 0.9 * P, {{44.4, 8.9, {}, 8.9 + 0.9 * P}}, true},
-        Coincidenza{"lat_arrivo_lontana", 3, 0, 44.4 + 1.1 * P, {{44.4, 8.9, {}, 8.9}}, false},
-        Coincidenza{"lon_arrivo_ancora_vuota", 3, 0, 44.4, {{44.4, 8.9, {}, {}}}, false},
-        Coincidenza{"partenza_incompleta", 0, 1, 8.9, {{{}, {}, 44.4, 8.9}}, false},
-        Coincidenza{"lon_partenza_vicina", 0, 1, 8.9 - 0.5 * P, {{44.4, {}, 44.4, 8.9}}, true},
-        Coincidenza{"altra_coordinata_lontana", 0, 1, 8.9, {{44.4, {}, 45.4, 8.9}}, false},
-        Coincidenza{"oltre_il_meridiano_180", 3, 1, -179.999, {{10, 179.999, 10, {}}}, true},
-        Coincidenza{"non_una_coordinata", 1, 0, 10, {{10, 10, 10, 10}}, false},
-        Coincidenza{"valore_non_finito", 3, 0, std::nan(""), {{10, 10, {}, 10}}, false}));
 
 TEST_F(FinestraPrincipale, RisoluzioneFallitaRimetteIlValoreModificato) {
     Inserisci(2, 0, 2000);

@@ -25,7 +25,7 @@
 #include "punti/ParametriSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/CanaleMessaggi.h"
-#include "schema/Risolutore.h"
+#include "schema/Inserimento.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -69,9 +69,7 @@ void Verifica(bool condizione, const char* cosa) {
 }
 
 void Inserisci(int g, int e, double v) {
-    ImpostaValore(g, e, v, svInserito);
-    if (Noto(Stato(elMetodo))) ImpostaValore(elMetodo, 0, svVuoto);
-    Risolvi();
+    InserisciValore({g, e}, v);
 }
 
 void SchemaRisolto(Lettore& l, std::uint8_t modo) {
