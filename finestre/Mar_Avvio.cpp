@@ -8,6 +8,7 @@
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "finestre/StatoProgramma.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
@@ -28,6 +29,8 @@ TProgramma::~TProgramma() {
 }
 
 void TProgramma::Avvia() {
+    // Every record and hook at its start value before the windows install theirs.
+    AzzeraStatoProgramma();
     frmAttesa = std::make_unique<TfrmAttesa>();
     frmAttesa->Mostra();
 
@@ -51,7 +54,6 @@ void TProgramma::Avvia() {
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
-    AzzeraSchema();
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
     for (const std::uint8_t sezione : {siMarivo, siPunti, siCarta}) {
         LeggiImpostazioni(sezione, impostazioni);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "schema/Tempo.h"
 
@@ -31,7 +32,9 @@ double OrologioDiSistema() {
 void ImpostaCartellaProgramma(const std::string& cartella) {
     cartellaProgramma = ConSeparatore(cartella);
 }
-const std::string& CartellaProgramma() { return cartellaProgramma; }
+const std::string& CartellaProgramma() {
+    return cartellaProgramma;
+}
 
 void ImpostaCartellaArchivio(const std::string& cartella) {
     cartellaArchivio = ConSeparatore(cartella);
@@ -40,6 +43,10 @@ const std::string& CartellaArchivio() {
     return cartellaArchivio.empty() ? cartellaProgramma : cartellaArchivio;
 }
 
-void ImpostaOrologio(TOrologio nuovo) { orologio = std::move(nuovo); }
+TOrologio ImpostaOrologio(TOrologio nuovo) {
+    return std::exchange(orologio, std::move(nuovo));
+}
 
-double DataOraAttuale() { return orologio ? orologio() : OrologioDiSistema(); }
+double DataOraAttuale() {
+    return orologio ? orologio() : OrologioDiSistema();
+}

@@ -1,5 +1,7 @@
 #include "schema/Schema.h"
 
+#include <utility>
+
 namespace {
 
 TSchema schema;
@@ -23,8 +25,8 @@ bool& SchemaSalvato() {
     return schemaSalvato;
 }
 
-void ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
-    osservatore = std::move(nuovo);
+TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
+    return std::exchange(osservatore, std::move(nuovo));
 }
 
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {

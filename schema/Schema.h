@@ -122,7 +122,8 @@ bool& SchemaSalvato();
 
 // Told after ImpostaValore has written an element that has a label (all but group 2 element 5).
 using TOsservatoreSchema = std::function<void(int gruppo, int elemento)>;
-void ImpostaOsservatoreSchema(TOsservatoreSchema osservatore);
+// Installs the observer and gives back the one it replaces (empty for none).
+TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema osservatore);
 
 // The only way to write an element. A pair outside the record writes nothing.
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato);

@@ -1,10 +1,7 @@
 #include "Supporto.h"
 
-#include "carta/PuntiCarta.h"
-#include "punti/MetodiSpezzata.h"
-#include "punti/Spezzata.h"
+#include "finestre/StatoProgramma.h"
 #include "schema/Ambiente.h"
-#include "schema/Schema.h"
 
 RegistratoreMessaggi::RegistratoreMessaggi() {
     precedente = ImpostaGestoreMessaggi([this](const TMessaggio& m) {
@@ -36,18 +33,9 @@ TastierinoScritto::~TastierinoScritto() {
     ImpostaGestoreTastierino(std::move(precedente));
 }
 
-void AzzeraStatoProgramma() {
-    ImpostaOsservatoreSchema(nullptr);
-    AzzeraSchema();
-    AzzeraStoria();
-    Descrizione().clear();
-    SchemaSalvato() = false;
-    Spezzata() = TSpezzata{};
-    ValoriSpezzata() = TValoriSpezzata{};
-    ImpostaAscoltatoreSpezzata({});
-    AzzeraCarta();
+void AzzeraStatoDiProva() {
+    AzzeraStatoProgramma();
     ImpostaOrologio(nullptr);
-    MostraTestoMessaggio({});
 }
 
 void StatoPulito::SetUp() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "finestre/StatoProgramma.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/CanaleTastierino.h"
 
@@ -62,8 +63,8 @@ inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
     EXPECT_EQ(m.Nota, atteso.Nota);
 }
 
-// Resets the schema and its companions (and the other program records as they join) before and
-// after each test, and records messages.
+// Gives each test the program's start-up state (AzzeraStatoProgramma) and the system clock,
+// before and after it, and records messages.
 class StatoPulito : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -71,5 +72,5 @@ class StatoPulito : public ::testing::Test {
     RegistratoreMessaggi messaggi;
 };
 
-// Every program record back to its start-up state.
-void AzzeraStatoProgramma();
+// What StatoPulito does before and after each test.
+void AzzeraStatoDiProva();
