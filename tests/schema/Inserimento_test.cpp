@@ -137,14 +137,18 @@ TEST_F(PercorsoModifica, DueValoriPoiUnaSolaRisoluzione) {
     EXPECT_EQ(Stato(elRi), svCalcolato);
 }
 
-// Departure 10°N with Rv 0 and ml 3000 entered: the arrival lies at 60°N. Moving the departure to
-// 60°N 5°E would put it at 110°N: the solve fails and both coordinates go back.
-TEST_F(PercorsoModifica, UnaRisoluzioneFallitaRimetteEntrambiGliElementi) {
+// Departure 10°N 0° with Rv 0 and ml 3000 entered: the arrival lies at 60°N. Moving the departure
+// to 60°N puts it at 110°N, and the solve fails.
+void VersoNord() {
     ASSERT_TRUE(InserisciValore(elRv, 0));
     ASSERT_TRUE(InserisciValore(elMl, 3000));
     ASSERT_TRUE(InserisciValore(elPaLa, 10));
     ASSERT_TRUE(InserisciValore(elPaLo, 0));
     ASSERT_NEAR(Valore(elArLa), 60, 1e-9);
+}
+
+TEST_F(PercorsoModifica, UnaRisoluzioneFallitaRimetteEntrambiGliElementi) {
+    VersoNord();
     messaggi.chiamate.clear();
 
     const TInserimento valori[] = {{elPaLa, 60}, {elPaLo, 5}};
@@ -172,10 +176,7 @@ TEST_F(PercorsoModifica, UnaRisoluzioneFallitaRimetteEntrambiGliElementi) {
 }
 
 TEST_F(PercorsoModifica, UnElementoDueVolteTornaACioCheAvevaPrima) {
-    ASSERT_TRUE(InserisciValore(elRv, 0));
-    ASSERT_TRUE(InserisciValore(elMl, 3000));
-    ASSERT_TRUE(InserisciValore(elPaLa, 10));
-    ASSERT_TRUE(InserisciValore(elPaLo, 0));
+    VersoNord();
     const TInserimento valori[] = {{elPaLa, 20}, {elPaLa, 60}};
     EXPECT_FALSE(InserisciValori(valori));
     EXPECT_EQ(Valore(elPaLa), 10);

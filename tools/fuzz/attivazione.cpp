@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "finestre/StatoProgramma.h"
 #include "punti/FileSpezzata.h"
 #include "punti/MetodiSpezzata.h"
 #include "punti/ParametriSpezzata.h"
@@ -115,11 +116,7 @@ void Imposta(int m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
-    AzzeraSchema();
-    AzzeraStoria();
-    SchemaSalvato() = false;
-    Spezzata() = TSpezzata{};
-    ValoriSpezzata() = TValoriSpezzata{};
+    AzzeraStatoProgramma();
 
     Lettore l(dati, n);
     const std::uint8_t modo = l.Byte();
