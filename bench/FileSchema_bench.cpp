@@ -41,7 +41,7 @@ void BM_FileSchema_SalvaERipristinaAvvio(benchmark::State& stato) {
             stato.SkipWithError("the start pair did not go round");
             break;
         }
-        benchmark::DoNotOptimize(Schema().Valori[grArrivo][3]);
+        benchmark::DoNotOptimize(Valore(elArDataF));
     }
     ImpostaCartellaProgramma(precedente);
     std::error_code ec;

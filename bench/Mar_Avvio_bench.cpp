@@ -31,11 +31,11 @@ void Avvio(benchmark::State& stato) {
     ImpostaCartellaProgramma(cartella.path().toStdString());
     if (stato.range(0) == 1) {
         AzzeraSchema();
-        ImpostaValore(0, 0, 38.7, svInserito);
-        ImpostaValore(0, 1, -9.15, svInserito);
-        ImpostaValore(3, 0, 40.5, svInserito);
-        ImpostaValore(3, 1, -74, svInserito);
-        ImpostaValore(1, 1, 12, svInserito);
+        ImpostaValore(elPaLa, 38.7, svInserito);
+        ImpostaValore(elPaLo, -9.15, svInserito);
+        ImpostaValore(elArLa, 40.5, svInserito);
+        ImpostaValore(elArLo, -74, svInserito);
+        ImpostaValore(elVp, 12, svInserito);
         Risolvi();
         SalvaSchema(std::string(NomeAvvio), mfScrittura);
     }

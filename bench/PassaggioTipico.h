@@ -6,11 +6,11 @@
 #include "schema/Tempo.h"
 
 inline void InserisciPassaggio() {
-    ImpostaValore(grPartenza, 0, 44.4, svInserito);
-    ImpostaValore(grPartenza, 1, 8.9, svInserito);
-    ImpostaValore(grArrivo, 0, 40.7, svInserito);
-    ImpostaValore(grArrivo, 1, -74.0, svInserito);
-    ImpostaValore(grPercorso1, 1, 12, svInserito);
-    ImpostaValore(grPartenza, 2, 14.5, svInserito);
-    ImpostaValore(grPartenza, 3, static_cast<double>(GiornoDaData(2024, 3, 10)), svInserito);
+    ImpostaValore(elPaLa, 44.4, svInserito);
+    ImpostaValore(elPaLo, 8.9, svInserito);
+    ImpostaValore(elArLa, 40.7, svInserito);
+    ImpostaValore(elArLo, -74.0, svInserito);
+    ImpostaValore(elVp, 12, svInserito);
+    ImpostaValore(elPaOraF, 14.5, svInserito);
+    ImpostaValore(elPaDataF, static_cast<double>(GiornoDaData(2024, 3, 10)), svInserito);
 }

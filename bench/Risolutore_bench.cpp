@@ -17,7 +17,7 @@ void BM_Risolvi_AzzeraInserisciRisolvi(benchmark::State& stato) {
             stato.SkipWithError("the passage did not solve");
             break;
         }
-        benchmark::DoNotOptimize(Schema().Valori[3][3]);
+        benchmark::DoNotOptimize(Valore(elArDataF));
     }
     AzzeraSchema();
 }
@@ -35,7 +35,7 @@ void BM_Risolvi_SoloRisolvi(benchmark::State& stato) {
             stato.SkipWithError("the passage did not solve");
             break;
         }
-        benchmark::DoNotOptimize(Schema().Valori[3][3]);
+        benchmark::DoNotOptimize(Valore(elArDataF));
     }
     AzzeraSchema();
 }

@@ -5,11 +5,12 @@
 
 #include <cstdlib>
 
+#include "finestre/StatoProgramma.h"
 #include "punti/MetodiSpezzata.h"
 #include "punti/ParametriSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/CanaleMessaggi.h"
-#include "schema/Risolutore.h"
+#include "schema/Inserimento.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -17,23 +18,16 @@ namespace {
 
 void Passaggio() {
     ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
-    AzzeraSchema();
-    AzzeraStoria();
-    Spezzata() = TSpezzata{};
-    ValoriSpezzata() = TValoriSpezzata{};
-    const struct {
-        int g, e;
-        double v;
-    } voci[] = {{grPartenza, 0, 38.7},
-                {grPartenza, 1, -(9 + 8.0 / 60)},
-                {grArrivo, 0, 40.7},
-                {grArrivo, 1, -(74 + 1.0 / 60)},
-                {grPercorso1, 1, 12},
-                {grPartenza, 2, 8},
-                {grPartenza, 3, static_cast<double>(GiornoDaData(2024, 1, 10))}};
-    for (const auto& x : voci) {
-        ImpostaValore(x.g, x.e, x.v, svInserito);
-        if (Risolvi()) std::abort();
+    AzzeraStatoProgramma();
+    const TInserimento voci[] = {{elPaLa, 38.7},
+                                 {elPaLo, -(9 + 8.0 / 60)},
+                                 {elArLa, 40.7},
+                                 {elArLo, -(74 + 1.0 / 60)},
+                                 {elVp, 12},
+                                 {elPaOraF, 8},
+                                 {elPaDataF, static_cast<double>(GiornoDaData(2024, 1, 10))}};
+    for (const TInserimento& x : voci) {
+        if (!InserisciValore(x.Elemento, x.Valore)) std::abort();
     }
 }
 
@@ -41,7 +35,7 @@ void Passaggio() {
 void BM_AttivazioneAutomatica(benchmark::State& stato) {
     Passaggio();
     for (auto _ : stato) {
-        ImpostaValore(grPercorso1, 5, 0, svVuoto);
+        ImpostaValore(elMetodo, 0, svVuoto);
         if (AttivaSpezzata() != eaApplicato) stato.SkipWithError("non applicato");
         benchmark::DoNotOptimize(Spezzata().MlSpezzata);
     }

@@ -19,13 +19,6 @@ void AzzeraCarta() {
 
 namespace {
 
-// Elements of the schema the chart reads.
-constexpr int elLatitudine = 0;  // departure, arrival
-constexpr int elLongitudine = 1;
-constexpr int elLatitudineVertice = 3;  // grPercorso1: V1; grPercorso2: V2
-constexpr int elLongitudineVertice = 4;
-constexpr int elMetodo = 5;  // grPercorso1
-
 TPuntoCarta Punto(double latitudine, double longitudine, bool antiGreenwich) {
     return {XCarta(longitudine, antiGreenwich), YCarta(latitudine)};
 }
@@ -37,22 +30,19 @@ bool VerticeDefinito(double longitudine) {
 }  // namespace
 
 void CalcolaPuntiCarta() {
-    const auto& v = Schema().Valori;
     const TSpezzata& spezzata = Spezzata();
     const TStatoCarta& stato = StatoCarta();
     const bool ag = stato.AntiGreenwich;
     TPuntiCarta r;
 
-    r.Punti[0] = Punto(v[grPartenza][elLatitudine], v[grPartenza][elLongitudine], ag);
-    r.B = Punto(v[grArrivo][elLatitudine], v[grArrivo][elLongitudine], ag);
+    r.Punti[0] = Punto(Valore(elPaLa), Valore(elPaLo), ag);
+    r.B = Punto(Valore(elArLa), Valore(elArLo), ag);
 
-    r.VerticiDefiniti = VerticeDefinito(v[grPercorso1][elLongitudineVertice]) &&
-                        VerticeDefinito(v[grPercorso2][elLongitudineVertice]);
+    r.VerticiDefiniti = VerticeDefinito(Valore(elV1Lo)) && VerticeDefinito(Valore(elV2Lo));
     if (r.VerticiDefiniti) {
-        r.V1 = Punto(v[grPercorso1][elLatitudineVertice], v[grPercorso1][elLongitudineVertice], ag);
+        r.V1 = Punto(Valore(elV1La), Valore(elV1Lo), ag);
         // YCarta stays within ±24217, so the opposite always fits.
-        r.V2 = {XCarta(v[grPercorso2][elLongitudineVertice], ag),
-                static_cast<std::int16_t>(-r.V1.Y)};
+        r.V2 = {XCarta(Valore(elV2Lo), ag), static_cast<std::int16_t>(-r.V1.Y)};
     }
 
     const int n1 = spezzata.PuntiPrimaVertice;
@@ -82,9 +72,7 @@ void PreparaCarta() {
         stato.CentroX = 0.5;
         stato.CentroY = 0.5;
     }
-    const auto& v = Schema().Valori;
-    stato.AntiGreenwich =
-        ConvenzioneAntiGreenwich(v[grPartenza][elLongitudine], v[grArrivo][elLongitudine]);
-    stato.ModoSpezzata = ModoSpezzataDaMetodo(v[grPercorso1][elMetodo]);
+    stato.AntiGreenwich = ConvenzioneAntiGreenwich(Valore(elPaLo), Valore(elArLo));
+    stato.ModoSpezzata = ModoSpezzataDaMetodo(Valore(elMetodo));
     CalcolaPuntiCarta();
 }

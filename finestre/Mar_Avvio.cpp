@@ -8,6 +8,7 @@
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "finestre/StatoProgramma.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
@@ -22,12 +23,14 @@ TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
 TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
-    frmTast.reset();
-    frmMsg.reset();  // puts back the handler it replaced
+    frmTast.reset();  // puts back the handler it replaced
+    frmMsg.reset();   // likewise
     frmMarivo.reset();
 }
 
 void TProgramma::Avvia() {
+    // Every record and hook at its start value before the windows install theirs.
+    AzzeraStatoProgramma();
     frmAttesa = std::make_unique<TfrmAttesa>();
     frmAttesa->Mostra();
 
@@ -40,6 +43,7 @@ void TProgramma::Avvia() {
     frmMsg = std::make_unique<TfrmMsg>();
     if (opzioni.InstallaMessaggi) frmMsg->Installa();
     frmTast = std::make_unique<TfrmTast>();
+    if (opzioni.InstallaTastierino) frmTast->Installa();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
@@ -50,7 +54,6 @@ void TProgramma::Avvia() {
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
-    AzzeraSchema();
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
     for (const std::uint8_t sezione : {siMarivo, siPunti, siCarta}) {
         LeggiImpostazioni(sezione, impostazioni);

@@ -20,6 +20,8 @@ struct TOpzioniAvvio {
     // The message dialog becomes the handler of every Messaggio as soon as it exists (the program);
     // a test leaves its own recorder in place.
     bool InstallaMessaggi = true;
+    // Likewise the keypad for every Tastierino; a test may keep its own scripted keypad.
+    bool InstallaTastierino = true;
     // Ends the program with the exit code once the exit procedure has written the settings.
     // Empty: QCoreApplication::exit, which makes the event loop return to main().
     std::function<void(int codice)> Termina;

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_BarraStato.h"
@@ -20,73 +19,12 @@
 #include "finestre/Mar_PulsanteIcona.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
-#include "finestre/Mar_Tast.h"
-#include "schema/Angoli.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
+#include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
-
-// ---------------------------------------------------------------------------------------------
-// The edit rules.
-
-bool ElementoDigitabile(int gruppo, int elemento) {
-    if (!ElementoValido(gruppo, elemento)) return false;
-    if (gruppo == grPartenza || gruppo == grArrivo) return true;
-    return elemento <= 1;
-}
-
-bool ElementoOrtodromico(int gruppo, int elemento) {
-    return (gruppo == grPercorso1 || gruppo == grPercorso2) && elemento >= 2 && elemento <= 4;
-}
-
-bool ModificaConsentita(int gruppo, int elemento) {
-    if (ElementoValido(gruppo, elemento) && Calcolato(Schema().Stati[gruppo][elemento])) {
-        Messaggio("Marivo: Modifica", "!", "O", "O", "Non puoi modificare un valore calcolato", "",
-                  "");
-        return false;
-    }
-    return true;
-}
-
-TLimitiTastierino LimitiTastierino(int tipo) {
-    switch (tipo) {
-        case tvLatitudine:
-            return {-90, 90};
-        case tvLongitudine:
-            return {-180, 180};
-        case tvCammino:
-            return {1, 10800};
-        case tvIntervallo:
-            return {0.1, 999.999};
-        default:
-            return {};
-    }
-}
-
-bool CoordinateCoincidenti(int gruppo, int elemento, double valore) {
-    if ((gruppo != grPartenza && gruppo != grArrivo) || (elemento != 0 && elemento != 1)) {
-        return false;
-    }
-    const TSchema& s = Schema();
-    const int altro = gruppo == grPartenza ? grArrivo : grPartenza;
-    const int coordinata = elemento == 0 ? 1 : 0;
-    if (!Noto(s.Stati[altro][0]) || !Noto(s.Stati[altro][1]) ||
-        !Noto(s.Stati[gruppo][coordinata])) {
-        return false;
-    }
-    // Longitudes are compared across the 180° meridian too: 179°59'.9E and 179°59'.9W are one
-    // place.
-    auto differenza = [](int e, double a, double b) {
-        const double d = a - b;
-        return std::fabs(e == 1 ? NormalizzaLongitudine(d) : d);
-    };
-    constexpr double UnPrimo = 1.0 / 60;
-    return differenza(elemento, valore, s.Valori[altro][elemento]) < UnPrimo &&
-           differenza(coordinata, s.Valori[gruppo][coordinata], s.Valori[altro][coordinata]) <
-               UnPrimo;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Geometry of the window.
@@ -135,14 +73,6 @@ constexpr const char* NomeFileAvvio = "marivo.dat";
 int RigaElemento(int gruppo, int elemento) {
     return (gruppo == grPartenza || gruppo == grArrivo) ? RigheEstremi[elemento]
                                                         : RighePercorso[elemento];
-}
-
-bool Metodo(int gruppo, int elemento) {
-    return gruppo == grPercorso1 && elemento == 5;
-}
-
-std::int8_t Stato(int g, int e) {
-    return Schema().Stati[g][e];
 }
 
 QColor ColoreStato(std::int8_t stato) {
@@ -206,7 +136,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
         for (int e = 0; e < NumeroElementi; ++e) AggiornaEtichetta(g, e);
     }
     AzzeraStoria();
-    SelezionaElemento(0, 0);
+    SelezionaElemento(elPaLa.Gruppo, elPaLa.Elemento);
     hhSts->ImpostaTesto(1, suggerimenti->TestoMostrato());
     ColoreGradiente(true);
     DisponiFinestra(true, false);
@@ -490,7 +420,7 @@ void TfrmMarivo::CreaPannello() {
                                XDidascalia[g], y, TControllo{TRuolo::Didascalia, g, e});
             QLabel* v = nuovaEtichetta(NomiValori[g][e], QString(), XValore[g], y,
                                        TControllo{TRuolo::Valore, g, e});
-            if (Metodo(g, e)) {
+            if (TElemento{g, e} == elMetodo) {
                 v->setGeometry(XMetodo, y, LarghezzaMetodo, v->height());
                 v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             }
@@ -507,11 +437,12 @@ void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
     QLabel* l = valori[gruppo][elemento];
     if (!l) return;
     const TSchema& s = Schema();
-    const int tipo = Metodo(gruppo, elemento) ? tvMetodo : TipoElemento(gruppo, elemento);
+    const int tipo =
+        TElemento{gruppo, elemento} == elMetodo ? tvMetodo : TipoElemento(gruppo, elemento);
     const std::int8_t stato = s.Stati[gruppo][elemento];
     l->setText(Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato)));
     ColoreTesto(l, ColoreStato(stato));
-    if (!Metodo(gruppo, elemento)) {
+    if (TElemento{gruppo, elemento} != elMetodo) {
         l->adjustSize();
         l->resize(std::max(l->width(), LarghezzaMinimaValore[gruppo]), l->height());
     }
@@ -547,28 +478,7 @@ void TfrmMarivo::ImpostaDescrizione(const QString& testo) {
 // Editing.
 
 void TfrmMarivo::ModificaValore(int gruppo, int elemento) {
-    if (!ElementoDigitabile(gruppo, elemento)) return;
-    if (!ModificaConsentita(gruppo, elemento)) return;
-    TSchema& s = Schema();
-    const int tipo = TipoElemento(gruppo, elemento);
-    const bool nuovo = !Noto(s.Stati[gruppo][elemento]);
-    double v = s.Valori[gruppo][elemento];
-    const TLimitiTastierino limiti = LimitiTastierino(tipo);
-    if (!Tastierino(tipo, nuovo, 0, limiti.Minimo, limiti.Massimo, v)) return;
-    if ((tipo == tvLatitudine || tipo == tvLongitudine) &&
-        CoordinateCoincidenti(gruppo, elemento, v)) {
-        Messaggio("Marivo: Errore", "!", "O", "O",
-                  "Le coordinate di partenza e di arrivo coincidono.", "", "");
-        return;
-    }
-    RegistraModifica(gruppo, elemento);
-    ImpostaValore(gruppo, elemento, v, svInserito);
-    // The broken line no longer matches the passage: it is chosen again.
-    if (Noto(s.Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
-    if (Risolvi()) {
-        ImpostaValore(gruppo, elemento, s.ValoriPrecedenti[gruppo][elemento],
-                      s.StatiPrecedenti[gruppo][elemento]);
-    }
+    ModificaElemento(gruppo, elemento);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -781,33 +691,33 @@ void TfrmMarivo::closeEvent(QCloseEvent* evento) {
 QString TfrmMarivo::SuggerimentoEtichetta(const TControllo& c) const {
     const int g = c.Gruppo;
     const int e = c.Elemento;
+    const TElemento x{g, e};
     switch (c.Ruolo) {
         case TRuolo::Didascalia:
             return Testo(NomeValore(g, e));
         case TRuolo::Valore:
-            if (Metodo(g, e)) {
-                return Noto(Stato(g, e)) ? QStringLiteral(
-                                               "[Click] Richiami il modulo Punti; [Click-Ds] "
-                                               "Visualizzi il riepilogo della spezzata.")
-                                         : QStringLiteral("Richiami il modulo Punti");
+            if (x == elMetodo) {
+                return Noto(Stato(x)) ? QStringLiteral(
+                                            "[Click] Richiami il modulo Punti; [Click-Ds] "
+                                            "Visualizzi il riepilogo della spezzata.")
+                                      : QStringLiteral("Richiami il modulo Punti");
             }
             if (ElementoOrtodromico(g, e)) {
-                return Noto(Stato(g, e)) ? QStringLiteral(
-                                               "[Click] Visualizzi il modulo Punti; [Click-Ds] "
-                                               "Visualizzi altri formati.")
-                                         : QStringLiteral("[Click] Visualizzi il modulo Punti");
+                return Noto(Stato(x)) ? QStringLiteral(
+                                            "[Click] Visualizzi il modulo Punti; [Click-Ds] "
+                                            "Visualizzi altri formati.")
+                                      : QStringLiteral("[Click] Visualizzi il modulo Punti");
             }
-            if (Inserito(Stato(g, e))) {
+            if (Inserito(Stato(x))) {
                 return QStringLiteral(
                     "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
             }
-            if (Calcolato(Stato(g, e)))
-                return QStringLiteral("[Click-Ds] Visualizzi altri formati");
+            if (Calcolato(Stato(x))) return QStringLiteral("[Click-Ds] Visualizzi altri formati");
             return QStringLiteral("[Click] Inserisci un nuovo valore");
         case TRuolo::Gruppo:
             if (g == 1) {
                 QString testo = QStringLiteral("[Click] Selezioni per la copia");
-                if (Calcolato(Stato(grPercorso2, 2))) {
+                if (Calcolato(Stato(elMo))) {
                     testo += QStringLiteral("; [Click-Ds] Visualizzi DLat, DLon e DLatC.");
                 }
                 return testo;
@@ -825,11 +735,12 @@ void TfrmMarivo::Clic(const TControllo& c, Qt::MouseButton pulsante) {
     const bool centrale = pulsante == Qt::MiddleButton;
     switch (c.Ruolo) {
         case TRuolo::Valore:
-            if (Metodo(g, e)) {
+            if (TElemento{g, e} == elMetodo) {
                 if (sinistro) {
                     Punti();
                 } else {
-                    AltriFormati(grPercorso1, 5);  // the summary, when there is a broken line
+                    AltriFormati(elMetodo.Gruppo,
+                                 elMetodo.Elemento);  // the summary, when there is a broken line
                 }
             } else if (ElementoDigitabile(g, e)) {
                 SelezionaElemento(g, e);
@@ -869,8 +780,8 @@ void TfrmMarivo::DoppioClic(const TControllo& c) {
     // The first click of the pair has selected the element already; a double click that arrives
     // alone (from an input method or a test) selects it too.
     if (selezione != TSelezione{c.Gruppo, c.Elemento}) SelezionaElemento(c.Gruppo, c.Elemento);
-    if (Metodo(c.Gruppo, c.Elemento)) {
-        AltriFormati(grPercorso1, 5);
+    if (TElemento{c.Gruppo, c.Elemento} == elMetodo) {
+        AltriFormati(elMetodo.Gruppo, elMetodo.Elemento);
     } else if (ElementoDigitabile(c.Gruppo, c.Elemento)) {
         ModificaValore(selezione.Gruppo, selezione.Elemento);
     } else {

@@ -23,32 +23,6 @@ class TBarraStato;
 class TPulsanteIcona;
 class TSuggerimenti;
 
-// ---------------------------------------------------------------------------------------------
-// The edit rules, which need no window (the ports dialog applies them too).
-
-// The elements the user keys in: groups 0 and 3, and elements 0 and 1 of groups 1 and 2.
-bool ElementoDigitabile(int gruppo, int elemento);
-// The great-circle elements, written by the solver only: elements 2, 3 and 4 of groups 1 and 2.
-bool ElementoOrtodromico(int gruppo, int elemento);
-
-// False, after telling the user, when the element holds a computed value.
-bool ModificaConsentita(int gruppo, int elemento);
-
-// The keypad's limits for a kind: latitude −90..90, longitude −180..180, distance 1..10800, time
-// interval 0.1..999.999; 0..0 (no limits) for the other kinds.
-struct TLimitiTastierino {
-    double Minimo = 0;
-    double Massimo = 0;
-};
-TLimitiTastierino LimitiTastierino(int tipo);
-
-// For a latitude or longitude (element 0 or 1) of departure or arrival (group 0 or 3): true when
-// the new value would put both ends within one minute of arc of each other in both coordinates,
-// all four coordinates concerned being known.
-bool CoordinateCoincidenti(int gruppo, int elemento, double valore);
-
-// ---------------------------------------------------------------------------------------------
-
 // What the other windows do for the main window's commands; set by the start-up code once they
 // exist. An empty entry does nothing (Punti and Carta still say when there is nothing to show).
 struct TCollegamentiMarivo {
@@ -85,6 +59,7 @@ class TfrmMarivo : public QMainWindow {
     // Selection and editing.
     TSelezione Selezione() const { return selezione; }
     void SelezionaElemento(int gruppo, int elemento);
+    // The edit of one element through the keypad (ModificaElemento, schema/Inserimento.h).
     void ModificaValore(int gruppo, int elemento);
 
     // Copy states of the three group captions (departure, route, arrival).

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <algorithm>
-#include <vector>
 
 #include "finestre/CampiTastierino.h"
 #include "finestre/Mar_Stile.h"
@@ -69,11 +68,6 @@ QAbstractSpinBox::StepEnabled TCampoNumerico::stepEnabled() const {
 // TfrmTast
 
 namespace {
-
-std::vector<TfrmTast*>& Istanze() {
-    static std::vector<TfrmTast*> istanze;
-    return istanze;
-}
 
 QLabel* NuovaEtichetta(QWidget* padre, const char* nome, const QRect& r) {
     QLabel* l = NuovaEtichetta(padre, nome, QString());
@@ -167,17 +161,22 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
     // The dialog sees every key before its controls.
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-
-    Istanze().push_back(this);
 }
 
 TfrmTast::~TfrmTast() {
-    auto& istanze = Istanze();
-    istanze.erase(std::remove(istanze.begin(), istanze.end(), this), istanze.end());
+    if (installato) ImpostaGestoreTastierino(std::move(precedente));
 }
 
-TfrmTast* TfrmTast::Attivo() {
-    return Istanze().empty() ? nullptr : Istanze().back();
+void TfrmTast::Installa() {
+    if (installato) return;
+    installato = true;
+    precedente = ImpostaGestoreTastierino([this](const TRichiestaTastierino& r, double& valore) {
+        if (!isVisible()) {
+            return Esegui(r.Tipo, r.Nuovo, r.Riferimento, r.Minimo, r.Massimo, valore);
+        }
+        TfrmTast proprio(this);
+        return proprio.Esegui(r.Tipo, r.Nuovo, r.Riferimento, r.Minimo, r.Massimo, valore);
+    });
 }
 
 bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
@@ -241,7 +240,6 @@ bool TfrmTast::Esegui(int Tipo, bool Nuovo, double Riferimento, double Minimo, d
     if (!Prepara(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore)) return false;
     if (exec() != QDialog::Accepted) return false;
     if (!ValoreCambiato(nuovo, Valore, valore)) return false;
-    SchemaSalvato() = false;
     Valore = valore;
     return true;
 }
@@ -341,20 +339,6 @@ bool TfrmTast::eventFilter(QObject* oggetto, QEvent* evento) {
         return invioOEsc;
     }
     return TastoRilasciato(tasto);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-bool Tastierino(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
-                double& Valore) {
-    TfrmTast* tastierino = TfrmTast::Attivo();
-    if (tastierino && !tastierino->isVisible()) {
-        return tastierino->Esegui(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore);
-    }
-    // No keypad yet, or one already open (an entry asked for from inside an entry): a keypad of
-    // its own for this call.
-    TfrmTast proprio(tastierino);
-    return proprio.Esegui(Tipo, Nuovo, Riferimento, Minimo, Massimo, Valore);
 }
 
 void TfrmTast::ColoreGradiente(bool gradiente) {

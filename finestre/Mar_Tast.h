@@ -1,8 +1,8 @@
 #pragma once
 // The keypad: the one modal dialog through which every value typed by the user passes. The caller
-// names the kind, new value or change, the limits and the current value; Tastierino hands back the
-// new value. The dialog never touches the schema, apart from clearing SchemaSalvato on a true
-// result.
+// names the kind, new value or change, the limits and the current value; Tastierino
+// (schema/CanaleTastierino.h) hands back the new value once the dialog is installed as its
+// handler. The dialog never touches the schema.
 
 #include <QAbstractSpinBox>
 #include <QDialog>
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
+
+#include "schema/CanaleTastierino.h"
 
 class QLabel;
 class QPushButton;
@@ -54,9 +56,6 @@ class TfrmTast : public QDialog {
     TfrmTast(const TfrmTast&) = delete;
     TfrmTast& operator=(const TfrmTast&) = delete;
 
-    // The keypad the program created (the last one alive), or nullptr.
-    static TfrmTast* Attivo();
-
     // Sets up one opening (fields, texts, colours, Reset values) without showing the dialog.
     // False, with nothing changed, for a kind outside 0..8.
     bool Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
@@ -65,6 +64,11 @@ class TfrmTast : public QDialog {
     // (see Tastierino); Valore is written only then.
     bool Esegui(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
                 double& Valore);
+
+    // Makes this dialog the handler of Tastierino; the destructor puts back the previous handler.
+    // Called once by the start-up code. An entry asked for while this dialog is open (from inside
+    // an entry) gets a keypad of its own for that call.
+    void Installa();
 
     // The value composed by the last successful OK.
     double ValoreComposto() const { return valore; }
@@ -112,13 +116,7 @@ class TfrmTast : public QDialog {
     // Keys pressed while the keypad had them: a release acts only after its own press, so the
     // release of a key that closed a message (or opened the keypad) does nothing here.
     std::set<int> tastiPremuti;
-};
 
-// The keypad entry of one value. Tipo: TTipoValore 0..8 (any other kind returns false at once).
-// Nuovo: the element had no value ("Tastierino: Inserimento") or is being changed ("Tastierino:
-// Modifica"). Minimo..Massimo bound the value of kinds 0, 1, 6, 7, 8; a non-zero Riferimento asks
-// for a range text built from them. Valore: in, the value shown; out, the new value, written only
-// on a true result. True when the user pressed OK, every check passed, and the value is new or
-// differs from the old one by at least 0.000001; a true result clears SchemaSalvato.
-bool Tastierino(int Tipo, bool Nuovo, double Riferimento, double Minimo, double Massimo,
-                double& Valore);
+    bool installato = false;
+    TGestoreTastierino precedente;
+};

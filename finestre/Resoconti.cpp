@@ -8,6 +8,7 @@
 #include "schema/Angoli.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Formato.h"
+#include "schema/Inserimento.h"
 #include "schema/Ortodromia.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
@@ -26,66 +27,60 @@ constexpr const char* Didascalie[NumeroGruppi][NumeroElementi] = {
 
 constexpr const char* MarcaInserito = " \u00B9";  // the superscript one
 
-std::int8_t Stato(int g, int e) {
-    return Schema().Stati[g][e];
-}
-double Valore(int g, int e) {
-    return Schema().Valori[g][e];
-}
-
 // The label text of an element.
-std::string TestoEtichetta(int g, int e) {
-    return FormattaValore(TipoElemento(g, e), Valore(g, e), Stato(g, e));
+std::string TestoEtichetta(TElemento x) {
+    return FormattaValore(TipoElemento(x.Gruppo, x.Elemento), Valore(x), Stato(x));
 }
 
 // The decimal text of an element; an empty one shows its kind's empty-value text instead, as every
 // line of the report does for an empty element.
-std::string TestoDecimale(int g, int e) {
-    if (!Noto(Stato(g, e))) return TestoEtichetta(g, e);
-    return FormatoDecimale(TipoElemento(g, e), g, e);
+std::string TestoDecimale(TElemento x) {
+    if (!Noto(Stato(x))) return TestoEtichetta(x);
+    return FormatoDecimale(TipoElemento(x.Gruppo, x.Elemento), x.Gruppo, x.Elemento);
 }
 
 // What follows a value: its derived text when the group is copied with its formats, then the
 // entered mark. An empty element has no derived text to give (it would describe a zero that is not
 // a value).
-std::string Suffisso(int g, int e, TCopiaGruppo copia) {
+std::string Suffisso(TElemento x, TCopiaGruppo copia) {
     std::string s;
-    if (copia == cgFormati && Noto(Stato(g, e))) {
-        s += " (" + FormatoDerivato(TipoElemento(g, e), g, e) + ")";
+    if (copia == cgFormati && Noto(Stato(x))) {
+        s += " (" + FormatoDerivato(TipoElemento(x.Gruppo, x.Elemento), x.Gruppo, x.Elemento) + ")";
     }
-    if (Inserito(Stato(g, e))) s += MarcaInserito;
+    if (Inserito(Stato(x))) s += MarcaInserito;
     return s;
 }
 
+// One line: the element's caption, " = ", its text and what follows it.
 void RigaValore(std::vector<std::string>& righe, const std::string& rientro,
-                const std::string& didascalia, const std::string& valore, int g, int e,
-                TCopiaGruppo copia) {
-    righe.push_back(rientro + didascalia + " = " + valore + Suffisso(g, e, copia));
+                const std::string& valore, TElemento x, TCopiaGruppo copia) {
+    righe.push_back(rientro + Didascalie[x.Gruppo][x.Elemento] + " = " + valore +
+                    Suffisso(x, copia));
 }
 
-void Estremo(std::vector<std::string>& righe, const char* intestazione, int g, TCopiaGruppo copia) {
+void RigheEstremo(std::vector<std::string>& righe, const char* intestazione, int g,
+                  TCopiaGruppo copia) {
     righe.emplace_back(intestazione);
     for (int e = 0; e < NumeroElementi; ++e) {
-        RigaValore(righe, "\t", Didascalie[g][e], TestoEtichetta(g, e), g, e, copia);
+        RigaValore(righe, "\t", TestoEtichetta({g, e}), {g, e}, copia);
     }
 }
 
 void Percorso(std::vector<std::string>& righe, TCopiaGruppo copia) {
     righe.emplace_back("PERCORSO:");
     righe.emplace_back("Lossodromia");
-    RigaValore(righe, "\t", "Rv", TestoEtichetta(1, 0), 1, 0, copia);
-    RigaValore(righe, "\t", "Vp", TestoDecimale(1, 1), 1, 1, copia);
-    for (int e = 0; e <= 1; ++e) {
-        RigaValore(righe, "\t", Didascalie[2][e], TestoDecimale(2, e), 2, e, copia);
-    }
+    RigaValore(righe, "\t", TestoEtichetta(elRv), elRv, copia);
+    RigaValore(righe, "\t", TestoDecimale(elVp), elVp, copia);
+    RigaValore(righe, "\t", TestoDecimale(elMl), elMl, copia);
+    RigaValore(righe, "\t", TestoDecimale(elDt), elDt, copia);
     righe.emplace_back("Ortodromia");
-    RigaValore(righe, "\t", "Ri", TestoEtichetta(1, 2), 1, 2, copia);
-    RigaValore(righe, "\t", "mo", TestoDecimale(2, 2), 2, 2, copia);
-    for (const int g : {1, 2}) {
-        righe.emplace_back(g == 1 ? "\tV1" : "\tV2");
-        for (int e = 3; e <= 4; ++e) {
-            RigaValore(righe, "\t\t", Didascalie[g][e], TestoEtichetta(g, e), g, e, copia);
-        }
+    RigaValore(righe, "\t", TestoEtichetta(elRi), elRi, copia);
+    RigaValore(righe, "\t", TestoDecimale(elMo), elMo, copia);
+    for (const auto& [intestazione, lat, lon] :
+         {std::tuple{"\tV1", elV1La, elV1Lo}, std::tuple{"\tV2", elV2La, elV2Lo}}) {
+        righe.emplace_back(intestazione);
+        RigaValore(righe, "\t\t", TestoEtichetta(lat), lat, copia);
+        RigaValore(righe, "\t\t", TestoEtichetta(lon), lon, copia);
     }
 }
 
@@ -122,9 +117,9 @@ bool CopiaSchema(const std::array<TCopiaGruppo, 3>& copia, std::string& testo) {
         return false;
     }
     std::vector<std::string> righe;
-    if (copia[0] != cgEsclusa) Estremo(righe, "PARTENZA: ", grPartenza, copia[0]);
+    if (copia[0] != cgEsclusa) RigheEstremo(righe, "PARTENZA: ", grPartenza, copia[0]);
     if (copia[1] != cgEsclusa) Percorso(righe, copia[1]);
-    if (copia[2] != cgEsclusa) Estremo(righe, "ARRIVO: ", grArrivo, copia[2]);
+    if (copia[2] != cgEsclusa) RigheEstremo(righe, "ARRIVO: ", grArrivo, copia[2]);
     righe.emplace_back("_______");
     righe.emplace_back("\u00B9  Valore inserito");
     std::string t;
@@ -138,27 +133,28 @@ TApriRiepilogo ImpostaApriRiepilogo(TApriRiepilogo apri) {
 }
 
 void AltriFormati(int gruppo, int elemento) {
-    if (!ElementoValido(gruppo, elemento) || (gruppo == grPercorso2 && elemento == 5)) return;
-    if (gruppo == grPercorso1 && elemento == 5) {
-        if (Noto(Stato(gruppo, elemento)) && apriRiepilogo) apriRiepilogo();
+    const TElemento x{gruppo, elemento};
+    if (!ElementoValido(x) || x == elDLonPNrPt) return;
+    if (x == elMetodo) {
+        if (Noto(Stato(x)) && apriRiepilogo) apriRiepilogo();
         return;
     }
-    if (!Noto(Stato(gruppo, elemento))) return;
+    if (!Noto(Stato(x))) return;
     const int tipo = TipoElemento(gruppo, elemento);
     Messaggio("Marivo: Altri formati", "I", "O", "O", FormatoDecimale(tipo, gruppo, elemento),
               FormatoDerivato(tipo, gruppo, elemento), "");
 }
 
 void DettaglioPercorso() {
-    if (!Calcolato(Stato(1, 2))) return;
+    if (!Calcolato(Stato(elRi))) return;
     // A zero saving (a meridian, the equator) is written as 0 rather than as no number at all.
     const std::string testata =
         std::string(VerticeTraPartenzaArrivo() ? "Vertice interno" : "Vertice esterno") +
-        "; Risparmio (ml-mo) = " + FormattaNumero(Valore(2, 0) - Valore(2, 2), "#.###;-#.###;0") +
+        "; Risparmio (ml-mo) = " + FormattaNumero(Valore(elMl) - Valore(elMo), "#.###;-#.###;0") +
         " miglia";
-    const double dLat = Valore(3, 0) - Valore(0, 0);
-    const double dLon = NormalizzaLongitudine(Valore(3, 1) - Valore(0, 1));
-    const double dLatC = LatitudineCrescente(Valore(3, 0)) - LatitudineCrescente(Valore(0, 0));
+    const double dLat = Valore(elArLa) - Valore(elPaLa);
+    const double dLon = NormalizzaLongitudine(Valore(elArLo) - Valore(elPaLo));
+    const double dLatC = LatitudineCrescente(Valore(elArLa)) - LatitudineCrescente(Valore(elPaLa));
     const std::string testo = "DLat= " + Differenza(dLat, " Nord", " Sud") + "\r" +
                               "DLon= " + Differenza(dLon, " Est", " Ovest") + "; " +
                               LongitudineInTempo(dLon) + "\r" +
@@ -176,7 +172,6 @@ void OraDataAttuali() {
     }
     const double risposta = DataOraAttuale();
     const double giorno = std::floor(risposta);
-    ImpostaValore(grPartenza, 3, giorno, svInserito);
     // The time the user saw when answering: the dialog's clock may have moved on since the call.
     int ore = 0;
     int minuti = 0;
@@ -185,9 +180,10 @@ void OraDataAttuali() {
             ? ore + minuti / 60.0
             // A handler that showed no clock: the clock at the answer, whole minutes.
             : std::floor((risposta - giorno) * 24 * 60) / 60;
-    ImpostaValore(grPartenza, 2, ora, svInserito);
-    RegistraModifica(grPartenza, 2);
-    RegistraModifica(grPartenza, 3);
+    // Entered over whatever they held, computed or not; a failed solve has told the user and
+    // leaves them in place.
+    const TInserimento valori[] = {{elPaOraF, ora}, {elPaDataF, giorno}};
+    RegistraInseriti(valori);
     SchemaSalvato() = false;
     Risolvi();
 }

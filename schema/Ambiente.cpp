@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "schema/Tempo.h"
 
@@ -50,8 +51,8 @@ const std::string& CartellaArchivio() {
     return cartellaArchivio.empty() ? cartellaProgramma : cartellaArchivio;
 }
 
-void ImpostaOrologio(TOrologio nuovo) {
-    orologio = std::move(nuovo);
+TOrologio ImpostaOrologio(TOrologio nuovo) {
+    return std::exchange(orologio, std::move(nuovo));
 }
 
 double DataOraAttuale() {

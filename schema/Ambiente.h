@@ -23,6 +23,7 @@ const std::string& CartellaArchivio();
 
 // The current local date-time as day number + hours / 24 (day 1 = 1 January of year 1).
 using TOrologio = std::function<double()>;
-// An empty clock puts back the system clock.
-void ImpostaOrologio(TOrologio orologio);
+// An empty clock puts back the system clock. Gives back the clock it replaces (empty for the
+// system clock).
+TOrologio ImpostaOrologio(TOrologio orologio);
 double DataOraAttuale();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -377,8 +378,8 @@ bool CompletaScritture(const std::vector<std::string>& percorsi) {
     return Completa(percorsi);
 }
 
-void ImpostaSondaScrittura(TSondaScrittura sonda) {
-    Sonda() = std::move(sonda);
+TSondaScrittura ImpostaSondaScrittura(TSondaScrittura sonda) {
+    return std::exchange(Sonda(), std::move(sonda));
 }
 
 bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco) {

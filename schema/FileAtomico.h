@@ -70,4 +70,5 @@ bool FileEsiste(const std::string& percorso);
 // Answering false makes that step fail as if the system had refused it; a test that stops the
 // process inside the call leaves the files as a crash at that step would. Empty: no probe.
 using TSondaScrittura = std::function<bool(int passo, std::string_view azione)>;
-void ImpostaSondaScrittura(TSondaScrittura sonda);
+// Returns the probe it replaces.
+TSondaScrittura ImpostaSondaScrittura(TSondaScrittura sonda);

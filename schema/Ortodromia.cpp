@@ -106,10 +106,9 @@ void OrtodromiaInversa(double latP, double lonP, double latA, double lonA, doubl
 }
 
 bool VerticeTraPartenzaArrivo() {
-    const TSchema& s = Schema();
-    const double lonP = s.Valori[grPartenza][1];
-    const double lonA = s.Valori[grArrivo][1];
-    const double lonV = s.Valori[grPercorso1][4];
+    const double lonP = Valore(elPaLo);
+    const double lonA = Valore(elArLo);
+    const double lonV = Valore(elV1Lo);
     if (lonV == LongitudineIndefinita) return false;
     const double dA = NormalizzaLongitudine(lonA - lonP);
     const double dV = NormalizzaLongitudine(lonV - lonP);

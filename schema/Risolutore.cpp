@@ -14,11 +14,6 @@
 
 namespace {
 
-struct TElemento {
-    int Gruppo = -1;
-    int Elemento = -1;
-};
-
 constexpr int MassimoBersagli = 6;
 
 // What a rule's computation gives back: the targets' values in the rule's storing order, and the
@@ -35,23 +30,12 @@ struct TRegola {
     bool BersagliLiberi;  // condition (a): every target empty or computed
     std::span<const TElemento> Bersagli;
     std::span<const TElemento> Sorgenti;
-    TEsito (*Calcolo)(const TSchema&);
+    TEsito (*Calcolo)();
 };
 
-constexpr TElemento PaLa{0, 0}, PaLo{0, 1}, PaOraF{0, 2}, PaDataF{0, 3}, PaOraG{0, 4},
-    PaDataG{0, 5};
-constexpr TElemento ArLa{3, 0}, ArLo{3, 1}, ArOraF{3, 2}, ArDataF{3, 3}, ArOraG{3, 4},
-    ArDataG{3, 5};
-constexpr TElemento Rv{1, 0}, Vp{1, 1}, Ri{1, 2}, V1La{1, 3}, V1Lo{1, 4};
-constexpr TElemento Ml{2, 0}, Dt{2, 1}, Mo{2, 2}, V2La{2, 3}, V2Lo{2, 4};
-
-double Valore(const TSchema& s, TElemento x) {
-    return s.Valori[x.Gruppo][x.Elemento];
-}
-
 // date + hours / 24 of an end, from its time element and the date element that follows it.
-double DataOra(const TSchema& s, TElemento ora) {
-    return UnisciDataOra(s.Valori[ora.Gruppo][ora.Elemento + 1], Valore(s, ora));
+double DataOra(TElemento ora) {
+    return UnisciDataOra(Valore({ora.Gruppo, ora.Elemento + 1}), Valore(ora));
 }
 
 // A date-time result is stored as time, then date.
@@ -62,111 +46,111 @@ TEsito EsitoDataOra(bool valido, double dataOra, TElemento fuoriCampo) {
 }
 
 // Rules 1 to 4: an end's date-time moved between local and Greenwich time by its zone.
-TEsito CambioFuso(const TSchema& s, bool (*cambio)(double, double, double&), TElemento ora,
-                  TElemento longitudine, TElemento fuoriCampo) {
+TEsito CambioFuso(bool (*cambio)(double, double, double&), TElemento ora, TElemento longitudine,
+                  TElemento fuoriCampo) {
     double risultato = 0;
-    const bool ok = cambio(DataOra(s, ora), Valore(s, longitudine), risultato);
+    const bool ok = cambio(DataOra(ora), Valore(longitudine), risultato);
     return EsitoDataOra(ok, risultato, fuoriCampo);
 }
 
-TEsito Regola1(const TSchema& s) {
-    return CambioFuso(s, GreenwichDaLocale, PaOraF, PaLo, PaDataG);
+TEsito Regola1() {
+    return CambioFuso(GreenwichDaLocale, elPaOraF, elPaLo, elPaDataG);
 }
-TEsito Regola2(const TSchema& s) {
-    return CambioFuso(s, GreenwichDaLocale, ArOraF, ArLo, ArDataG);
+TEsito Regola2() {
+    return CambioFuso(GreenwichDaLocale, elArOraF, elArLo, elArDataG);
 }
-TEsito Regola3(const TSchema& s) {
-    return CambioFuso(s, LocaleDaGreenwich, PaOraG, PaLo, PaDataF);
+TEsito Regola3() {
+    return CambioFuso(LocaleDaGreenwich, elPaOraG, elPaLo, elPaDataF);
 }
-TEsito Regola4(const TSchema& s) {
-    return CambioFuso(s, LocaleDaGreenwich, ArOraG, ArLo, ArDataF);
-}
-
-TEsito Regola5(const TSchema& s) {
-    double ml = Valore(s, Ml), vp = Valore(s, Vp), dt = 0;
-    const bool ok = CamminoVelocitaTempo(ml, vp, dt);
-    return {ok, {dt}, Dt};
+TEsito Regola4() {
+    return CambioFuso(LocaleDaGreenwich, elArOraG, elArLo, elArDataF);
 }
 
-TEsito Regola6(const TSchema& s) {
-    double ml = 0, vp = Valore(s, Vp), dt = Valore(s, Dt);
+TEsito Regola5() {
+    double ml = Valore(elMl), vp = Valore(elVp), dt = 0;
     const bool ok = CamminoVelocitaTempo(ml, vp, dt);
-    return {ok, {ml}, Ml};
+    return {ok, {dt}, elDt};
 }
 
-TEsito Regola7(const TSchema& s) {
-    double ml = Valore(s, Ml), vp = 0, dt = Valore(s, Dt);
+TEsito Regola6() {
+    double ml = 0, vp = Valore(elVp), dt = Valore(elDt);
     const bool ok = CamminoVelocitaTempo(ml, vp, dt);
-    return {ok, {vp}, Vp};
+    return {ok, {ml}, elMl};
+}
+
+TEsito Regola7() {
+    double ml = Valore(elMl), vp = 0, dt = Valore(elDt);
+    const bool ok = CamminoVelocitaTempo(ml, vp, dt);
+    return {ok, {vp}, elVp};
 }
 
 // TempoPartenzaArrivo computes the first of departure, arrival, interval that is 0. A source
 // date-time of exactly 0 (possible only in a record read from a file) would make it compute the
 // wrong quantity and report success; 0 lies before DataMinima, so it is out of range here.
-TEsito Regola8(const TSchema& s) {
-    double p = DataOra(s, PaOraG), dt = Valore(s, Dt), a = 0;
+TEsito Regola8() {
+    double p = DataOra(elPaOraG), dt = Valore(elDt), a = 0;
     const bool ok = p != 0 && TempoPartenzaArrivo(p, dt, a);
-    return EsitoDataOra(ok, a, ArDataG);
+    return EsitoDataOra(ok, a, elArDataG);
 }
 
-TEsito Regola9(const TSchema& s) {
-    double p = DataOra(s, PaOraG), dt = 0, a = DataOra(s, ArOraG);
+TEsito Regola9() {
+    double p = DataOra(elPaOraG), dt = 0, a = DataOra(elArOraG);
     const bool ok = p != 0 && a != 0 && TempoPartenzaArrivo(p, dt, a);
-    return {ok, {dt}, Dt};
+    return {ok, {dt}, elDt};
 }
 
-TEsito Regola10(const TSchema& s) {
-    double p = 0, dt = Valore(s, Dt), a = DataOra(s, ArOraG);
+TEsito Regola10() {
+    double p = 0, dt = Valore(elDt), a = DataOra(elArOraG);
     const bool ok = TempoPartenzaArrivo(p, dt, a);
-    return EsitoDataOra(ok, p, PaDataG);
+    return EsitoDataOra(ok, p, elPaDataG);
 }
 
-TEsito Regola11(const TSchema& s) {
+TEsito Regola11() {
     TEsito esito{true, {}, {}};
-    LossodromiaInversa(Valore(s, PaLa), Valore(s, PaLo), Valore(s, ArLa), Valore(s, ArLo),
+    LossodromiaInversa(Valore(elPaLa), Valore(elPaLo), Valore(elArLa), Valore(elArLo),
                        esito.Valori[0], esito.Valori[1]);
     return esito;
 }
 
-TEsito Regola12(const TSchema& s) {
+TEsito Regola12() {
     double ri = 0, mo = 0, v1la = 0, v1lo = 0, v2lo = 0;
-    OrtodromiaInversa(Valore(s, PaLa), Valore(s, PaLo), Valore(s, ArLa), Valore(s, ArLo), ri, mo,
-                      v1la, v1lo, v2lo);
+    OrtodromiaInversa(Valore(elPaLa), Valore(elPaLo), Valore(elArLa), Valore(elArLo), ri, mo, v1la,
+                      v1lo, v2lo);
     return {true, {ri, mo, v1la, v1lo, -v1la, v2lo}, {}};
 }
 
 // An east–west course from a pole comes back invalid with the pole itself written (latitude ±90),
 // so it is reported on the longitude and nothing is stored.
-TEsito Regola13(const TSchema& s) {
+TEsito Regola13() {
     double lat = 0, lon = 0;
-    const bool ok = LossodromiaDiretta(Valore(s, PaLa), Valore(s, PaLo), Valore(s, Rv),
-                                       Valore(s, Ml), lat, lon);
-    return {ok, {lat, lon}, std::fabs(lat) > 90 ? ArLa : ArLo};
+    const bool ok =
+        LossodromiaDiretta(Valore(elPaLa), Valore(elPaLo), Valore(elRv), Valore(elMl), lat, lon);
+    return {ok, {lat, lon}, std::fabs(lat) > 90 ? elArLa : elArLo};
 }
 
-constexpr TElemento BersagliPaG[] = {PaOraG, PaDataG};
-constexpr TElemento BersagliArG[] = {ArOraG, ArDataG};
-constexpr TElemento BersagliPaF[] = {PaOraF, PaDataF};
-constexpr TElemento BersagliArF[] = {ArOraF, ArDataF};
-constexpr TElemento BersaglioDt[] = {Dt};
-constexpr TElemento BersaglioMl[] = {Ml};
-constexpr TElemento BersaglioVp[] = {Vp};
-constexpr TElemento BersagliLossodromia[] = {Rv, Ml};
-constexpr TElemento BersagliOrtodromia[] = {Ri, Mo, V1La, V1Lo, V2La, V2Lo};
-constexpr TElemento BersagliArrivo[] = {ArLa, ArLo};
+constexpr TElemento BersagliPaG[] = {elPaOraG, elPaDataG};
+constexpr TElemento BersagliArG[] = {elArOraG, elArDataG};
+constexpr TElemento BersagliPaF[] = {elPaOraF, elPaDataF};
+constexpr TElemento BersagliArF[] = {elArOraF, elArDataF};
+constexpr TElemento BersaglioDt[] = {elDt};
+constexpr TElemento BersaglioMl[] = {elMl};
+constexpr TElemento BersaglioVp[] = {elVp};
+constexpr TElemento BersagliLossodromia[] = {elRv, elMl};
+constexpr TElemento BersagliOrtodromia[] = {elRi, elMo, elV1La, elV1Lo, elV2La, elV2Lo};
+constexpr TElemento BersagliArrivo[] = {elArLa, elArLo};
 
-constexpr TElemento SorgentiPaLocale[] = {PaLo, PaOraF, PaDataF};
-constexpr TElemento SorgentiArLocale[] = {ArLo, ArOraF, ArDataF};
-constexpr TElemento SorgentiPaGreenwich[] = {PaLo, PaOraG, PaDataG};
-constexpr TElemento SorgentiArGreenwich[] = {ArLo, ArOraG, ArDataG};
-constexpr TElemento SorgentiVpMl[] = {Vp, Ml};
-constexpr TElemento SorgentiVpDt[] = {Vp, Dt};
-constexpr TElemento SorgentiMlDt[] = {Ml, Dt};
-constexpr TElemento SorgentiPartenzaDt[] = {PaOraG, PaDataG, Dt};
-constexpr TElemento SorgentiPartenzaArrivo[] = {PaOraG, PaDataG, ArOraG, ArDataG};
-constexpr TElemento SorgentiArrivoDt[] = {ArOraG, ArDataG, Dt};
-constexpr TElemento SorgentiPosizioni[] = {PaLa, PaLo, ArLa, ArLo};
-constexpr TElemento SorgentiRotta[] = {PaLa, PaLo, Rv, Ml};
+constexpr TElemento SorgentiPaLocale[] = {elPaLo, elPaOraF, elPaDataF};
+constexpr TElemento SorgentiArLocale[] = {elArLo, elArOraF, elArDataF};
+constexpr TElemento SorgentiPaGreenwich[] = {elPaLo, elPaOraG, elPaDataG};
+constexpr TElemento SorgentiArGreenwich[] = {elArLo, elArOraG, elArDataG};
+constexpr TElemento SorgentiVpMl[] = {elVp, elMl};
+constexpr TElemento SorgentiVpDt[] = {elVp, elDt};
+constexpr TElemento SorgentiMlDt[] = {elMl, elDt};
+constexpr TElemento SorgentiPartenzaDt[] = {elPaOraG, elPaDataG, elDt};
+constexpr TElemento SorgentiPartenzaArrivo[] = {elPaOraG, elPaDataG, elArOraG, elArDataG};
+constexpr TElemento SorgentiArrivoDt[] = {elArOraG, elArDataG, elDt};
+constexpr TElemento SorgentiPosizioni[] = {elPaLa, elPaLo, elArLa, elArLo};
+constexpr TElemento SorgentiRotta[] = {elPaLa, elPaLo, elRv, elMl};
 
 // In the order they are tried. Rules 3 and 4 share the mark value 3, each in its own slot.
 constexpr TRegola Regole[] = {
@@ -192,25 +176,15 @@ constexpr bool EsitiBastano() {
 }
 static_assert(EsitiBastano(), "every rule's targets fit in TEsito and its slot exists");
 
-std::int8_t Stato(const TSchema& s, TElemento x) {
-    return s.Stati[x.Gruppo][x.Elemento];
-}
-
 bool Scatta(const TSchema& s, const TRegola& r) {
     if (r.BersagliLiberi)
         for (const TElemento& b : r.Bersagli)
-            if (Stato(s, b) >= svInserito) return false;
+            if (Stato(b) >= svInserito) return false;
     const std::uint8_t marca = s.MarcheRegole[r.Slot];
     if (marca != 0 && marca != r.Marca) return false;
     for (const TElemento& x : r.Sorgenti)
-        if (!Noto(Stato(s, x))) return false;
+        if (!Noto(Stato(x))) return false;
     return true;
-}
-
-// Element 5 of the second route column carries the points module's NrPt in its state byte, not a
-// state: the solver neither reads nor compares it.
-constexpr bool ParametriSpezzata(int gruppo, int elemento) {
-    return gruppo == grPercorso2 && elemento == 5;
 }
 
 }  // namespace
@@ -220,14 +194,13 @@ bool PassoRisolutore() {
     for (const TRegola& r : Regole) {
         if (!Scatta(s, r)) continue;
         s.MarcheRegole[r.Slot] = r.Marca;
-        const TEsito esito = r.Calcolo(s);
+        const TEsito esito = r.Calcolo();
         if (!esito.Valido) {
             SegnalaFuoriCampo(esito.FuoriCampo.Gruppo, esito.FuoriCampo.Elemento);
             return false;
         }
         for (std::size_t i = 0; i < r.Bersagli.size(); ++i)
-            ImpostaValore(r.Bersagli[i].Gruppo, r.Bersagli[i].Elemento, esito.Valori[i],
-                          svCalcolato);
+            ImpostaValore(r.Bersagli[i], esito.Valori[i], svCalcolato);
     }
     return true;
 }
@@ -240,7 +213,9 @@ bool Risolvi() {
         bool stabile = true;
         for (int g = 0; g < NumeroGruppi; ++g)
             for (int e = 0; e < NumeroElementi; ++e) {
-                if (ParametriSpezzata(g, e) || !Calcolato(s.Stati[g][e])) continue;
+                // The points module's parameters carry NrPt in the state byte, not a state: the
+                // solver neither reads nor compares them.
+                if (TElemento{g, e} == elDLonPNrPt || !Calcolato(s.Stati[g][e])) continue;
                 // Exact comparison: a NaN never equals itself and so never settles; the pass
                 // limit below stops it and names the element.
                 if (s.Valori[g][e] != s.ValoriPrecedenti[g][e]) {
@@ -276,8 +251,7 @@ void SegnalaFuoriCampo(int gruppo, int elemento) {
 }
 
 bool ModuloDisponibile(int modulo) {
-    const TSchema& s = Schema();
-    if (Noto(s.Stati[grPercorso1][2]) && Noto(s.Stati[grPercorso2][2])) return true;
+    if (Noto(Stato(elRi)) && Noto(Stato(elMo))) return true;
     const bool punti = modulo == moPunti;
     Messaggio(punti ? "Marivo: Modulo Punti" : "Marivo: Modulo Carta", "!", "O", "O",
               punti ? "Niente da calcolare." : "Niente da visualizzare.", "", "");

@@ -1,5 +1,7 @@
 #include "schema/Schema.h"
 
+#include <utility>
+
 namespace {
 
 TSchema schema;
@@ -7,11 +9,6 @@ std::string descrizione;
 TStoriaModifiche storia = {};
 bool schemaSalvato = false;
 TOsservatoreSchema osservatore;
-
-// Element that carries the points module's DLonP and NrPt and has no label.
-constexpr bool SenzaEtichetta(int gruppo, int elemento) {
-    return gruppo == grPercorso2 && elemento == 5;
-}
 
 }  // namespace
 
@@ -28,8 +25,8 @@ bool& SchemaSalvato() {
     return schemaSalvato;
 }
 
-void ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
-    osservatore = std::move(nuovo);
+TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
+    return std::exchange(osservatore, std::move(nuovo));
 }
 
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
@@ -38,7 +35,25 @@ void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
     if (stato > 0) schema.ValoriPrecedenti[gruppo][elemento] = schema.Valori[gruppo][elemento];
     schema.Valori[gruppo][elemento] = valore;
     schema.Stati[gruppo][elemento] = stato;
-    if (osservatore && !SenzaEtichetta(gruppo, elemento)) osservatore(gruppo, elemento);
+    // The points module's parameters have no label.
+    if (osservatore && TElemento{gruppo, elemento} != elDLonPNrPt) osservatore(gruppo, elemento);
+}
+
+void ImpostaValore(TElemento x, double valore, std::int8_t stato) {
+    ImpostaValore(x.Gruppo, x.Elemento, valore, stato);
+}
+
+double Valore(TElemento x) {
+    return ElementoValido(x) ? schema.Valori[x.Gruppo][x.Elemento] : 0;
+}
+std::int8_t Stato(TElemento x) {
+    return ElementoValido(x) ? schema.Stati[x.Gruppo][x.Elemento] : std::int8_t{0};
+}
+double ValorePrecedente(TElemento x) {
+    return ElementoValido(x) ? schema.ValoriPrecedenti[x.Gruppo][x.Elemento] : 0;
+}
+std::int8_t StatoPrecedente(TElemento x) {
+    return ElementoValido(x) ? schema.StatiPrecedenti[x.Gruppo][x.Elemento] : std::int8_t{0};
 }
 
 void AggiornaSchema() {
@@ -104,6 +119,10 @@ void RegistraModifica(int gruppo, int elemento) {
     if (!ElementoValido(gruppo, elemento) || storia[0] == nuova) return;
     for (std::size_t i = storia.size() - 1; i > 0; --i) storia[i] = storia[i - 1];
     storia[0] = nuova;
+}
+
+void RegistraModifica(TElemento x) {
+    RegistraModifica(x.Gruppo, x.Elemento);
 }
 
 void AzzeraStoria() {

@@ -33,6 +33,56 @@ constexpr bool ElementoValido(int gruppo, int elemento) {
     return gruppo >= 0 && gruppo < NumeroGruppi && elemento >= 0 && elemento < NumeroElementi;
 }
 
+// One element of the schema, by group and element number.
+struct TElemento {
+    int Gruppo = -1;
+    int Elemento = -1;
+    friend constexpr bool operator==(const TElemento&, const TElemento&) = default;
+};
+
+// Every element by name (the names of their labels on the main window).
+inline constexpr TElemento elPaLa{grPartenza, 0};     // latitude, degrees, north positive
+inline constexpr TElemento elPaLo{grPartenza, 1};     // longitude, degrees, east positive
+inline constexpr TElemento elPaOraF{grPartenza, 2};   // local time, hours
+inline constexpr TElemento elPaDataF{grPartenza, 3};  // local date, day number
+inline constexpr TElemento elPaOraG{grPartenza, 4};   // Greenwich time, hours
+inline constexpr TElemento elPaDataG{grPartenza, 5};  // Greenwich date, day number
+inline constexpr TElemento elRv{grPercorso1, 0};      // rhumb-line true course, degrees
+inline constexpr TElemento elVp{grPercorso1, 1};      // speed, knots
+inline constexpr TElemento elRi{grPercorso1, 2};      // great-circle initial course, degrees
+inline constexpr TElemento elV1La{grPercorso1, 3};    // vertex V1 latitude, degrees
+inline constexpr TElemento elV1Lo{grPercorso1, 4};    // vertex V1 longitude, degrees or 999
+inline constexpr TElemento elMetodo{grPercorso1, 5};  // broken-line method 0..4
+inline constexpr TElemento elMl{grPercorso2, 0};      // rhumb-line distance, miles
+inline constexpr TElemento elDt{grPercorso2, 1};      // time under way, hours
+inline constexpr TElemento elMo{grPercorso2, 2};      // great-circle distance, miles
+inline constexpr TElemento elV2La{grPercorso2, 3};    // vertex V2 latitude, degrees
+inline constexpr TElemento elV2Lo{grPercorso2, 4};    // vertex V2 longitude, degrees or 999
+// The points module's parameters: the value holds DLonP (degrees), the state byte NrPt (a raw
+// count, not a TStatoValore). It has no label and no rule reads or writes it.
+inline constexpr TElemento elDLonPNrPt{grPercorso2, 5};
+inline constexpr TElemento elArLa{grArrivo, 0};
+inline constexpr TElemento elArLo{grArrivo, 1};
+inline constexpr TElemento elArOraF{grArrivo, 2};
+inline constexpr TElemento elArDataF{grArrivo, 3};
+inline constexpr TElemento elArOraG{grArrivo, 4};
+inline constexpr TElemento elArDataG{grArrivo, 5};
+
+// The six elements of an end (departure or arrival), in element order.
+struct TEstremo {
+    TElemento La, Lo, OraF, DataF, OraG, DataG;
+};
+inline constexpr TEstremo EstremoPartenza{elPaLa, elPaLo, elPaOraF, elPaDataF, elPaOraG, elPaDataG};
+inline constexpr TEstremo EstremoArrivo{elArLa, elArLo, elArOraF, elArDataF, elArOraG, elArDataG};
+// The arrival for grArrivo, the departure for any other group.
+constexpr const TEstremo& Estremo(int gruppo) {
+    return gruppo == grArrivo ? EstremoArrivo : EstremoPartenza;
+}
+
+constexpr bool ElementoValido(TElemento x) {
+    return ElementoValido(x.Gruppo, x.Elemento);
+}
+
 // The rule-ownership slots 11..44: slot = 10 × column + row.
 struct TMarcheRegole {
     static constexpr int Primo = 11;
@@ -72,10 +122,18 @@ bool& SchemaSalvato();
 
 // Told after ImpostaValore has written an element that has a label (all but group 2 element 5).
 using TOsservatoreSchema = std::function<void(int gruppo, int elemento)>;
-void ImpostaOsservatoreSchema(TOsservatoreSchema osservatore);
+// Installs the observer and gives back the one it replaces (empty for none).
+TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema osservatore);
 
 // The only way to write an element. A pair outside the record writes nothing.
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato);
+void ImpostaValore(TElemento x, double valore, std::int8_t stato);
+
+// An element's value, state, previous value and previous state; 0 for a pair outside the record.
+double Valore(TElemento x);
+std::int8_t Stato(TElemento x);
+double ValorePrecedente(TElemento x);
+std::int8_t StatoPrecedente(TElemento x);
 // Rewrites every element with its own value and state (after a restore): redraws every label.
 void AggiornaSchema();
 // Empties every element, the previous values and states, and every rule mark.
@@ -86,6 +144,7 @@ std::string NomeValore(int gruppo, int elemento);
 TTipoValore TipoElemento(int gruppo, int elemento);
 // Puts (group, element) at the head of the edit history unless it is already there.
 void RegistraModifica(int gruppo, int elemento);
+void RegistraModifica(TElemento x);
 void AzzeraStoria();
 
 // State tests, by sign (group 2 element 5 excepted: its byte is a count).

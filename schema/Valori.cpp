@@ -110,8 +110,8 @@ std::string RottaQuadrantale(double c, int elemento, int stato) {
 }
 
 std::string GiornoGiuliano(int gruppo) {
-    const double data = Schema().Valori[gruppo][3];
-    const double ore = Schema().Valori[gruppo][2];
+    const double data = Valore(Estremo(gruppo).DataF);
+    const double ore = Valore(Estremo(gruppo).OraF);
     TDataCalendario calendario;
     if (!(data >= 1 && data <= static_cast<double>(GiornoDaData(9999, 12, 31))) ||
         !DataDaGiorno(data, calendario))

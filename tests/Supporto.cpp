@@ -6,11 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "carta/PuntiCarta.h"
-#include "punti/MetodiSpezzata.h"
-#include "punti/Spezzata.h"
+#include "finestre/StatoProgramma.h"
 #include "schema/Ambiente.h"
-#include "schema/Schema.h"
 
 RegistratoreMessaggi::RegistratoreMessaggi() {
     precedente = ImpostaGestoreMessaggi([this](const TMessaggio& m) {
@@ -26,19 +23,25 @@ RegistratoreMessaggi::~RegistratoreMessaggi() {
     ImpostaGestoreMessaggi(std::move(precedente));
 }
 
-void AzzeraStatoProgramma() {
-    ImpostaOsservatoreSchema(nullptr);
-    AzzeraSchema();
-    AzzeraStoria();
-    Descrizione().clear();
-    SchemaSalvato() = false;
-    Spezzata() = TSpezzata{};
-    ValoriSpezzata() = TValoriSpezzata{};
-    ImpostaAscoltatoreSpezzata({});
-    AzzeraCarta();
+TastierinoScritto::TastierinoScritto() {
+    precedente = ImpostaGestoreTastierino([this](const TRichiestaTastierino& r, double& valore) {
+        richieste.push_back(r);
+        if (risposte.empty()) return false;
+        const std::optional<double> risposta = risposte.front();
+        risposte.pop_front();
+        if (!risposta) return false;
+        valore = *risposta;
+        return true;
+    });
+}
+
+TastierinoScritto::~TastierinoScritto() {
+    ImpostaGestoreTastierino(std::move(precedente));
+}
+
+void AzzeraStatoDiProva() {
+    AzzeraStatoProgramma();
     ImpostaOrologio(nullptr);
-    MostraTestoMessaggio({});
-    ImpostaSondaScrittura({});
 }
 
 void StatoPulito::SetUp() {

@@ -1,16 +1,19 @@
 #pragma once
-// Shared test helpers: a message recorder answering from a script, and a fixture that gives each
-// test a clean program state.
+// Shared test helpers: a message recorder and a keypad, each answering from a script, and a
+// fixture that gives each test a clean program state.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "finestre/StatoProgramma.h"
 #include "schema/CanaleMessaggi.h"
+#include "schema/CanaleTastierino.h"
 #include "schema/FileAtomico.h"
 
 // Installed for its lifetime: keeps every call and answers with the next scripted result, or with
@@ -31,6 +34,26 @@ class RegistratoreMessaggi {
     TGestoreMessaggi precedente;
 };
 
+// Installed for its lifetime in place of the keypad: keeps every request and answers with the
+// next scripted value (accepted, as OK with a value that counts) or cancellation; with the script
+// empty it cancels. An accepted value clears SchemaSalvato, as every keypad entry does.
+class TastierinoScritto {
+  public:
+    TastierinoScritto();
+    ~TastierinoScritto();
+    TastierinoScritto(const TastierinoScritto&) = delete;
+    TastierinoScritto& operator=(const TastierinoScritto&) = delete;
+
+    void Rispondi(double valore) { risposte.emplace_back(valore); }
+    void Annulla() { risposte.emplace_back(std::nullopt); }
+
+    std::vector<TRichiestaTastierino> richieste;
+    std::deque<std::optional<double>> risposte;
+
+  private:
+    TGestoreTastierino precedente;
+};
+
 // Checks every field of a recorded message against the expected one.
 inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
     EXPECT_EQ(m.Titolo, atteso.Titolo);
@@ -42,17 +65,14 @@ inline void ControllaMessaggio(const TMessaggio& m, const TMessaggio& atteso) {
     EXPECT_EQ(m.Nota, atteso.Nota);
 }
 
-// Resets the schema and its companions (and the other program records as they join) before and
-// after each test, and records messages.
+// Gives each test the program's start-up state (AzzeraStatoProgramma) and the system clock,
+// before and after it, and records messages.
 class StatoPulito : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
     RegistratoreMessaggi messaggi;
 };
-
-// Every program record back to its start-up state.
-void AzzeraStatoProgramma();
 
 // Runs `corpo` in a child process and gives the code it ends with (-1 when it was killed). The
 // child ends with _exit, so it leaves the files on the disk as a crash would, and nothing of its
@@ -72,3 +92,6 @@ class GuastoFile {
     GuastoFile(const GuastoFile&) = delete;
     GuastoFile& operator=(const GuastoFile&) = delete;
 };
+
+// What StatoPulito does before and after each test.
+void AzzeraStatoDiProva();

@@ -24,6 +24,7 @@
 #include "finestre/Messaggi.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
+#include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
@@ -161,16 +162,16 @@ void Principale(Raccolta& r) {
     r.Salva(QStringLiteral("principale-vuota"), finestra);
 
     // Genova → New York at 12 knots, leaving at 08:30 local time.
-    auto inserisci = [](int g, int e, double v) { ImpostaValore(g, e, v, svInserito); };
-    inserisci(0, 0, 44 + 24.0 / 60);
-    inserisci(0, 1, 8 + 56.0 / 60);
-    inserisci(3, 0, 40 + 42.0 / 60);
-    inserisci(3, 1, -(74 + 1.0 / 60));
-    inserisci(1, 1, 12);
-    inserisci(0, 2, 8.5);
-    inserisci(0, 3, GiornoDaData(2026, 5, 4));
+    const TInserimento passaggio[] = {{elPaLa, 44 + 24.0 / 60},
+                                      {elPaLo, 8 + 56.0 / 60},
+                                      {elArLa, 40 + 42.0 / 60},
+                                      {elArLo, -(74 + 1.0 / 60)},
+                                      {elVp, 12},
+                                      {elPaOraF, 8.5},
+                                      {elPaDataF, static_cast<double>(GiornoDaData(2026, 5, 4))}};
+    RegistraInseriti(passaggio);
     Risolvi();
-    ImpostaValore(1, 5, 3, svCalcolato);
+    ImpostaValore(elMetodo, 3, svCalcolato);
     finestra.SelezionaElemento(1, 5);
     r.Salva(QStringLiteral("principale-genova-new-york"), finestra);
 
@@ -194,26 +195,26 @@ void Principale(Raccolta& r) {
     const double ora = 23 + 59.0 / 60 + 59.0 / 3600;
     const double estremo[6] = {-(89 + 59.9 / 60), lon, ora, data, ora, data};
     for (int e = 0; e < 6; ++e) {
-        inserisci(0, e, estremo[e]);
-        ImpostaValore(3, e, estremo[e], svCalcolato);
+        ImpostaValore(grPartenza, e, estremo[e], svInserito);
+        ImpostaValore(grArrivo, e, estremo[e], svCalcolato);
     }
-    ImpostaValore(1, 0, 359 + 59.9 / 60, svCalcolato);
-    inserisci(1, 1, 99.9);
-    ImpostaValore(1, 2, 359 + 59.9 / 60, svCalcolato);
-    ImpostaValore(1, 3, -(89 + 59.9 / 60), svCalcolato);
-    ImpostaValore(1, 4, lon, svCalcolato);
-    ImpostaValore(2, 0, 10800, svCalcolato);
-    inserisci(2, 1, 999.999);
-    ImpostaValore(2, 2, 10800, svCalcolato);
-    ImpostaValore(2, 3, 89 + 59.9 / 60, svCalcolato);
-    ImpostaValore(2, 4, lon, svCalcolato);
+    ImpostaValore(elRv, 359 + 59.9 / 60, svCalcolato);
+    ImpostaValore(elVp, 99.9, svInserito);
+    ImpostaValore(elRi, 359 + 59.9 / 60, svCalcolato);
+    ImpostaValore(elV1La, -(89 + 59.9 / 60), svCalcolato);
+    ImpostaValore(elV1Lo, lon, svCalcolato);
+    ImpostaValore(elMl, 10800, svCalcolato);
+    ImpostaValore(elDt, 999.999, svInserito);
+    ImpostaValore(elMo, 10800, svCalcolato);
+    ImpostaValore(elV2La, 89 + 59.9 / 60, svCalcolato);
+    ImpostaValore(elV2Lo, lon, svCalcolato);
     finestra.SelezionaElemento(3, 5);
     finestra.ImpostaTestoStato(
         1, QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo "
                           "della spezzata."));
     r.Salva(QStringLiteral("principale-testi-lunghi"), finestra);
-    ImpostaValore(1, 5, 1, svCalcolato);
-    ImpostaValore(2, 4, 999, svCalcolato);
+    ImpostaValore(elMetodo, 1, svCalcolato);
+    ImpostaValore(elV2Lo, 999, svCalcolato);
     r.Salva(QStringLiteral("principale-coordinate-del-vertice"), finestra);
 
     finestra.ImpostaGradiente(false);

@@ -14,6 +14,7 @@
 #include "Attrezzi.h"
 #include "CartellaProva.h"
 #include "Supporto.h"
+#include "carta/GeometriaCarta.h"
 #include "finestre/Impostazioni.h"
 #include "finestre/Mar_Att.h"
 #include "finestre/Mar_Inf.h"
@@ -21,6 +22,7 @@
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "finestre/Resoconti.h"
+#include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/FileAtomico.h"
 #include "schema/FileSchema.h"
@@ -82,6 +84,24 @@ TEST_F(Avvio, SenzaFileDAvvioSchemaVuotoEDescrizioneDiErrore) {
     EXPECT_TRUE(p.Marivo().IconeVisibili());
     EXPECT_TRUE(p.Marivo().StatusVisibile());
     EXPECT_EQ(p.ImpostazioniAttuali(), TImpostazioni{});
+}
+
+// Whatever an earlier run left in the records, the program starts from its clean state.
+TEST_F(Avvio, ParteDalloStatoAzzerato) {
+    ImpostaValore(elVp, 12, svInserito);
+    Descrizione() = "Genova";
+    Spezzata().UltimoPunto = 5;
+    StatoCarta().Zoom = 400;
+    int riepiloghi = 0;
+    ImpostaApriRiepilogo([&riepiloghi] { ++riepiloghi; });
+    Avvia();
+    EXPECT_EQ(Stato(elVp), svVuoto);
+    EXPECT_TRUE(Descrizione().empty());
+    EXPECT_EQ(Spezzata().UltimoPunto, 0);
+    EXPECT_EQ(StatoCarta().Zoom, 100);
+    EXPECT_FALSE(ImpostaApriRiepilogo(nullptr));
+    EXPECT_TRUE(SchemaSalvato());
+    EXPECT_EQ(riepiloghi, 0);
 }
 
 TEST_F(Avvio, ConIlFileDAvvioLoRileggeELoRisolve) {

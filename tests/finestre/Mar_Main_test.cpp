@@ -28,6 +28,7 @@
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Mar_Tast.h"
 #include "schema/FileSchema.h"
+#include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
@@ -72,7 +73,7 @@ QColor ColoreTesto(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
-// What happened in one keypad opening.
+// What happened in one opening of the keypad dialog.
 struct Tastiera {
     bool aperta = false;
     QString titolo;
@@ -104,15 +105,6 @@ void RispondiTastierino(Tastiera& t, std::array<const char*, 3> campi,
         t.apertaDopoOK = m->isVisible();
         if (!t.apertaDopoOK) return;
         if (auto* p = m->findChild<QLabel*>(QStringLiteral("pnlIns"))) t.pannello = p->text();
-        PremiTasto(m, Qt::Key_Escape);
-    });
-}
-
-// Leaves the next keypad with Esc, noting that it opened and its title.
-void AnnullaTastierino(Tastiera& t) {
-    QuandoModale([&t](QWidget* m) {
-        t.aperta = true;
-        t.titolo = m->windowTitle();
         PremiTasto(m, Qt::Key_Escape);
     });
 }
@@ -410,12 +402,16 @@ TEST_F(FinestraPrincipale, ClicSuUnaLatitudineVuotaInserisceColoraERisolve) {
     ImpostaValore(1, 5, 2, svCalcolato);  // a broken line chosen before the edit
     SchemaSalvato() = true;
     finestra->SelezionaElemento(3, 3);
-    Tastiera t;
-    RispondiTastierino(t, {"44", "24", nullptr}, "N");
+    TastierinoScritto tastiera;
+    tastiera.Rispondi(GenovaLat);
     Clicca(L("lblPaLa"));
-    EXPECT_TRUE(t.aperta);
-    EXPECT_EQ(t.titolo, QStringLiteral("Tastierino: Inserimento"));
-    EXPECT_FALSE(t.apertaDopoOK);
+    ASSERT_EQ(tastiera.richieste.size(), 1u);
+    const TRichiestaTastierino& r = tastiera.richieste[0];
+    EXPECT_EQ(r.Tipo, tvLatitudine);
+    EXPECT_TRUE(r.Nuovo);
+    EXPECT_EQ(r.Riferimento, 0);
+    EXPECT_EQ(r.Minimo, -90);
+    EXPECT_EQ(r.Massimo, 90);
     EXPECT_EQ(finestra->Selezione(), (TSelezione{0, 0}));
     EXPECT_NEAR(Schema().Valori[0][0], GenovaLat, 1e-9);
     EXPECT_EQ(Schema().Stati[0][0], svInserito);
@@ -434,7 +430,10 @@ TEST_F(FinestraPrincipale, ClicSuUnaLatitudineVuotaInserisceColoraERisolve) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
+// Through the keypad dialog itself: the limits the window passes are the ones it checks.
 TEST_F(FinestraPrincipale, ModificaConIlValoreAttualeELimitiDelTipo) {
+    TfrmTast tastierino;
+    tastierino.Installa();
     Inserisci(2, 0, 100);
     // Change: the keypad opens on the value; 10801 miles is past the distance limit.
     Tastiera t;
@@ -472,10 +471,10 @@ TEST_F(FinestraPrincipale, CoordinateCoincidentiRifiutate) {
     Inserisci(0, 0, GenovaLat);
     Inserisci(0, 1, GenovaLon);
     Inserisci(3, 1, GenovaLon + 0.5 / 60);
-    Tastiera t;
-    RispondiTastierino(t, {"44", "24", "3"}, "N");  // 44°24'.3N, within a minute
+    TastierinoScritto tastiera;
+    tastiera.Rispondi(GenovaLat + 3.0 / 3600);  // 44°24'03"N, within a minute
     Clicca(L("lblArLa"));
-    EXPECT_FALSE(t.apertaDopoOK);
+    ASSERT_EQ(tastiera.richieste.size(), 1u);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Errore");
     EXPECT_EQ(messaggi.chiamate[0].Testata, "Le coordinate di partenza e di arrivo coincidono.");
@@ -483,48 +482,13 @@ TEST_F(FinestraPrincipale, CoordinateCoincidentiRifiutate) {
     EXPECT_EQ(StoriaModifiche()[0], TModifica{});
 }
 
-struct Coincidenza {
-    const char* nome;
-    int gruppo, elemento;
-    double valore;
-    std::array<std::optional<double>, 4> estremi;  // departure lat, lon, arrival lat, lon
-    bool atteso;
-    friend void PrintTo(const Coincidenza& c, std::ostream* os) { *os << c.nome; }
-};
-
-class Coincidenze : public StatoPulito, public ::testing::WithParamInterface<Coincidenza> {};
-
-TEST_P(Coincidenze, EntroUnPrimoInEntrambeLeCoordinate) {
-    const Coincidenza& c = GetParam();
-    const int posto[4][2] = {{0, 0}, {0, 1}, {3, 0}, {3, 1}};
-    for (int i = 0; i < 4; ++i) {
-        if (c.estremi[i]) Inserisci(posto[i][0], posto[i][1], *c.estremi[i]);
-    }
-    EXPECT_EQ(CoordinateCoincidenti(c.gruppo, c.elemento, c.valore), c.atteso);
-}
-
-const double P = 1.0 / 60;
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Coincidenze,
-    ::testing::Values(
-        Coincidenza{
-            "lat_arrivo_vicina", 3, 0, 44.4 + 0.9 * P, {{44.4, 8.9, {}, 8.9 + 0.9 * P}}, true},
-        Coincidenza{"lat_arrivo_lontana", 3, 0, 44.4 + 1.1 * P, {{44.4, 8.9, {}, 8.9}}, false},
-        Coincidenza{"lon_arrivo_ancora_vuota", 3, 0, 44.4, {{44.4, 8.9, {}, {}}}, false},
-        Coincidenza{"partenza_incompleta", 0, 1, 8.9, {{{}, {}, 44.4, 8.9}}, false},
-        Coincidenza{"lon_partenza_vicina", 0, 1, 8.9 - 0.5 * P, {{44.4, {}, 44.4, 8.9}}, true},
-        Coincidenza{"altra_coordinata_lontana", 0, 1, 8.9, {{44.4, {}, 45.4, 8.9}}, false},
-        Coincidenza{"oltre_il_meridiano_180", 3, 1, -179.999, {{10, 179.999, 10, {}}}, true},
-        Coincidenza{"non_una_coordinata", 1, 0, 10, {{10, 10, 10, 10}}, false},
-        Coincidenza{"valore_non_finito", 3, 0, std::nan(""), {{10, 10, {}, 10}}, false}));
-
 TEST_F(FinestraPrincipale, RisoluzioneFallitaRimetteIlValoreModificato) {
     Inserisci(2, 0, 2000);
     ASSERT_FALSE(Risolvi());
-    Tastiera t;
-    RispondiTastierino(t, {"10", "0", nullptr});  // 200 knots: out of range
+    TastierinoScritto tastiera;
+    tastiera.Rispondi(10);  // 200 knots: out of range
     Clicca(L("lblDt"));
-    EXPECT_FALSE(t.apertaDopoOK);
+    ASSERT_EQ(tastiera.richieste.size(), 1u);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Fuori campo");
     EXPECT_EQ(Schema().Stati[2][1], svVuoto);
@@ -571,12 +535,12 @@ TEST_F(FinestraPrincipale, MouseSuiValori) {
     EXPECT_EQ(finestra->Selezione(), (TSelezione{1, 5}));
     ImpostaApriRiepilogo(precedente);
     const std::size_t prima = messaggi.chiamate.size();
-    // Middle on a keyed value acts as the left button: the keypad.
-    Tastiera t;
-    AnnullaTastierino(t);
+    // Middle on a keyed value acts as the left button: the keypad, for a change.
+    TastierinoScritto tastiera;
     Clicca(L("lblArLa"), Qt::MiddleButton);
-    EXPECT_TRUE(t.aperta);
-    EXPECT_EQ(t.titolo, QStringLiteral("Tastierino: Modifica"));
+    ASSERT_EQ(tastiera.richieste.size(), 1u);
+    EXPECT_FALSE(tastiera.richieste[0].Nuovo);
+    EXPECT_EQ(tastiera.richieste[0].Valore, NewYorkLat);
     EXPECT_EQ(messaggi.chiamate.size(), prima);
 }
 
@@ -601,12 +565,12 @@ TEST_F(FinestraPrincipale, PuntiECartaSoloConUnCircoloMassimo) {
 }
 
 TEST_F(FinestraPrincipale, DoppioClicSulleDidascalie) {
-    Tastiera t;
-    AnnullaTastierino(t);
+    TastierinoScritto tastiera;
     DoppioClic(L("lblArr_tfDel"));
     EXPECT_EQ(finestra->Selezione(), (TSelezione{3, 3}));
-    EXPECT_TRUE(t.aperta);
-    EXPECT_EQ(t.titolo, QStringLiteral("Tastierino: Inserimento"));
+    ASSERT_EQ(tastiera.richieste.size(), 1u);
+    EXPECT_EQ(tastiera.richieste[0].Tipo, tvData);
+    EXPECT_TRUE(tastiera.richieste[0].Nuovo);
     // A great-circle caption: the points module.
     DoppioClic(L("lblPer_V2Lo"));
     EXPECT_EQ(finestra->Selezione(), (TSelezione{2, 4}));
@@ -856,11 +820,11 @@ TEST_F(FinestraPrincipale, InvioApreIlTastierinoOIPunti) {
     }
     EXPECT_EQ(punti, 4);
     finestra->SelezionaElemento(3, 1);
-    Tastiera t;
-    AnnullaTastierino(t);
+    TastierinoScritto tastiera;
     Tasto(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(t.aperta);
-    EXPECT_EQ(t.titolo, QStringLiteral("Tastierino: Modifica"));
+    ASSERT_EQ(tastiera.richieste.size(), 1u);
+    EXPECT_EQ(tastiera.richieste[0].Tipo, tvLongitudine);
+    EXPECT_FALSE(tastiera.richieste[0].Nuovo);
     EXPECT_EQ(punti, 4);
     EXPECT_TRUE(messaggi.chiamate.empty());
 }

@@ -21,6 +21,7 @@ class Tastiera : public StatoPulito {
     void SetUp() override {
         StatoPulito::SetUp();
         SchemaSalvato() = true;
+        tastierino.Installa();
     }
 
     QLabel* Etichetta(const char* nome) { return Trova<QLabel>(&tastierino, nome); }
@@ -94,7 +95,7 @@ class Voci : public Tastiera, public ::testing::WithParamInterface<Voce> {
             if (QWidget* f = m->focusWidget()) e.fuoco = f->objectName();
             PremiTasto(m, Qt::Key_Escape);
         });
-        e.risultato = tastierino.Esegui(v.tipo, v.nuovo, 0, v.minimo, v.massimo, e.valore);
+        e.risultato = Tastierino(v.tipo, v.nuovo, 0, v.minimo, v.massimo, e.valore);
         return e;
     }
 };
@@ -523,7 +524,7 @@ TEST_F(Tastiera, ZeroSenzaConfermaMostraIlMessaggioERestaAperto) {
         Digita(Campo(0), "0");
         PremiTasto(m, Qt::Key_Return);
     });
-    EXPECT_TRUE(tastierino.Esegui(tvLatitudine, true, 0, -90, 90, v));
+    EXPECT_TRUE(Tastierino(tvLatitudine, true, 0, -90, 90, v));
     EXPECT_TRUE(aperto);
     EXPECT_EQ(pannello, "Verifica VALORE");
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
@@ -559,7 +560,7 @@ TEST_F(Tastiera, IlRilascioDellInvioCheChiudeIlMessaggioNonRipremeOK) {
         apertoAllaFine = tastiera->isVisible();
         PremiTasto(tastiera, Qt::Key_Escape);
     });
-    EXPECT_FALSE(tastierino.Esegui(tvLatitudine, true, 0, -90, 90, v));
+    EXPECT_FALSE(Tastierino(tvLatitudine, true, 0, -90, 90, v));
     ImpostaGestoreMessaggi(precedente);
     EXPECT_EQ(mostrati, 1);
     EXPECT_TRUE(apertoAllaFine);
@@ -681,7 +682,7 @@ TEST_F(Tastiera, ResetSenzaCambiareIlPrimoCampoNonConfermaLoZero) {
         EXPECT_TRUE(m->isVisible());
         PremiTasto(m, Qt::Key_Escape);
     });
-    EXPECT_FALSE(tastierino.Esegui(tvOra, true, 0, 0, 0, v));
+    EXPECT_FALSE(Tastierino(tvOra, true, 0, 0, 0, v));
     EXPECT_EQ(messaggi.chiamate.size(), 1u);  // the zero message
 }
 
@@ -691,19 +692,19 @@ TEST_F(Tastiera, ResetSenzaCambiareIlPrimoCampoNonConfermaLoZero) {
 TEST_F(Tastiera, UnValoreInvariatoDaFalsoUnNuovoUgualeDaVero) {
     double v = 12.3;
     RispondiModaleConTasto(Qt::Key_Return);
-    EXPECT_FALSE(tastierino.Esegui(tvVelocita, false, 0, 0, 0, v));
+    EXPECT_FALSE(Tastierino(tvVelocita, false, 0, 0, 0, v));
     EXPECT_EQ(v, 12.3);
     EXPECT_TRUE(SchemaSalvato());
 
     // Within 0.000001 of the old value: still no change.
     v = 12.3000004;
     RispondiModaleConTasto(Qt::Key_Return);
-    EXPECT_FALSE(tastierino.Esegui(tvVelocita, false, 0, 0, 0, v));
+    EXPECT_FALSE(Tastierino(tvVelocita, false, 0, 0, 0, v));
     EXPECT_EQ(v, 12.3000004);
 
     v = 12.3;
     RispondiModaleConTasto(Qt::Key_Return);
-    EXPECT_TRUE(tastierino.Esegui(tvVelocita, true, 0, 0, 0, v));
+    EXPECT_TRUE(Tastierino(tvVelocita, true, 0, 0, 0, v));
     EXPECT_DOUBLE_EQ(v, 12.3);
     EXPECT_FALSE(SchemaSalvato());
 }
@@ -720,7 +721,7 @@ TEST_F(Tastiera, AnnullaEscELaChiusuraDannoFalso) {
             Digita(Campo(0), "9");
             uscita(m);
         });
-        EXPECT_FALSE(tastierino.Esegui(tvPunti, false, 0, 1, 99, v));
+        EXPECT_FALSE(Tastierino(tvPunti, false, 0, 1, 99, v));
         EXPECT_EQ(v, 5);
         EXPECT_TRUE(SchemaSalvato());
     }
@@ -736,21 +737,66 @@ TEST_F(Tastiera, InvioConShiftNonPremeOK) {
         EXPECT_TRUE(m->isVisible());  // acted on release only
         SoloRilascia(m, Qt::Key_Return);
     });
-    EXPECT_TRUE(tastierino.Esegui(tvPunti, false, 0, 1, 99, v));
+    EXPECT_TRUE(Tastierino(tvPunti, false, 0, 1, 99, v));
     EXPECT_EQ(v, 9);
 }
 
-TEST_F(Tastiera, TastierinoUsaLaTastieraCreataEUnTipoIgnotoDaFalso) {
-    EXPECT_EQ(TfrmTast::Attivo(), &tastierino);
+TEST_F(Tastiera, TastierinoUsaLaTastieraInstallataEUnTipoIgnotoDaFalso) {
     double v = 3;
-    RispondiModale("hbOK");
+    QWidget* aperta = nullptr;
+    QuandoModale([&](QWidget* m) {
+        aperta = m;
+        Clicca(m->findChild<QPushButton*>("hbOK"));
+    });
     EXPECT_TRUE(Tastierino(tvPunti, true, 0, 1, 99, v));
+    EXPECT_EQ(aperta, &tastierino);
     EXPECT_EQ(v, 3);
     EXPECT_EQ(tastierino.windowTitle(), "Tastierino: Inserimento");
 
     v = 2;
     EXPECT_FALSE(Tastierino(tvMetodo, true, 0, 0, 4, v));
     EXPECT_EQ(v, 2);
+
+    // A keypad installed over it answers while it lives; then the first one again.
+    {
+        TfrmTast altro;
+        altro.Installa();
+        QuandoModale([&](QWidget* m) {
+            aperta = m;
+            PremiTasto(m, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(Tastierino(tvPunti, true, 0, 1, 99, v));
+        EXPECT_EQ(aperta, &altro);
+    }
+    QuandoModale([&](QWidget* m) {
+        aperta = m;
+        PremiTasto(m, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(Tastierino(tvPunti, true, 0, 1, 99, v));
+    EXPECT_EQ(aperta, &tastierino);
+}
+
+// An entry asked for while the keypad is open gets a keypad of its own, and the open one stays.
+TEST_F(Tastiera, UnInserimentoDentroUnInserimentoHaUnaTastieraPropria) {
+    double esterno = 5;
+    double interno = 7;
+    QWidget* apertaDentro = nullptr;
+    bool internoAccettato = false;
+    QuandoModale([&](QWidget*) {
+        QuandoModale([&](QWidget* m) {
+            apertaDentro = m;
+            Clicca(m->findChild<QPushButton*>("hbOK"));
+        });
+        internoAccettato = Tastierino(tvPunti, true, 0, 1, 99, interno);
+        EXPECT_TRUE(tastierino.isVisible());
+        PremiTasto(&tastierino, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(Tastierino(tvPunti, false, 0, 1, 99, esterno));
+    EXPECT_TRUE(internoAccettato);
+    EXPECT_EQ(interno, 7);
+    ASSERT_NE(apertaDentro, nullptr);
+    EXPECT_NE(apertaDentro, &tastierino);
+    EXPECT_EQ(esterno, 5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -957,7 +1003,7 @@ TEST_F(Tastiera, IlFuocoSulPrimoCampoAllApertura) {
         fuoco = m->focusWidget() ? m->focusWidget()->objectName() : QString();
         PremiTasto(m, Qt::Key_Escape);
     });
-    tastierino.Esegui(tvCammino, false, 0, 1, 10800, v);
+    Tastierino(tvCammino, false, 0, 1, 10800, v);
     EXPECT_EQ(fuoco, "seUno");
 }
 

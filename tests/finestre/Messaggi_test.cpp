@@ -138,8 +138,8 @@ TEST(TestoOrologio, OraDataOEntrambe) {
 
 class DialogoMessaggi : public ::testing::Test {
   protected:
-    void SetUp() override { AzzeraStatoProgramma(); }
-    void TearDown() override { AzzeraStatoProgramma(); }
+    void SetUp() override { AzzeraStatoDiProva(); }
+    void TearDown() override { AzzeraStatoDiProva(); }
 
     static TMessaggio Domanda(const std::string& pulsanti, const std::string& predefinito) {
         return {"Marivo: Domanda", "?", pulsanti, predefinito, "Salvare lo schema..", "", ""};

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "schema/Risolutore.h"
+#include "schema/Inserimento.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -16,10 +16,7 @@ inline double Giorno(int anno, int mese, int giorno) {
 
 // One keyed-in value followed by the solve; true when the solve succeeded.
 inline bool Inserisci(int g, int e, double valore) {
-    RegistraModifica(g, e);
-    ImpostaValore(g, e, valore, svInserito);
-    if (Noto(Schema().Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
-    return !Risolvi();
+    return InserisciValore({g, e}, valore);
 }
 
 struct TPassaggio {

@@ -64,6 +64,43 @@ TEST_F(SchemaTest, ResetClearsValuesStatesAndMarks) {
     EXPECT_EQ(Descrizione(), "File d'avvio");
 }
 
+// Each name stands for its own element: the 24 cover the record once each, and the accessors read
+// the element they name.
+TEST_F(SchemaTest, ElementiConNomeUnoPerPosto) {
+    const TElemento nomi[NumeroGruppi][NumeroElementi] = {
+        {elPaLa, elPaLo, elPaOraF, elPaDataF, elPaOraG, elPaDataG},
+        {elRv, elVp, elRi, elV1La, elV1Lo, elMetodo},
+        {elMl, elDt, elMo, elV2La, elV2Lo, elDLonPNrPt},
+        {elArLa, elArLo, elArOraF, elArDataF, elArOraG, elArDataG},
+    };
+    for (int g = 0; g < NumeroGruppi; ++g) {
+        for (int e = 0; e < NumeroElementi; ++e) {
+            const TElemento x = nomi[g][e];
+            EXPECT_EQ(x, (TElemento{g, e})) << g << ", " << e;
+            ImpostaValore(g, e, 10 * g + e, svCalcolato);
+            ImpostaValore(x, 10 * g + e + 0.5, svInserito);
+            EXPECT_EQ(Valore(x), 10 * g + e + 0.5);
+            EXPECT_EQ(Stato(x), svInserito);
+            EXPECT_EQ(ValorePrecedente(x), 10 * g + e);
+            EXPECT_EQ(StatoPrecedente(x), svCalcolato);
+        }
+    }
+    const TEstremo* estremi[] = {&EstremoPartenza, &EstremoArrivo};
+    for (const int g : {grPartenza, grArrivo}) {
+        const TEstremo& t = Estremo(g);
+        EXPECT_EQ(&t, estremi[g == grArrivo ? 1 : 0]);
+        const TElemento ordine[] = {t.La, t.Lo, t.OraF, t.DataF, t.OraG, t.DataG};
+        for (int e = 0; e < NumeroElementi; ++e) EXPECT_EQ(ordine[e], nomi[g][e]);
+    }
+    // Outside the record: nothing read, nothing written.
+    const TElemento fuori{grArrivo, NumeroElementi};
+    ImpostaValore(fuori, 7, svInserito);
+    EXPECT_EQ(Valore(fuori), 0);
+    EXPECT_EQ(Stato(fuori), svVuoto);
+    EXPECT_EQ(ValorePrecedente(TElemento{}), 0);
+    EXPECT_EQ(StatoPrecedente(TElemento{}), svVuoto);
+}
+
 TEST(NomeValore, NamesAndSuffixes) {
     const struct {
         int g, e;

@@ -22,12 +22,13 @@
 #include <string>
 #include <string_view>
 
+#include "finestre/StatoProgramma.h"
 #include "punti/FileSpezzata.h"
 #include "punti/MetodiSpezzata.h"
 #include "punti/ParametriSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/CanaleMessaggi.h"
-#include "schema/Risolutore.h"
+#include "schema/Inserimento.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -71,9 +72,7 @@ void Verifica(bool condizione, const char* cosa) {
 }
 
 void Inserisci(int g, int e, double v) {
-    ImpostaValore(g, e, v, svInserito);
-    if (Noto(Schema().Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
-    Risolvi();
+    InserisciValore({g, e}, v);
 }
 
 void SchemaRisolto(Lettore& l, std::uint8_t modo) {
@@ -100,11 +99,10 @@ void SchemaGrezzo(Lettore& l) {
 
 void VerificaApplicato(std::int8_t stato = svCalcolato) {
     const TSpezzata& sp = Spezzata();
-    const TSchema& s = Schema();
     Verifica(sp.UltimoPunto <= 60, "UltimoPunto entro 60");
     Verifica(std::isfinite(sp.MlSpezzata) && std::isfinite(sp.DtSpezzata), "totali finiti");
-    const double m = s.Valori[grPercorso1][5];
-    Verifica(m >= 1 && m <= 4 && s.Stati[grPercorso1][5] == stato, "Metodo applicato");
+    const double m = Valore(elMetodo);
+    Verifica(m >= 1 && m <= 4 && Stato(elMetodo) == stato, "Metodo applicato");
 }
 
 // What a method choice may replace, and Metodo with what it remembers, as bytes (NaN included).
@@ -142,7 +140,7 @@ TParametri Parametri() {
 }
 
 int Metodo() {
-    const double v = Schema().Valori[grPercorso1][5];
+    const double v = Valore(elMetodo);
     return v >= 0 && v <= 4 ? static_cast<int>(v) : 0;
 }
 
@@ -154,11 +152,7 @@ void Imposta(int m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
-    AzzeraSchema();
-    AzzeraStoria();
-    SchemaSalvato() = false;
-    Spezzata() = TSpezzata{};
-    ValoriSpezzata() = TValoriSpezzata{};
+    AzzeraStatoProgramma();
 
     Lettore l(dati, n);
     const std::uint8_t modo = l.Byte();
@@ -185,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                 const TEsitoAttivazione esito = AttivaSpezzata();
                 if (esito == eaApplicato) VerificaApplicato();
                 if (esito == eaImpossibile) {
-                    Verifica(Schema().Stati[grPercorso1][5] == svVuoto, "Metodo vuoto");
+                    Verifica(Stato(elMetodo) == svVuoto, "Metodo vuoto");
                 }
                 break;
             }

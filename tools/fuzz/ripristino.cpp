@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "finestre/StatoProgramma.h"
 #include "punti/FileSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
@@ -56,16 +57,13 @@ void Controlla(bool condizione, const char* cosa) {
 
 // A known passage in place before each restore, so that a refused pair has something to keep.
 void StatoIniziale() {
-    AzzeraSchema();
-    AzzeraStoria();
-    ImpostaValore(grPartenza, 0, 44.4, svInserito);
-    ImpostaValore(grPartenza, 1, 8.9, svInserito);
-    ImpostaValore(grArrivo, 0, 40.7, svInserito);
-    ImpostaValore(grArrivo, 1, -74.0, svInserito);
+    AzzeraStatoProgramma();
+    ImpostaValore(elPaLa, 44.4, svInserito);
+    ImpostaValore(elPaLo, 8.9, svInserito);
+    ImpostaValore(elArLa, 40.7, svInserito);
+    ImpostaValore(elArLo, -74.0, svInserito);
     Schema().MarcheRegole[31] = 11;
     Descrizione() = "prima";
-    SchemaSalvato() = false;
-    Spezzata() = TSpezzata{};
     Spezzata().UltimoPunto = 2;
     Spezzata().Punti[1] = {50, -30};
 }
@@ -120,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     Risolvi();
     for (int g = 0; g < NumeroGruppi; ++g)
         for (int e = 0; e < NumeroElementi; ++e) {
-            const int tipo = g == grPercorso1 && e == 5 ? tvMetodo : TipoElemento(g, e);
+            const int tipo = TElemento{g, e} == elMetodo ? tvMetodo : TipoElemento(g, e);
             const std::string testo =
                 FormattaValore(tipo, Schema().Valori[g][e], Schema().Stati[g][e]);
             Controlla(Utf8Valido(testo), "a label text is not UTF-8");
