@@ -1,0 +1,133 @@
+#include "shade/ShadeCmb.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+TShadeComboBox::TShadeComboBox(QWidget* parent) : QComboBox(parent) {
+    larghezzaBottone = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
+    QPalette p = palette();
+    p.setColor(QPalette::Button, ColoreQt(color));
+    setPalette(p);
+}
+
+template <typename T>
+void TShadeComboBox::Imposta(T& campo, T valore, bool ricalcola) {
+    if (campo == valore) return;
+    campo = valore;
+    if (ricalcola) gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
+    repaint();
+}
+
+void TShadeComboBox::SetAnimate(bool v) {
+    Imposta(animate, v);
+}
+void TShadeComboBox::SetBorderColor(const QColor& c) {
+    Imposta(borderColor, ColoreT(c));
+}
+void TShadeComboBox::SetBorderStyle(TBorderStyle v) {
+    Imposta(borderStyle, v);
+}
+void TShadeComboBox::SetButtonHi(const QColor& c) {
+    Imposta(buttonHi, ColoreT(c));
+}
+void TShadeComboBox::SetButtonLo(const QColor& c) {
+    Imposta(buttonLo, ColoreT(c));
+}
+void TShadeComboBox::SetButtonKind(TBorderKind v) {
+    Imposta(buttonKind, v);
+}
+void TShadeComboBox::SetColor(const QColor& c) {
+    const TColor nuovo = ColoreT(c);
+    if (nuovo == color) return;
+    color = nuovo;
+    QPalette p = palette();
+    p.setColor(QPalette::Button, ColoreQt(color));
+    setPalette(p);
+    repaint();
+}
+void TShadeComboBox::SetColorBack(const QColor& c) {
+    Imposta(colorBack, ColoreT(c), true);
+}
+void TShadeComboBox::SetColorFore(const QColor& c) {
+    Imposta(colorFore, ColoreT(c), true);
+}
+void TShadeComboBox::SetColorSteps(int v) {
+    Imposta(colorSteps, static_cast<std::int16_t>(std::clamp(v, -32768, 32767)), true);
+}
+void TShadeComboBox::SetGradientStyle(TGradientStyle v) {
+    Imposta(gradientStyle, v, v != gsNone);
+}
+
+void TShadeComboBox::paintEvent(QPaintEvent* e) {
+    QComboBox::paintEvent(e);
+    QPainter p(this);
+    const TRect r{0, 0, width(), height()};
+    if (gradientStyle != gsNone) {
+        PaintGradient(p, gradientStyle, colorSteps, gradiente, r);
+        p.save();
+        p.setClipRect(QRect(0, 0, width() - larghezzaBottone - 2, height()));
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QPoint(3, 3 + QFontMetrics(font()).ascent()), currentText());
+        p.restore();
+    }
+    const TRect b = BottoneCombo(r, larghezzaBottone);
+    const auto t = TriangoloCombo(b);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    p.drawPolygon(
+        QPolygon({QPoint(t[0].X, t[0].Y), QPoint(t[1].X, t[1].Y), QPoint(t[2].X, t[2].Y)}));
+    TStatoCornice s;
+    s.Kind = buttonKind;
+    s.Animate = animate;
+    s.Pressed = aperta;
+    s.MouseInside = mouseInside;
+    s.BorderColor = borderColor;
+    s.BorderHi = buttonHi;
+    s.BorderLo = buttonLo;
+    DipingiCornice(p, ColoriCornice(s), b);
+    if (borderStyle != bsNone) DipingiCornice(p, {true, borderColor, borderColor}, r);
+}
+
+void TShadeComboBox::showPopup() {
+    aperta = true;
+    update();
+    QComboBox::showPopup();
+}
+
+void TShadeComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    aperta = false;
+    update();
+}
+
+void TShadeComboBox::enterEvent(QEnterEvent* e) {
+    QComboBox::enterEvent(e);
+    mouseInside = true;
+    repaint();
+}
+
+void TShadeComboBox::leaveEvent(QEvent* e) {
+    QComboBox::leaveEvent(e);
+    mouseInside = false;
+    repaint();
+}
+
+void TShadeComboBox::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    update();
+}
+
+void TShadeComboBox::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    update();
+}
+
+void TShadeComboBox::changeEvent(QEvent* e) {
+    QComboBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::EnabledChange) update();
+}
