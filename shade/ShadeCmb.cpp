@@ -70,12 +70,17 @@ void TShadeComboBox::paintEvent(QPaintEvent* e) {
         p.save();
         p.setClipRect(QRect(0, 0, width() - larghezzaBottone - 2, height()));
         p.setFont(font());
-        p.setPen(palette().color(QPalette::WindowText));
+        // A disabled list writes its text in grey, as every shaded control does.
+        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : ColoreQt(clGray));
         p.drawText(QPoint(3, 3 + QFontMetrics(font()).ascent()), currentText());
         p.restore();
     }
     const TRect b = BottoneCombo(r, larghezzaBottone);
     const auto t = TriangoloCombo(b);
+    // Over the base's plain face only one drop arrow shows: this one.
+    if (gradientStyle == gsNone) {
+        p.fillRect(QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top), ColoreQt(color));
+    }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::black);
     p.setBrush(Qt::black);

@@ -67,7 +67,7 @@ class TShadePulsante : public QWidget {
     int SfondiDipinti() const { return sfondiDipinti; }
 
     // Performs the control's click: what a release of the left button over it does.
-    virtual void Click() = 0;
+    Q_INVOKABLE virtual void Click() = 0;
 
   signals:
     // OnClick.
