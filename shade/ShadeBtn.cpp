@@ -68,6 +68,19 @@ void TShadeButton::DipingiSopra(QPainter& p) {
     p.drawRect(rect().adjusted(2, 2, -3, -3));
 }
 
+bool TShadeButton::event(QEvent* e) {
+    // On a screen of another pixel density the kind's glyph is drawn again at the new ratio, so
+    // that it stays sharp; a glyph set by the window is left as it is.
+    if (e->type() == QEvent::ScreenChangeInternal && kind != bkCustom) {
+        const qreal dpr = devicePixelRatioF();
+        if (Glyph().devicePixelRatio() != dpr &&
+            Glyph() == GlifoKind(kind, Glyph().devicePixelRatio())) {
+            SetGlyph(GlifoKind(kind, dpr));
+        }
+    }
+    return TShadePulsante::event(e);
+}
+
 void TShadeButton::focusInEvent(QFocusEvent* e) {
     TShadePulsante::focusInEvent(e);
     focused = true;

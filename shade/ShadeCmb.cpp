@@ -7,18 +7,9 @@
 
 TShadeComboBox::TShadeComboBox(QWidget* parent) : QComboBox(parent) {
     larghezzaBottone = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
     QPalette p = palette();
     p.setColor(QPalette::Button, ColoreQt(color));
     setPalette(p);
-}
-
-template <typename T>
-void TShadeComboBox::Imposta(T& campo, T valore, bool ricalcola) {
-    if (campo == valore) return;
-    campo = valore;
-    if (ricalcola) gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
-    repaint();
 }
 
 void TShadeComboBox::SetAnimate(bool v) {
@@ -48,25 +39,13 @@ void TShadeComboBox::SetColor(const QColor& c) {
     setPalette(p);
     repaint();
 }
-void TShadeComboBox::SetColorBack(const QColor& c) {
-    Imposta(colorBack, ColoreT(c), true);
-}
-void TShadeComboBox::SetColorFore(const QColor& c) {
-    Imposta(colorFore, ColoreT(c), true);
-}
-void TShadeComboBox::SetColorSteps(int v) {
-    Imposta(colorSteps, static_cast<std::int16_t>(std::clamp(v, -32768, 32767)), true);
-}
-void TShadeComboBox::SetGradientStyle(TGradientStyle v) {
-    Imposta(gradientStyle, v, v != gsNone);
-}
 
 void TShadeComboBox::paintEvent(QPaintEvent* e) {
     QComboBox::paintEvent(e);
     QPainter p(this);
     const TRect r{0, 0, width(), height()};
-    if (gradientStyle != gsNone) {
-        PaintGradient(p, gradientStyle, colorSteps, gradiente, r);
+    if (GradientStyle() != gsNone) {
+        DipingiBande(p, r);
         p.save();
         p.setClipRect(QRect(0, 0, width() - larghezzaBottone - 2, height()));
         p.setFont(font());
@@ -78,7 +57,7 @@ void TShadeComboBox::paintEvent(QPaintEvent* e) {
     const TRect b = BottoneCombo(r, larghezzaBottone);
     const auto t = TriangoloCombo(b);
     // Over the base's plain face only one drop arrow shows: this one.
-    if (gradientStyle == gsNone) {
+    if (GradientStyle() == gsNone) {
         p.fillRect(QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top), ColoreQt(color));
     }
     p.setRenderHint(QPainter::Antialiasing, false);

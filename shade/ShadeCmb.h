@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "shade/ShadeGrd.h"
+#include "shade/ShadeSfumatura.h"
 
-class TShadeComboBox : public QComboBox {
+class TShadeComboBox : public QComboBox, public TConSfumatura<TShadeComboBox> {
     Q_OBJECT
   public:
     explicit TShadeComboBox(QWidget* parent = nullptr);
@@ -28,14 +29,6 @@ class TShadeComboBox : public QComboBox {
     // The face the base paints when GradientStyle is gsNone.
     QColor Color() const { return ColoreQt(color); }
     void SetColor(const QColor& c);
-    QColor ColorBack() const { return ColoreQt(colorBack); }
-    void SetColorBack(const QColor& c);
-    QColor ColorFore() const { return ColoreQt(colorFore); }
-    void SetColorFore(const QColor& c);
-    int ColorSteps() const { return colorSteps; }
-    void SetColorSteps(int v);
-    TGradientStyle GradientStyle() const { return gradientStyle; }
-    void SetGradientStyle(TGradientStyle v);
 
     bool MouseInside() const { return mouseInside; }
     bool ListaAperta() const { return aperta; }
@@ -54,8 +47,8 @@ class TShadeComboBox : public QComboBox {
     void changeEvent(QEvent* evento) override;
 
   private:
-    template <typename T>
-    void Imposta(T& campo, T valore, bool gradiente = false);
+    friend class TConSfumatura<TShadeComboBox>;
+    void ProprietaCambiata() { repaint(); }
 
     bool animate = true;
     TColor borderColor = clRed;
@@ -64,11 +57,6 @@ class TShadeComboBox : public QComboBox {
     TColor buttonLo = clGray;
     TBorderKind buttonKind = bkHiLo;
     TColor color = clFaccia;
-    TColor colorBack = clSilver;
-    TColor colorFore = clFaccia;
-    std::int16_t colorSteps = 16;
-    TGradientStyle gradientStyle = gsSVert;
-    TGradiente gradiente;
     bool mouseInside = false;
     bool aperta = false;
     int larghezzaBottone = 16;

@@ -150,144 +150,108 @@ void DipingiCornice(QPainter& p, const TCornice& cornice, const TRect& r) {
     for (const TRect& l : DrawBottomRight(r)) Riempi(p, l, cornice.Seconda);
 }
 
+namespace {
+
+// Glyph and caption along the axis of the layout (x for left and right, y for top and bottom):
+// the algorithm is the same on both axes.
+struct TLungoAsse {
+    int Glifo = 0;
+    int TestoInizio = 0, TestoFine = 0;  // T's edges on this axis
+    int Punto = 0;
+    bool Centro = false;  // centred on this axis
+    bool Fine = false;    // aligned to the right or the bottom
+};
+
+TLungoAsse LungoAsse(int L, int g, int t, bool inizio, int M, int S, TLungoAsse a) {
+    if (M < 0 && S < 0) {
+        const int sp = (L - g - t) / 3;
+        if (inizio) {
+            a.Glifo = sp;
+            a.TestoInizio = sp + g;
+        } else {
+            a.Glifo = L - g - sp;
+            a.TestoFine = a.Glifo;
+        }
+        a.Punto = (a.TestoInizio + a.TestoFine - t) / 2;
+        a.Centro = true;
+    } else if (S >= 0) {
+        // A given spacing: the pair is centred (no margin) or starts at the margin.
+        const int sp = M < 0 ? (L - g - S - t) / 2 : M;
+        if (inizio) {
+            a.Glifo = sp;
+            a.TestoInizio = sp + g + S;
+            a.Punto = a.TestoInizio;
+        } else {
+            a.Glifo = L - g - sp;
+            a.TestoFine = a.Glifo - S;
+            a.Punto = a.TestoFine - t;
+            a.Fine = true;
+        }
+    } else {
+        if (inizio) {
+            a.Glifo = M;
+            a.TestoInizio = M + g;
+        } else {
+            a.Glifo = L - M - g;
+            a.TestoFine = a.Glifo;
+        }
+        a.Punto = (a.TestoInizio + a.TestoFine - t) / 2;
+        a.Centro = true;
+    }
+    return a;
+}
+
+}  // namespace
+
 TLayout CalcolaLayout(const TDatiLayout& d) {
     TLayout l;
     l.Glifo = {2, 2};
     l.Testo = {2, 2, d.W - 2, d.H - 2};
     l.Flag = ftRigaSingola;
     const int M = d.Margin;
-    const int S = d.Spacing;
     const bool orizzontale = d.Layout == blGlyphLeft || d.Layout == blGlyphRight;
+    const bool inizio = d.Layout == blGlyphLeft || d.Layout == blGlyphTop;
     if (d.Glifo && d.Didascalia) {
+        TLungoAsse a;
         if (orizzontale) {
-            const bool sinistra = d.Layout == blGlyphLeft;
-            l.Glifo.Y = (d.H - d.gh) / 2;
-            l.Punto.Y = (d.H - d.th) / 2;
-            if (M < 0 && S < 0) {
-                const int sp = (d.W - d.gw - d.tw) / 3;
-                if (sinistra) {
-                    l.Glifo.X = sp;
-                    l.Testo.Left = sp + d.gw;
-                } else {
-                    l.Glifo.X = d.W - d.gw - sp;
-                    l.Testo.Right = l.Glifo.X;
-                }
-                l.Punto.X = (l.Testo.Left + l.Testo.Right - d.tw) / 2;
-                l.Flag |= ftCentroOrizzontale | ftCentroVerticale;
-            } else if (M < 0 || S >= 0) {
-                // A given spacing: the pair is centred (no margin) or starts at the margin.
-                const int sp = M < 0 ? (d.W - d.gw - S - d.tw) / 2 : M;
-                if (sinistra) {
-                    l.Glifo.X = sp;
-                    l.Testo.Left = sp + d.gw + S;
-                    l.Punto.X = l.Testo.Left;
-                    l.Flag |= ftCentroVerticale;
-                } else {
-                    l.Glifo.X = d.W - d.gw - sp;
-                    l.Testo.Right = l.Glifo.X - S;
-                    l.Punto.X = l.Testo.Right - d.tw;
-                    l.Flag |= ftDestra | ftCentroVerticale;
-                }
-            } else {
-                if (sinistra) {
-                    l.Glifo.X = M;
-                    l.Testo.Left = M + d.gw;
-                } else {
-                    l.Glifo.X = d.W - M - d.gw;
-                    l.Testo.Right = l.Glifo.X;
-                }
-                l.Punto.X = (l.Testo.Left + l.Testo.Right - d.tw) / 2;
-                l.Flag |= ftCentroOrizzontale | ftCentroVerticale;
-            }
+            a = LungoAsse(d.W, d.gw, d.tw, inizio, M, d.Spacing,
+                          {0, l.Testo.Left, l.Testo.Right, 0, false, false});
+            l.Glifo = {a.Glifo, (d.H - d.gh) / 2};
+            l.Testo.Left = a.TestoInizio;
+            l.Testo.Right = a.TestoFine;
+            l.Punto = {a.Punto, (d.H - d.th) / 2};
+            l.Flag |=
+                ftCentroVerticale | (a.Centro ? ftCentroOrizzontale : 0) | (a.Fine ? ftDestra : 0);
         } else {
-            const bool sopra = d.Layout == blGlyphTop;
-            l.Glifo.X = (d.W - d.gw) / 2;
-            l.Punto.X = (d.W - d.tw) / 2;
-            if (M < 0 && S < 0) {
-                const int sp = (d.H - d.gh - d.th) / 3;
-                if (sopra) {
-                    l.Glifo.Y = sp;
-                    l.Testo.Top = sp + d.gh;
-                } else {
-                    l.Glifo.Y = d.H - sp - d.gh;
-                    l.Testo.Bottom = l.Glifo.Y;
-                }
-                l.Punto.Y = (l.Testo.Top + l.Testo.Bottom - d.th) / 2;
-                l.Flag |= ftCentroOrizzontale | ftCentroVerticale;
-            } else if (M < 0 || S >= 0) {
-                const int sp = M < 0 ? (d.H - d.gh - S - d.th) / 2 : M;
-                if (sopra) {
-                    l.Glifo.Y = sp;
-                    l.Testo.Top = sp + d.gh + S;
-                    l.Punto.Y = l.Testo.Top;
-                    l.Flag |= ftCentroOrizzontale;
-                } else {
-                    l.Glifo.Y = d.H - sp - d.gh;
-                    l.Testo.Bottom = l.Glifo.Y - S;
-                    l.Punto.Y = l.Testo.Bottom - d.th;
-                    l.Flag |= ftCentroOrizzontale | ftBasso;
-                }
-            } else {
-                if (sopra) {
-                    l.Glifo.Y = M;
-                    l.Testo.Top = M + d.gh;
-                } else {
-                    l.Glifo.Y = d.H - M - d.gh;
-                    l.Testo.Bottom = l.Glifo.Y;
-                }
-                l.Punto.Y = (l.Testo.Top + l.Testo.Bottom - d.th) / 2;
-                l.Flag |= ftCentroOrizzontale | ftCentroVerticale;
-            }
+            a = LungoAsse(d.H, d.gh, d.th, inizio, M, d.Spacing,
+                          {0, l.Testo.Top, l.Testo.Bottom, 0, false, false});
+            l.Glifo = {(d.W - d.gw) / 2, a.Glifo};
+            l.Testo.Top = a.TestoInizio;
+            l.Testo.Bottom = a.TestoFine;
+            l.Punto = {(d.W - d.tw) / 2, a.Punto};
+            l.Flag |=
+                ftCentroOrizzontale | (a.Centro ? ftCentroVerticale : 0) | (a.Fine ? ftBasso : 0);
         }
     } else if (d.Glifo) {
-        const int cx = (d.W - d.gw) / 2;
-        const int cy = (d.H - d.gh) / 2;
-        l.Glifo = {cx, cy};
+        l.Glifo = {(d.W - d.gw) / 2, (d.H - d.gh) / 2};
         if (M >= 0) {
-            switch (d.Layout) {
-                case blGlyphLeft:
-                    l.Glifo.X = M;
-                    break;
-                case blGlyphRight:
-                    l.Glifo.X = d.W - M - d.gw;
-                    break;
-                case blGlyphTop:
-                    l.Glifo.Y = M;
-                    break;
-                case blGlyphBottom:
-                    l.Glifo.Y = d.H - M - d.gh;
-                    break;
-            }
+            int& lungo = orizzontale ? l.Glifo.X : l.Glifo.Y;
+            const int L = orizzontale ? d.W : d.H;
+            const int g = orizzontale ? d.gw : d.gh;
+            lungo = inizio ? M : L - M - g;
         }
     } else if (d.Didascalia) {
-        const int cx = (d.W - d.tw) / 2;
-        const int cy = (d.H - d.th) / 2;
+        l.Punto = {(d.W - d.tw) / 2, (d.H - d.th) / 2};
         if (M < 0) {
-            l.Punto = {cx, cy};
             l.Flag |= ftCentroOrizzontale | ftCentroVerticale;
         } else {
-            switch (d.Layout) {
-                case blGlyphLeft:
-                    l.Testo.Left += M;
-                    l.Punto = {l.Testo.Left, cy};
-                    l.Flag |= ftCentroVerticale;
-                    break;
-                case blGlyphRight:
-                    l.Testo.Right -= M;
-                    l.Punto = {l.Testo.Right - d.tw, cy};
-                    l.Flag |= ftDestra | ftCentroVerticale;
-                    break;
-                case blGlyphTop:
-                    l.Testo.Top += M;
-                    l.Punto = {cx, l.Testo.Top};
-                    l.Flag |= ftCentroOrizzontale;
-                    break;
-                case blGlyphBottom:
-                    l.Testo.Bottom -= M;
-                    l.Punto = {cx, l.Testo.Bottom - d.th};
-                    l.Flag |= ftCentroOrizzontale | ftBasso;
-                    break;
-            }
+            int& bordo = orizzontale ? (inizio ? l.Testo.Left : l.Testo.Right)
+                                     : (inizio ? l.Testo.Top : l.Testo.Bottom);
+            bordo += inizio ? M : -M;
+            int& lungo = orizzontale ? l.Punto.X : l.Punto.Y;
+            lungo = inizio ? bordo : bordo - (orizzontale ? d.tw : d.th);
+            l.Flag |= orizzontale ? ftCentroVerticale : ftCentroOrizzontale;
+            if (!inizio) l.Flag |= orizzontale ? ftDestra : ftBasso;
         }
     }
     return l;

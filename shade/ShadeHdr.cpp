@@ -8,15 +8,6 @@ TShadeHeader::TShadeHeader(QWidget* parent) : QWidget(parent) {
     resize(200, 21);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
-}
-
-template <typename T>
-void TShadeHeader::Imposta(T& campo, T valore, bool ricalcola) {
-    if (campo == valore) return;
-    campo = valore;
-    if (ricalcola) gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
-    repaint();
 }
 
 void TShadeHeader::SetBorderColor(const QColor& c) {
@@ -33,18 +24,6 @@ void TShadeHeader::SetBorderLo(const QColor& c) {
 }
 void TShadeHeader::SetColor(const QColor& c) {
     Imposta(color, ColoreT(c));
-}
-void TShadeHeader::SetColorBack(const QColor& c) {
-    Imposta(colorBack, ColoreT(c), true);
-}
-void TShadeHeader::SetColorFore(const QColor& c) {
-    Imposta(colorFore, ColoreT(c), true);
-}
-void TShadeHeader::SetColorSteps(int v) {
-    Imposta(colorSteps, static_cast<std::int16_t>(std::clamp(v, -32768, 32767)), true);
-}
-void TShadeHeader::SetGradientStyle(TGradientStyle v) {
-    Imposta(gradientStyle, v, v != gsNone);
 }
 void TShadeHeader::SetTextStyle(TTextStyle v) {
     Imposta(textStyle, v);
@@ -89,10 +68,10 @@ std::vector<TSezione> TShadeHeader::Disposizione() const {
 void TShadeHeader::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const TRect client{0, 0, width(), height()};
-    if (gradientStyle == gsNone) {
+    if (GradientStyle() == gsNone) {
         p.fillRect(rect(), ColoreQt(color));
     } else {
-        PaintGradient(p, gradientStyle, colorSteps, gradiente, client);
+        DipingiBande(p, client);
     }
     switch (borderKind) {
         case bkColor:

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "shade/ShadeGrd.h"
+#include "shade/ShadeSfumatura.h"
 
 struct TSezioneHeader {
     QString Testo;
     int Larghezza = 0;
 };
 
-class TShadeHeader : public QWidget {
+class TShadeHeader : public QWidget, public TConSfumatura<TShadeHeader> {
     Q_OBJECT
   public:
     explicit TShadeHeader(QWidget* parent = nullptr);
@@ -34,14 +35,6 @@ class TShadeHeader : public QWidget {
     void SetBorderStyle(TBorderStyle v) { borderStyle = v; }
     QColor Color() const { return ColoreQt(color); }
     void SetColor(const QColor& c);
-    QColor ColorBack() const { return ColoreQt(colorBack); }
-    void SetColorBack(const QColor& c);
-    QColor ColorFore() const { return ColoreQt(colorFore); }
-    void SetColorFore(const QColor& c);
-    int ColorSteps() const { return colorSteps; }
-    void SetColorSteps(int v);
-    TGradientStyle GradientStyle() const { return gradientStyle; }
-    void SetGradientStyle(TGradientStyle v);
     TTextStyle TextStyle() const { return textStyle; }
     void SetTextStyle(TTextStyle v);
 
@@ -69,8 +62,8 @@ class TShadeHeader : public QWidget {
     void changeEvent(QEvent* evento) override;
 
   private:
-    template <typename T>
-    void Imposta(T& campo, T valore, bool gradiente = false);
+    friend class TConSfumatura<TShadeHeader>;
+    void ProprietaCambiata() { repaint(); }
     int SeparatoreA(int x) const;  // the section whose separator lies at x, or −1
 
     TColor borderColor = clSilver;
@@ -79,12 +72,7 @@ class TShadeHeader : public QWidget {
     TColor borderLo = clGray;
     TBorderStyle borderStyle = bsNone;
     TColor color = clSilver;
-    TColor colorBack = clSilver;
-    TColor colorFore = clFaccia;
-    std::int16_t colorSteps = 16;
-    TGradientStyle gradientStyle = gsSVert;
     TTextStyle textStyle = tsLowered;
-    TGradiente gradiente;
     std::vector<TSezioneHeader> sezioni;
     int trascinata = -1;  // the section being resized
 };

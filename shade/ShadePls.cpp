@@ -8,14 +8,9 @@
 TShadePulsante::TShadePulsante(QWidget* parent) : QWidget(parent) {
     resize(88, 27);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    RicostruisciGradiente();
 }
 
-template <typename T>
-void TShadePulsante::Imposta(T& campo, T valore, bool gradiente) {
-    if (campo == valore) return;
-    campo = valore;
-    if (gradiente) RicostruisciGradiente();
+void TShadePulsante::ProprietaCambiata() {
     Invalida();
     repaint();
 }
@@ -44,26 +39,14 @@ void TShadePulsante::SetCaption(const QString& v) {
 void TShadePulsante::SetColor(const QColor& c) {
     Imposta(color, ColoreT(c));
 }
-void TShadePulsante::SetColorBack(const QColor& c) {
-    Imposta(colorBack, ColoreT(c), true);
-}
-void TShadePulsante::SetColorFore(const QColor& c) {
-    Imposta(colorFore, ColoreT(c), true);
-}
-void TShadePulsante::SetColorSteps(int v) {
-    Imposta(colorSteps, static_cast<std::int16_t>(std::clamp(v, -32768, 32767)), true);
-}
-void TShadePulsante::SetGradientStyle(TGradientStyle v) {
-    Imposta(gradientStyle, v, v != gsNone);
-}
 void TShadePulsante::SetLayout(TButtonLayout v) {
     Imposta(layout, v);
 }
 void TShadePulsante::SetMargin(int v) {
-    Imposta(margin, static_cast<std::int16_t>(std::clamp(v, -32768, 32767)));
+    Imposta(margin, Intero16(v));
 }
 void TShadePulsante::SetSpacing(int v) {
-    Imposta(spacing, static_cast<std::int16_t>(std::clamp(v, -32768, 32767)));
+    Imposta(spacing, Intero16(v));
 }
 void TShadePulsante::SetTextStyle(TTextStyle v) {
     Imposta(textStyle, v);
@@ -84,10 +67,6 @@ void TShadePulsante::SetNumGlyphs(int v) {
     if (glyph.isNull()) return;
     PreparaImmagini();
     repaint();
-}
-
-void TShadePulsante::RicostruisciGradiente() {
-    gradiente = PrepareGradient(gradientStyle, colorSteps, colorFore, colorBack);
 }
 
 void TShadePulsante::PreparaImmagini() {
@@ -130,8 +109,8 @@ void TShadePulsante::CostruisciFondo(qreal dpr) {
     fondo = QPixmap(size() * dpr);
     fondo.setDevicePixelRatio(dpr);
     QPainter p(&fondo);
-    if (gradientStyle != gsNone) {
-        PaintGradient(p, gradientStyle, colorSteps, gradiente, {0, 0, width(), height()});
+    if (GradientStyle() != gsNone) {
+        DipingiBande(p, {0, 0, width(), height()});
     } else {
         p.fillRect(rect(), ColoreQt(color));
     }

@@ -12,8 +12,9 @@
 #include <cstdint>
 
 #include "shade/ShadeGrd.h"
+#include "shade/ShadeSfumatura.h"
 
-class TShadePulsante : public QWidget {
+class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     Q_OBJECT
   public:
     explicit TShadePulsante(QWidget* parent = nullptr);
@@ -34,19 +35,11 @@ class TShadePulsante : public QWidget {
     void SetCaption(const QString& v);
     QColor Color() const { return ColoreQt(color); }
     void SetColor(const QColor& c);
-    QColor ColorBack() const { return ColoreQt(colorBack); }
-    void SetColorBack(const QColor& c);
-    QColor ColorFore() const { return ColoreQt(colorFore); }
-    void SetColorFore(const QColor& c);
-    int ColorSteps() const { return colorSteps; }
-    void SetColorSteps(int v);
     // A strip of one to four square images side by side (their side is the strip's height), at
     // any device pixel ratio: draw it at the control's ratio to keep it sharp. Always copied; a
     // strip that is not empty sets NumGlyphs from its width and height.
     const QImage& Glyph() const { return glyph; }
     void SetGlyph(const QImage& strip);
-    TGradientStyle GradientStyle() const { return gradientStyle; }
-    void SetGradientStyle(TGradientStyle v);
     TButtonLayout Layout() const { return layout; }
     void SetLayout(TButtonLayout v);
     int Margin() const { return margin; }
@@ -81,6 +74,9 @@ class TShadePulsante : public QWidget {
     virtual bool CorniceDaDisegnare() const { return borderKind != bkNone; }
     // The push button's focus shown as the caption's colour or underline.
     virtual bool AcceleratoreEvidenziato() const { return false; }
+    // A property changed: the bands and caption are painted again, at once.
+    void ProprietaCambiata();
+    friend class TConSfumatura<TShadePulsante>;
     // Painted last (the push button's focus rectangle).
     virtual void DipingiSopra(QPainter&) {}
 
@@ -98,12 +94,9 @@ class TShadePulsante : public QWidget {
     void RidisegnaCornice();
 
   private:
-    void RicostruisciGradiente();
     void PreparaImmagini();
     void CostruisciFondo(qreal dpr);
     void DipingiDidascalia(QPainter& p, const TLayout& l) const;
-    template <typename T>
-    void Imposta(T& campo, T valore, bool gradiente = false);
 
     TColor accelColor = clRed;
     bool animate = false;
@@ -113,18 +106,13 @@ class TShadePulsante : public QWidget {
     TBorderKind borderKind = bkHiLo;
     QString caption;
     TColor color = clFaccia;
-    TColor colorBack = clSilver;
-    TColor colorFore = clFaccia;
-    std::int16_t colorSteps = 16;
     QImage glyph;
-    TGradientStyle gradientStyle = gsSVert;
     TButtonLayout layout = blGlyphLeft;
     std::int16_t margin = -1;
     int numGlyphs = 1;
     std::int16_t spacing = -1;
     TTextStyle textStyle = tsLowered;
 
-    TGradiente gradiente;
     bool pressed = false;
     bool mouseInside = false;
 
