@@ -97,7 +97,7 @@ void TShadeButton::focusOutEvent(QFocusEvent* e) {
 
 void TShadeButton::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && Usabile()) {
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && Utilizzabile()) {
         e->accept();
         Click();
         return;

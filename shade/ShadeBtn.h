@@ -29,7 +29,7 @@ class TShadeButton : public TShadePulsante {
 
     bool Focused() const { return focused; }
     // Usable: enabled and shown, so that it can take the focus.
-    bool Utilizzabile() const { return Usabile(); }
+    bool Utilizzabile() const { return isEnabled() && isVisible(); }
 
     // bkClose closes the form; the other kinds but bkCustom and bkHelp end the dialog with
     // ModalResult; bkCustom, bkHelp (there is no help topic to show) and a button without a form
@@ -40,7 +40,6 @@ class TShadeButton : public TShadePulsante {
     static TModalResult RisultatoKind(TBitBtnKind kind);
 
   protected:
-    bool Usabile() const override { return isEnabled() && isVisible(); }
     bool AcceleratoreEvidenziato() const override { return focused && focusKind == fkAccel; }
     void DipingiSopra(QPainter& p) override;
 

@@ -113,5 +113,20 @@ void TShadeComboBox::focusOutEvent(QFocusEvent* e) {
 
 void TShadeComboBox::changeEvent(QEvent* e) {
     QComboBox::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) {
+        // One font colour, the window text's: the base's face and list write in it too.
+        // (A disabled list keeps the style's grey.)
+        QPalette p = palette();
+        bool cambiato = false;
+        for (const auto gruppo : {QPalette::Active, QPalette::Inactive}) {
+            const QColor testo = p.color(gruppo, QPalette::WindowText);
+            for (const auto ruolo : {QPalette::ButtonText, QPalette::Text}) {
+                if (p.color(gruppo, ruolo) == testo) continue;
+                p.setColor(gruppo, ruolo, testo);
+                cambiato = true;
+            }
+        }
+        if (cambiato) setPalette(p);
+    }
     if (e->type() == QEvent::FontChange || e->type() == QEvent::EnabledChange) update();
 }

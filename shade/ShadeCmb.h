@@ -26,7 +26,8 @@ class TShadeComboBox : public QComboBox, public TConSfumatura<TShadeComboBox> {
     void SetButtonLo(const QColor& c);
     TBorderKind ButtonKind() const { return buttonKind; }
     void SetButtonKind(TBorderKind v);
-    // The face the base paints when GradientStyle is gsNone.
+    // The face the base paints when GradientStyle is gsNone. The font colour is the palette's
+    // window text, as for every control of the program.
     QColor Color() const { return ColoreQt(color); }
     void SetColor(const QColor& c);
 

@@ -344,7 +344,7 @@ QImage ImmagineGoffrata(const QImage& striscia) {
         auto* m = reinterpret_cast<QRgb*>(maschera.scanLine(y));
         for (int x = 0; x < h; ++x) {
             const QRgb c = riga[x];
-            if (qAlpha(c) >= 128 && qGray(c) < 192) m[x] = qRgb(0, 0, 0);
+            if (qAlpha(c) >= 128 && qGray(c) < 160) m[x] = qRgb(0, 0, 0);
         }
     }
     auto tinta = [&](TColor colore) {

@@ -228,8 +228,8 @@ QRgb ColoreTrasparente(const QImage& striscia);
 // Image k of the strip (its squares are as high as the strip, whatever the strip's width), with
 // the pixels of the transparent colour made transparent, at the strip's device pixel ratio.
 QImage ImmagineGlifo(const QImage& striscia, int k);
-// The embossed image of a single disabled glyph: the glyph's mask (its pixels that are neither
-// the transparent colour nor light, grey level 192 and above, nor mostly transparent) drawn in
-// white one pixel down and right, then in grey $808080 in place; transparent elsewhere, so the
-// face beneath shows through.
+// The embossed image of a single disabled glyph. Its mask is every pixel that is neither the
+// transparent colour, nor mostly transparent, nor light (grey level 160 and above: fills and paper
+// drop out, outlines and dark parts stay); the mask is drawn in white one pixel down and right,
+// then in grey $808080 in place, on a transparent ground so that the face beneath shows through.
 QImage ImmagineGoffrata(const QImage& striscia);

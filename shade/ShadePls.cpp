@@ -216,11 +216,12 @@ void TShadePulsante::mousePressEvent(QMouseEvent* e) {
         if (numGlyphs >= 3) RidisegnaGlifo();
         if (borderKind == bkLitDim || borderKind == bkHiLo) RidisegnaCornice();
     }
-    QWidget::mousePressEvent(e);
+    // The button's own: the press does not travel on to the parent.
+    e->accept();
 }
 
 void TShadePulsante::mouseReleaseEvent(QMouseEvent* e) {
-    QWidget::mouseReleaseEvent(e);
+    e->accept();
     const bool clic =
         pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed = false;

@@ -67,8 +67,9 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     void clicked();
 
   protected:
-    // Enabled for the speed button, able to take the focus for the push button.
-    virtual bool Usabile() const = 0;
+    // Enabled (for the push button: able to take the focus, which a shown button is exactly when
+    // it is enabled; a button painted off screen looks as it will when shown).
+    bool Usabile() const { return isEnabled(); }
     // A check or radio speed button that is Down.
     virtual bool Bloccato() const { return false; }
     virtual bool CorniceDaDisegnare() const { return borderKind != bkNone; }

@@ -21,7 +21,6 @@ class TShadeSpeed : public TShadePulsante {
     void Click() override;
 
   protected:
-    bool Usabile() const override { return isEnabled(); }
     bool Bloccato() const override { return style != ssButton && down; }
     bool CorniceDaDisegnare() const override { return BorderKind() != bkNone || style != ssButton; }
 

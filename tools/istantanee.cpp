@@ -254,6 +254,9 @@ class Tavola : public QWidget {
     Tavola(int colonna0, int larghezza, int altezza, const std::vector<const char*>& colonne)
         : x0(colonna0), passoX(larghezza + 8), passoY(altezza + 6) {
         ColoreSfondo(this, ColoreFinestra);
+        // The sheet keeps the focus, so that only the buttons meant to show it do.
+        setFocusPolicy(Qt::StrongFocus);
+        setFocus();
         for (std::size_t c = 0; c < colonne.size(); ++c) {
             Etichetta(QString::fromUtf8(colonne[c]), x0 + static_cast<int>(c) * passoX, 4);
         }
