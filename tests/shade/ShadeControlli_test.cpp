@@ -186,6 +186,41 @@ TEST(ShadeSpeed, IlPassaggioDelMouseNonRidipingeLeBande) {
     EXPECT_EQ(b->SfondiDipinti(), prima);
 }
 
+TEST(ShadeSpeed, LImmagineDelGlifoSegueIlMouse) {
+    // Four 10-pixel images in four colours on a white ground (the transparent colour).
+    const QColor colori[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    QImage striscia(40, 10, QImage::Format_RGB32);
+    striscia.fill(Qt::white);
+    for (int k = 0; k < 4; ++k) {
+        for (int y = 2; y < 8; ++y) {
+            for (int x = 2; x < 8; ++x) striscia.setPixelColor(k * 10 + x, y, colori[k]);
+        }
+    }
+    QWidget barra;
+    auto* b = new TShadeSpeed(&barra);
+    b->SetGlyph(striscia);
+    EXPECT_EQ(b->NumGlyphs(), 4);
+    Mostra(barra);
+    Esci(b);
+    const TLayout l = b->LayoutAttuale();
+    const int x = l.Glifo.X + 5, y = l.Glifo.Y + 5;
+    EXPECT_EQ(Pixel(*b, x, y), QColor(Qt::red));
+    EXPECT_NE(Pixel(*b, l.Glifo.X, l.Glifo.Y), QColor(Qt::white));  // the ground shows through
+    Entra(b);
+    EXPECT_EQ(Pixel(*b, x, y), QColor(Qt::yellow));
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(x, y));
+    EXPECT_EQ(Pixel(*b, x, y), QColor(Qt::blue));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(x, y));
+    b->setEnabled(false);
+    EXPECT_EQ(Pixel(*b, x, y), QColor(Qt::green));
+    // Three images: the third while latched.
+    b->setEnabled(true);
+    b->SetNumGlyphs(3);
+    b->SetStyle(ssCheck);
+    b->SetDown(true);
+    EXPECT_EQ(Pixel(*b, x, y), QColor(Qt::blue));
+}
+
 TEST(ShadeSpeed, ISetterRidipingonoSoloSeIlValoreCambia) {
     QWidget barra;
     auto* b = new TShadeSpeed(&barra);
