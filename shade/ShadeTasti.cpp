@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "shade/ShadeBtn.h"
 #include "shade/ShadeSpd.h"
@@ -33,7 +34,8 @@ class TTastiShade : public QObject {
 }  // namespace
 
 void InstallaTastiShade() {
-    static TTastiShade* filtro = nullptr;
+    // Gone with the application that owned it; a new application gets a new one.
+    static QPointer<TTastiShade> filtro;
     if (filtro || !qApp) return;
     filtro = new TTastiShade(qApp);
     qApp->installEventFilter(filtro);
