@@ -292,8 +292,14 @@ TEST(ShadeButton, EscCliccaIlPulsanteCancelAncheDisabilitato) {
     QSignalSpy clic(annulla, &TShadeButton::clicked);
     Mostra(*modulo);
     campo->setFocus();
+    // A second Cancel button, created later: the first one of the form takes the key.
+    auto* secondo = new TShadeButton(modulo.get());
+    secondo->move(100, 40);
+    secondo->SetCancel(true);
+    QSignalSpy clicSecondo(secondo, &TShadeButton::clicked);
     PremiTasto(modulo.get(), Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_EQ(clic.count(), 1);
+    EXPECT_EQ(clicSecondo.count(), 0);
     EXPECT_TRUE(modulo->isVisible());  // the key went to the button, not to the dialog
 
     // With its kind the button ends the dialog with its result.
