@@ -1,12 +1,19 @@
 // Renders every window of the program into PNG files, on the offscreen platform, so that a change
-// to a window can be looked at: istantanee <folder>. A window joins by adding its render function
+// to a window can be looked at: istantanee <folder> [ratio]. With a device pixel ratio (2 for the
+// pictures of a high-density screen) every file name ends in "@<ratio>x". A window joins by adding
+// its render function
 // to the list in main(); each function shows its window in the states worth looking at and hands
 // each state to Raccolta::Salva. QT_SCALE_FACTOR=2 istantanee <folder> draws them as on a screen of
 // device pixel ratio 2, to look at the icons on HiDPI screens.
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -28,12 +35,18 @@
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
+#include "shade/ShadeBtn.h"
+#include "shade/ShadeCmb.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeHdr.h"
+#include "shade/ShadeSpd.h"
 
 namespace {
 
 class Raccolta {
   public:
-    explicit Raccolta(QDir cartella) : cartella(std::move(cartella)) {}
+    Raccolta(QDir cartella, QString suffisso)
+        : cartella(std::move(cartella)), suffisso(std::move(suffisso)) {}
 
     // Shows the window, lets it lay itself out and paint, and writes its client area as nome.png.
     // A window already shown is left shown, as it is.
@@ -41,7 +54,7 @@ class Raccolta {
         const bool giaMostrata = finestra.isVisible();
         finestra.show();
         QCoreApplication::processEvents();
-        const QString percorso = cartella.filePath(nome + QStringLiteral(".png"));
+        const QString percorso = cartella.filePath(nome + suffisso + QStringLiteral(".png"));
         if (finestra.grab().save(percorso)) {
             std::printf("%s\n", percorso.toLocal8Bit().constData());
             ++salvate;
@@ -58,6 +71,7 @@ class Raccolta {
 
   private:
     QDir cartella;
+    QString suffisso;
 };
 
 struct Istantanea {
@@ -228,14 +242,291 @@ void Principale(Raccolta& r) {
     AzzeraSchema();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The shaded controls, each on sheets of its styles and states: a row per case, a column per
+// state, every row and column named.
+
+constexpr const char* NomiStili[] = {"gsNone", "gsSVert", "gsSHorz", "gsDVert", "gsDHorz"};
+constexpr const char* NomiBordi[] = {"bkNone", "bkColor", "bkLitDim", "bkHiLo"};
+constexpr const char* NomiTesti[] = {"tsNone", "tsRaised", "tsLowered"};
+constexpr const char* NomiLayout[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
+
+class Tavola : public QWidget {
+  public:
+    Tavola(int colonna0, int larghezza, int altezza, const std::vector<const char*>& colonne)
+        : x0(colonna0), passoX(larghezza + 8), passoY(altezza + 6) {
+        ColoreSfondo(this, ColoreFinestra);
+        // The sheet keeps the focus, so that only the buttons meant to show it do.
+        setFocusPolicy(Qt::StrongFocus);
+        setFocus();
+        for (std::size_t c = 0; c < colonne.size(); ++c) {
+            Etichetta(QString::fromUtf8(colonne[c]), x0 + static_cast<int>(c) * passoX, 4);
+        }
+        resize(x0 + static_cast<int>(colonne.size()) * passoX, 24);
+    }
+    // A new row named nome; returns its top.
+    int Riga(const QString& nome) {
+        const int y = 24 + righe * passoY;
+        Etichetta(nome, 6, y + 4);
+        ++righe;
+        resize(width(), 24 + righe * passoY + 4);
+        return y;
+    }
+    int X(int colonna) const { return x0 + colonna * passoX; }
+
+  private:
+    void Etichetta(const QString& testo, int x, int y) {
+        auto* l = new QLabel(testo, this);
+        l->move(x, y);
+        l->adjustSize();
+    }
+    int x0, passoX, passoY;
+    int righe = 0;
+};
+
+void Sopra(QWidget* w) {
+    QEnterEvent e(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+    QApplication::sendEvent(w, &e);
+}
+
+void Premi(QWidget* w) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Fuoco(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+template <typename T>
+T* Nuovo(Tavola& t, int colonna, int y) {
+    auto* c = new T(&t);
+    c->move(t.X(colonna), y);
+    return c;
+}
+
+void Veloci(Raccolta& r) {
+    const qreal dpr = qApp->devicePixelRatio();
+    // Frame kinds by gradient styles, in the states of the pointer and of the latch.
+    for (int k = bkNone; k <= bkHiLo; ++k) {
+        Tavola t(70, 88, 27,
+                 {"normale", "Animate", "Animate sopra", "premuto", "ssCheck Down", "disabilitato",
+                  "4 immagini sopra"});
+        for (int g = gsNone; g <= gsDHorz; ++g) {
+            const int y = t.Riga(QString::fromLatin1(NomiStili[g]));
+            for (int c = 0; c < 7; ++c) {
+                auto* b = Nuovo<TShadeSpeed>(t, c, y);
+                b->SetColorSteps(8);
+                b->SetGradientStyle(static_cast<TGradientStyle>(g));
+                b->SetBorderKind(static_cast<TBorderKind>(k));
+                b->SetBorderLo(ColoreQt(clGray));
+                b->SetCaption(QStringLiteral("&Copia"));
+                b->SetGlyph(GlifoComando(glCopia, dpr));
+                if (c == 1 || c == 2) b->SetAnimate(true);
+                if (c == 2 || c == 6) Sopra(b);
+                if (c == 3) Premi(b);
+                if (c == 4) {
+                    b->SetStyle(ssCheck);
+                    b->SetDown(true);
+                }
+                if (c == 5) b->setEnabled(false);
+                if (c == 6) {
+                    // Normal, disabled, down and hover images: a strip of four.
+                    QImage striscia(QSize(4 * LatoGlifo, LatoGlifo) * dpr,
+                                    QImage::Format_ARGB32_Premultiplied);
+                    striscia.setDevicePixelRatio(dpr);
+                    striscia.fill(Qt::transparent);
+                    QPainter p(&striscia);
+                    for (int i = 0; i < 4; ++i) {
+                        p.drawImage(QPoint(i * LatoGlifo, 0),
+                                    GlifoComando(i == 3 ? glInfo : glCopia, dpr));
+                    }
+                    p.end();
+                    b->SetGlyph(striscia);
+                }
+            }
+        }
+        r.Salva(QStringLiteral("shade-veloce-") + QString::fromLatin1(NomiBordi[k]), t);
+    }
+    // Caption styles, enabled and disabled, with and without a glyph.
+    {
+        Tavola t(70, 88, 27,
+                 {"testo", "testo disab.", "glifo+testo", "glifo disab.", "solo glifo",
+                  "glifo disab.", "colore testo"});
+        for (int s = tsNone; s <= tsLowered; ++s) {
+            const int y = t.Riga(QString::fromLatin1(NomiTesti[s]));
+            for (int c = 0; c < 7; ++c) {
+                auto* b = Nuovo<TShadeSpeed>(t, c, y);
+                b->SetTextStyle(static_cast<TTextStyle>(s));
+                if (c < 4 || c == 6) b->SetCaption(QStringLiteral("&Scrivi"));
+                if (c >= 2 && c < 6) b->SetGlyph(GlifoComando(glScrivi, dpr));
+                if (c == 1 || c == 3 || c == 5) b->setEnabled(false);
+                if (c == 6) ColoreTesto(b, ColoreBluScuro);
+            }
+        }
+        r.Salva(QStringLiteral("shade-veloce-testi"), t);
+    }
+    // Every layout with every kind of margin and spacing.
+    {
+        Tavola t(96, 100, 44,
+                 {"M -1 S -1", "M -1 S 4", "M 4 S -1", "M 4 S 4", "solo glifo M -1",
+                  "solo glifo M 4", "solo testo M -1", "solo testo M 4"});
+        for (int l = blGlyphLeft; l <= blGlyphBottom; ++l) {
+            const int y = t.Riga(QString::fromLatin1(NomiLayout[l]));
+            for (int c = 0; c < 8; ++c) {
+                auto* b = Nuovo<TShadeSpeed>(t, c, y);
+                b->resize(100, 44);
+                b->SetLayout(static_cast<TButtonLayout>(l));
+                const bool margine = c == 2 || c == 3 || c == 5 || c == 7;
+                b->SetMargin(margine ? 4 : -1);
+                b->SetSpacing(c == 1 || c == 3 ? 4 : -1);
+                if (c < 4 || c >= 6) b->SetCaption(QStringLiteral("Punti"));
+                if (c < 6) b->SetGlyph(GlifoComando(glPunti, dpr));
+            }
+        }
+        r.Salva(QStringLiteral("shade-veloce-layout"), t);
+    }
+    // The icon bar's glyphs, enabled and disabled.
+    {
+        Tavola t(70, 24, 24, {});
+        for (int stato = 0; stato < 2; ++stato) {
+            const int y = t.Riga(QString::fromLatin1(stato ? "disabilitati" : "abilitati"));
+            for (int g = 0; g < NumeroGlifi; ++g) {
+                auto* b = new TShadeSpeed(&t);
+                b->setGeometry(70 + g * 24, y, 24, 24);
+                b->SetColorSteps(8);
+                b->SetBorderLo(ColoreQt(clGray));
+                b->SetAnimate(true);
+                b->SetGlyph(GlifoComando(g, dpr));
+                b->setEnabled(stato == 0);
+            }
+        }
+        t.resize(70 + NumeroGlifi * 24 + 6, t.height());
+        r.Salva(QStringLiteral("shade-veloce-glifi"), t);
+    }
+}
+
+void Pulsanti(Raccolta& r) {
+    {
+        Tavola t(70, 88, 27,
+                 {"normale", "fkRect", "fkAccel", "fkAccel tsNone", "premuto", "disabilitato",
+                  "Animate sopra"});
+        for (int g = gsNone; g <= gsDHorz; ++g) {
+            const int y = t.Riga(QString::fromLatin1(NomiStili[g]));
+            for (int c = 0; c < 7; ++c) {
+                auto* b = Nuovo<TShadeButton>(t, c, y);
+                b->SetGradientStyle(static_cast<TGradientStyle>(g));
+                b->SetBorderLo(ColoreQt(clGray));
+                b->SetCaption(QStringLiteral("&Riprova"));
+                b->SetKind(bkRetry);
+                if (c == 2 || c == 3) b->SetFocusKind(fkAccel);
+                if (c == 3) b->SetTextStyle(tsNone);
+                if (c >= 1 && c <= 3) Fuoco(b);
+                if (c == 4) Premi(b);
+                if (c == 5) b->setEnabled(false);
+                if (c == 6) {
+                    b->SetAnimate(true);
+                    b->SetBorderKind(bkLitDim);
+                    b->SetBorderColor(ColoreQt(clSilver));
+                    Sopra(b);
+                }
+            }
+        }
+        r.Salva(QStringLiteral("shade-pulsante-stili"), t);
+    }
+    {
+        Tavola t(70, 88, 27, {"abilitato", "disabilitato", "fkRect"});
+        const char* didascalie[] = {"",       "OK",      "Annulla",  "&Guida",  "SI",   "NO",
+                                    "Chiudi", "Interr.", "&Riprova", "&Ignora", "Tutti"};
+        for (int k = bkOK; k <= bkAll; ++k) {
+            const int y = t.Riga(QString::fromLatin1(NomeRisorsaKind(static_cast<TBitBtnKind>(k))));
+            for (int c = 0; c < 3; ++c) {
+                auto* b = Nuovo<TShadeButton>(t, c, y);
+                b->SetBorderLo(ColoreQt(clGray));
+                b->SetKind(static_cast<TBitBtnKind>(k));
+                b->SetCaption(QString::fromUtf8(didascalie[k]));
+                if (c == 1) b->setEnabled(false);
+                if (c == 2) Fuoco(b);
+            }
+        }
+        r.Salva(QStringLiteral("shade-pulsante-kind"), t);
+    }
+}
+
+void Testate(Raccolta& r) {
+    Tavola t(150, 300, 21, {"bkColor", "bkHiLo"});
+    auto riga = [&](const QString& nome, auto imposta) {
+        const int y = t.Riga(nome);
+        for (int c = 0; c < 2; ++c) {
+            auto* h = Nuovo<TShadeHeader>(t, c, y);
+            h->resize(300, 21);
+            h->SetSections({{QStringLiteral("marivo.dat"), 70},
+                            {QStringLiteral("Metodo"), 60},
+                            {QStringLiteral("Sposta il mouse"), 82}});
+            h->SetBorderKind(c == 0 ? bkColor : bkHiLo);
+            imposta(*h);
+        }
+    };
+    for (int g = gsNone; g <= gsDHorz; ++g) {
+        for (int s = tsNone; s <= tsLowered; ++s) {
+            riga(QString::fromLatin1(NomiStili[g]) + QStringLiteral(" ") +
+                     QString::fromLatin1(NomiTesti[s]),
+                 [g, s](TShadeHeader& h) {
+                     h.SetGradientStyle(static_cast<TGradientStyle>(g));
+                     h.SetTextStyle(static_cast<TTextStyle>(s));
+                 });
+        }
+    }
+    riga(QStringLiteral("disabilitata"), [](TShadeHeader& h) { h.setEnabled(false); });
+    riga(QStringLiteral("12 bande, bkLitDim"), [](TShadeHeader& h) {
+        h.SetColorSteps(12);
+        h.SetBorderKind(bkLitDim);
+    });
+    riga(QStringLiteral("sezione stretta"), [](TShadeHeader& h) {
+        h.SetSections({{QStringLiteral("un testo troppo lungo"), 50}, {QStringLiteral("fine"), 9}});
+    });
+    r.Salva(QStringLiteral("shade-testata"), t);
+}
+
+void Combo(Raccolta& r) {
+    Tavola t(70, 150, 21, {"normale", "Animate sopra", "bsSingle", "disabilitata"});
+    for (int g = gsNone; g <= gsDHorz; ++g) {
+        const int y = t.Riga(QString::fromLatin1(NomiStili[g]));
+        for (int c = 0; c < 4; ++c) {
+            auto* b = Nuovo<TShadeComboBox>(t, c, y);
+            b->resize(150, 21);
+            b->addItems({QStringLiteral("Genova"), QStringLiteral("New York")});
+            b->SetGradientStyle(static_cast<TGradientStyle>(g));
+            ColoreTesto(b, ColoreRosso);
+            if (c == 1) Sopra(b);
+            if (c == 2) b->SetBorderStyle(bsSingle);
+            if (c == 3) b->setEnabled(false);
+        }
+    }
+    r.Salva(QStringLiteral("shade-combo"), t);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: istantanee <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: istantanee <folder> [ratio]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QString suffisso;
+    if (argc == 3) {
+        bool ok = false;
+        const double rapporto = QString::fromLocal8Bit(argv[2]).toDouble(&ok);
+        if (!ok || rapporto < 1 || rapporto > 4) {
+            std::fprintf(stderr, "istantanee: the ratio is a number from 1 to 4\n");
+            return 2;
+        }
+        qputenv("QT_SCALE_FACTOR", QByteArray(argv[2]));
+        suffisso = QStringLiteral("@") + QString::fromLocal8Bit(argv[2]) + QStringLiteral("x");
+    }
     QApplication applicazione(argc, argv);
     ApplicaStile(applicazione);
 
@@ -252,9 +543,10 @@ int main(int argc, char** argv) {
 
     const std::vector<Istantanea> finestre = {
         {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
-        {"info", Info},         {"principale", Principale},
+        {"info", Info},         {"principale", Principale}, {"veloci", Veloci},
+        {"pulsanti", Pulsanti}, {"testate", Testate},       {"combo", Combo},
     };
-    Raccolta raccolta{QDir(cartella)};
+    Raccolta raccolta{QDir(cartella), suffisso};
     for (const Istantanea& f : finestre) f.disegna(raccolta);
     std::printf("%d pictures, %d errors\n", raccolta.salvate, raccolta.errori);
     return raccolta.errori == 0 ? 0 : 1;

@@ -1,0 +1,106 @@
+#include "shade/ShadeBtn.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
+
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeTasti.h"
+
+TShadeButton::TShadeButton(QWidget* parent) : TShadePulsante(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    InstallaTastiShade();
+}
+
+TModalResult TShadeButton::RisultatoKind(TBitBtnKind k) {
+    static constexpr TModalResult Risultati[] = {0, 1, 2, 0, 6, 7, 0, 3, 4, 5, 8};
+    return k <= bkAll ? Risultati[k] : 0;
+}
+
+void TShadeButton::SetFocusKind(TFocusKind v) {
+    if (focusKind == v) return;
+    focusKind = v;
+    Invalida();
+    repaint();
+}
+
+void TShadeButton::SetKind(TBitBtnKind v) {
+    if (kind == v) return;
+    kind = v;
+    if (v == bkCustom) return;
+    confirm = v == bkOK || v == bkYes;
+    cancel = v == bkCancel || v == bkNo;
+    SetGlyph(GlifoKind(v, devicePixelRatioF()));
+    modalResult = RisultatoKind(v);
+    SetNumGlyphs(2);
+    repaint();
+}
+
+void TShadeButton::SetModalResult(TModalResult v) {
+    if (modalResult == v) return;
+    modalResult = v;
+    confirm = v == 1 || v == 6;
+    cancel = v == 2 || v == 7;
+}
+
+void TShadeButton::Click() {
+    QWidget* modulo = parentWidget() ? window() : nullptr;
+    if (modulo && kind == bkClose) {
+        modulo->close();
+        return;
+    }
+    if (modulo && kind != bkCustom && kind != bkHelp) {
+        if (auto* dialogo = qobject_cast<QDialog*>(modulo)) dialogo->done(modalResult);
+        return;
+    }
+    emit clicked();
+}
+
+void TShadeButton::DipingiSopra(QPainter& p) {
+    if (!focused || focusKind != fkRect) return;
+    // The dotted rectangle of the platform's focus, one pixel on and one off.
+    QPen punti(Qt::black, 1);
+    punti.setCosmetic(true);
+    punti.setDashPattern({1, 1});
+    p.setPen(punti);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+bool TShadeButton::event(QEvent* e) {
+    // On a screen of another pixel density the kind's glyph is drawn again at the new ratio, so
+    // that it stays sharp; a glyph set by the window is left as it is.
+    if (e->type() == QEvent::ScreenChangeInternal && kind != bkCustom) {
+        const qreal dpr = devicePixelRatioF();
+        if (Glyph().devicePixelRatio() != dpr &&
+            Glyph() == GlifoKind(kind, Glyph().devicePixelRatio())) {
+            SetGlyph(GlifoKind(kind, dpr));
+        }
+    }
+    return TShadePulsante::event(e);
+}
+
+void TShadeButton::focusInEvent(QFocusEvent* e) {
+    TShadePulsante::focusInEvent(e);
+    focused = true;
+    Invalida();
+    repaint();
+}
+
+void TShadeButton::focusOutEvent(QFocusEvent* e) {
+    TShadePulsante::focusOutEvent(e);
+    focused = false;
+    Invalida();
+    repaint();
+}
+
+void TShadeButton::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && Utilizzabile()) {
+        e->accept();
+        Click();
+        return;
+    }
+    TShadePulsante::keyPressEvent(e);
+}
