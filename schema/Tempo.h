@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-inline constexpr double DataMinima = 693596;    // 1 January 1900, 00:00 (inclusive)
-inline constexpr double DataMassima = 3651695;  // 1 January 9999, 00:00 (inclusive)
+inline constexpr double DataMinima = 693596;     // 1 January 1900, 00:00 (inclusive)
+inline constexpr double DataMassima = 3651695;   // 1 January 9999, 00:00 (inclusive)
+inline constexpr double UltimoGiorno = 3652059;  // 31 December 9999, the last day of year 9999
 
 struct TDataCalendario {
     std::int64_t Anno = 0;
@@ -35,9 +36,9 @@ bool GreenwichDaLocale(double dataOra, double longitudine, double& risultato);
 // local = Greenwich + zone / 24, same zone and test.
 bool LocaleDaGreenwich(double dataOra, double longitudine, double& risultato);
 
-// Departure date-time, interval in hours and arrival date-time: the caller passes the one to compute
-// as exactly 0 (the first of departure, arrival, interval that is 0 is computed). The computed value
-// is written even when it is not valid.
+// Departure date-time, interval in hours and arrival date-time: the caller passes the one to
+// compute as exactly 0 (the first of departure, arrival, interval that is 0 is computed). The
+// computed value is written even when it is not valid.
 bool TempoPartenzaArrivo(double& partenza, double& intervallo, double& arrivo);
 
 // Modified Julian Date (days since 17 November 1858 00:00); Julian calendar up to 4 October 1582.
