@@ -11,9 +11,12 @@
 // of the period), an optional exponent ("e" or "E", optional sign, digits); nothing after it, not
 // even a blank. Any other text, and a number too large for a real, counts as 0.
 //
-// The file may be UTF-8 (with or without a byte-order mark) or, as the program's earlier versions
-// wrote it, Windows-1252: a file that is not well-formed UTF-8 is read as Windows-1252. Names are
-// given in UTF-8. Lines end with CR LF, LF or CR.
+// The file may be UTF-8 (with or without a byte-order mark), UTF-16 little- or big-endian after
+// its byte-order mark (as editors save "Unicode" text), or, as the program's earlier versions
+// wrote it, Windows-1252: a file without a UTF-16 mark that is not well-formed UTF-8 is read as
+// Windows-1252. Names are given in UTF-8. Lines end with CR LF, LF or CR.
+//
+// Reading holds the file, its lines and the ports, in memory a few times the file's size.
 
 #include <cstddef>
 #include <string>
@@ -22,6 +25,8 @@
 
 inline constexpr const char* NomeFilePorti = "PORTI.TXT";
 inline constexpr std::size_t LunghezzaCampoPorto = 255;  // characters
+// Invalid lines that get a message each; the rest are counted in one last message.
+inline constexpr std::size_t RigheErrateMostrate = 5;
 
 struct TPorto {
     std::string Nome;  // at most 255 characters
@@ -51,9 +56,12 @@ double CoordinataPorto(std::string_view campo);
 std::string FilePorti();
 
 // Reads the file: no file gives an empty, disabled list without a message; a file that cannot be
-// read "Errore nella lettura del file."; each invalid line "Probabile errore nel file." with the
-// line, and is left out. The lines are taken in ascending order of their whole text, without
-// regard to case and with accented letters as their base letters.
+// read "Errore nella lettura del file."; an invalid line is left out, with the message
+// "Probabile errore nel file." and the line for the first RigheErrateMostrate of them in the
+// order below; when more are left, one last message says how many ("Altre 12 righe errate sono
+// state tralasciate.") instead of one each, so that a binary file does not raise a message per
+// line. The lines are taken in ascending order of their whole text, without regard to case and
+// with accented letters as their base letters.
 TElencoPorti LeggiPorti();
 
 // The same on the file's content; `nomeFile` is the header of the messages.

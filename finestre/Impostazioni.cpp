@@ -117,31 +117,50 @@ TRiga Classifica(std::string_view riga) {
     return {TRiga::trChiave, chiave, t.substr(uguale + 1)};
 }
 
-// The file as lines (without their ends), and the line end it uses.
+// The file as lines, each with the end it had, and the byte-order mark it began with. A rewrite
+// gives every line its own end back, so a file keeps its line ends even when they are mixed; a
+// line the program adds ends as most lines of the file do (CR LF for a file without line ends),
+// and so does a last line that had none.
 struct TProfilo {
-    std::vector<std::string> Righe;
-    std::string FineRiga = "\r\n";
+    struct TRigaProfilo {
+        std::string Testo;
+        std::string_view Fine;  // "\r\n", "\n", "\r", or empty for a last line without one
+    };
+    std::vector<TRigaProfilo> Righe;
+    std::string_view Marca;  // the UTF-8 byte-order mark, when the file began with it
+    std::string_view FineRiga = "\r\n";
 
     explicit TProfilo(std::string_view testo) {
-        if (testo.find('\n') != std::string_view::npos &&
-            testo.find("\r\n") == std::string_view::npos)
-            FineRiga = "\n";
+        constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+        if (testo.starts_with(MarcaUtf8)) {
+            Marca = MarcaUtf8;
+            testo.remove_prefix(MarcaUtf8.size());
+        }
+        std::size_t conteggi[3] = {};  // CR LF, LF, CR
+        constexpr std::string_view Fini[3] = {"\r\n", "\n", "\r"};
         std::size_t inizio = 0;
         while (inizio < testo.size()) {
             std::size_t fine = testo.find_first_of("\r\n", inizio);
             if (fine == std::string_view::npos) fine = testo.size();
-            Righe.emplace_back(testo.substr(inizio, fine - inizio));
-            if (fine < testo.size() && testo[fine] == '\r' && fine + 1 < testo.size() &&
-                testo[fine + 1] == '\n')
-                ++fine;
-            inizio = fine + 1;
+            std::size_t tipo = 3;
+            if (fine < testo.size())
+                tipo = testo[fine] == '\n' ? 1 : testo.substr(fine, 2) == "\r\n" ? 0 : 2;
+            Righe.push_back({std::string(testo.substr(inizio, fine - inizio)),
+                             tipo < 3 ? Fini[tipo] : std::string_view()});
+            if (tipo < 3) ++conteggi[tipo];
+            inizio = fine + (tipo == 0 ? 2 : 1);
         }
+        // Ties go to the first in the order CR LF, LF, CR.
+        std::size_t piuUsata = 0;
+        for (std::size_t t = 1; t < 3; ++t)
+            if (conteggi[t] > conteggi[piuUsata]) piuUsata = t;
+        FineRiga = Fini[piuUsata];
     }
 
     // Index of the header of the first section of that name, or Righe.size().
     std::size_t Sezione(std::string_view nome) const {
         for (std::size_t i = 0; i < Righe.size(); ++i) {
-            const TRiga r = Classifica(Righe[i]);
+            const TRiga r = Classifica(Righe[i].Testo);
             if (r.Tipo == TRiga::trSezione && UgualiSenzaMaiuscole(r.Nome, nome)) return i;
         }
         return Righe.size();
@@ -150,7 +169,7 @@ struct TProfilo {
     // One past the section's last line: the next header or the end.
     std::size_t FineSezione(std::size_t intestazione) const {
         std::size_t i = intestazione + 1;
-        while (i < Righe.size() && Classifica(Righe[i]).Tipo != TRiga::trSezione) ++i;
+        while (i < Righe.size() && Classifica(Righe[i].Testo).Tipo != TRiga::trSezione) ++i;
         return i;
     }
 
@@ -160,7 +179,7 @@ struct TProfilo {
         if (s == Righe.size()) return s;
         const std::size_t fine = FineSezione(s);
         for (std::size_t i = s + 1; i < fine; ++i) {
-            const TRiga r = Classifica(Righe[i]);
+            const TRiga r = Classifica(Righe[i].Testo);
             if (r.Tipo == TRiga::trChiave && UgualiSenzaMaiuscole(r.Nome, chiave)) return i;
         }
         return Righe.size();
@@ -170,32 +189,35 @@ struct TProfilo {
                         std::int32_t predefinito) const {
         const std::size_t i = Chiave(sezione, chiave);
         if (i == Righe.size()) return predefinito;
-        return InteroImpostazione(Classifica(Righe[i]).Valore).value_or(predefinito);
+        return InteroImpostazione(Classifica(Righe[i].Testo).Valore).value_or(predefinito);
     }
 
     void Scrivi(std::string_view sezione, std::string_view chiave, std::int32_t valore) {
         std::string riga = std::string(chiave) + '=' + std::to_string(valore);
         const std::size_t i = Chiave(sezione, chiave);
         if (i < Righe.size()) {
-            Righe[i] = std::move(riga);
+            Righe[i].Testo = std::move(riga);
             return;
         }
         std::size_t s = Sezione(sezione);
         if (s == Righe.size()) {
-            if (!Righe.empty() && !Rifila(Righe.back()).empty()) Righe.emplace_back();
-            Righe.push_back('[' + std::string(sezione) + ']');
+            if (!Righe.empty() && !Rifila(Righe.back().Testo).empty()) Righe.push_back({});
+            Righe.push_back({'[' + std::string(sezione) + ']', {}});
             s = Righe.size() - 1;
         }
         // After the section's last non-blank line, so that a blank line before the next header
         // stays where it is.
         std::size_t dopo = FineSezione(s);
-        while (dopo > s + 1 && Rifila(Righe[dopo - 1]).empty()) --dopo;
-        Righe.insert(Righe.begin() + static_cast<std::ptrdiff_t>(dopo), std::move(riga));
+        while (dopo > s + 1 && Rifila(Righe[dopo - 1].Testo).empty()) --dopo;
+        Righe.insert(Righe.begin() + static_cast<std::ptrdiff_t>(dopo), {std::move(riga), {}});
     }
 
     std::string Testo() const {
-        std::string t;
-        for (const auto& r : Righe) t += r + FineRiga;
+        std::string t(Marca);
+        for (const auto& r : Righe) {
+            t += r.Testo;
+            t += r.Fine.empty() ? FineRiga : r.Fine;
+        }
         return t;
     }
 };

@@ -5,7 +5,8 @@
 // Syntax (the initialisation-file kind): "[Sezione]" headers and "Chiave=valore" lines; section
 // and key names are compared without regard to case and without their surrounding blanks; lines
 // starting with ";" and any other line are kept as they are. The first section of a name and its
-// first line of a key are the ones read and rewritten.
+// first line of a key are the ones read and rewritten. A UTF-8 byte-order mark at the start of the
+// file is no part of its first line.
 //
 // Values: the text after "=", without surrounding blanks and one pair of surrounding quotes.
 // An integer is decimal with an optional sign, or hexadecimal after "0x" / "0X"; it must fit in
@@ -78,8 +79,9 @@ TImpostazioni ImpostazioniDaTesto(std::string_view testo);
 // The text of `precedente` with every key of the program set from `impostazioni`: a key already
 // present is rewritten in its place, a missing one is added at the end of its section (missing
 // sections at the end of the text), in the order Marivo, Punti, Carta and in each the order of the
-// keys above. Everything else of `precedente` stays as it was. Lines end as in `precedente` (CR LF
-// for a new file).
+// keys above. Everything else of `precedente` stays as it was, its UTF-8 byte-order mark included.
+// Each line keeps its own end (CR LF, LF or CR, mixed as they come); an added line, and a last line
+// that had no end, end as most lines of `precedente` do (CR LF for a new file).
 std::string TestoImpostazioni(const TImpostazioni& impostazioni, std::string_view precedente);
 
 // Writes every key to the file in one atomic replacement, keeping whatever else the file holds.

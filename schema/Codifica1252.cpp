@@ -87,11 +87,31 @@ char32_t CarattereUtf8(std::string_view testo, std::size_t& pos) {
 }
 
 std::string Utf8Da1252(std::string_view testo) {
-    std::string risultato;
-    risultato.reserve(testo.size());
-    for (const char ch : testo) {
+    // Sized first and written in place: a large file is converted at the speed of a copy, in the
+    // memory of its result alone.
+    const auto carattere = [](char ch) {
         const auto b = static_cast<unsigned char>(ch);
-        AggiungiUtf8(risultato, b >= 0x80 && b < 0xA0 ? Alti[b - 0x80] : char32_t{b});
+        return b >= 0x80 && b < 0xA0 ? Alti[b - 0x80] : char32_t{b};
+    };
+    std::size_t lunghezza = 0;
+    for (const char ch : testo) {
+        const char32_t c = carattere(ch);
+        lunghezza += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    std::string risultato(lunghezza, '\0');
+    char* p = risultato.data();
+    for (const char ch : testo) {
+        const char32_t c = carattere(ch);
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return risultato;
 }
@@ -118,6 +138,10 @@ std::string Utf8A1252(std::string_view testo, char sostituto) {
 bool Utf8Valido(std::string_view testo) {
     std::size_t pos = 0;
     while (pos < testo.size()) {
+        if (static_cast<unsigned char>(testo[pos]) < 0x80) {  // most of any text
+            ++pos;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t n = Sequenza(testo, pos, c);
         if (n == 0) return false;

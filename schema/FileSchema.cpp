@@ -8,6 +8,7 @@
 #include "punti/FileSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
+#include "schema/CampoValori.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Codifica1252.h"
 #include "schema/CodificaLE.h"
@@ -122,6 +123,9 @@ bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string&
             nuovo.Stati[g][e] = r.I8();
             if (!StatoAccettabile(g, e, nuovo.Stati[g][e])) return false;
         }
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e)
+            if (!ValoreElementoNelCampo(g, e, nuovo.Valori[g][e], nuovo.Stati[g][e])) return false;
     for (std::uint8_t& m : nuovo.MarcheRegole.Byte) {
         m = r.U8();
         if (m > RegolaMassima) return false;

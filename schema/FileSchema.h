@@ -110,8 +110,10 @@ std::string CodificaRecordSchema(const TSchema& schema, std::string_view descriz
 
 // Takes Valori, Stati and MarcheRegole of the record into `schema` (the previous values and states
 // are left alone) and its description into `descrizione`, only when the first 315 bytes hold a
-// record a save writes: a description length of 0..64, finite values, states −1, 0 or 1 (except
-// group 2 element 5, whose byte is a count) and marks 0..13. False, with both untouched, otherwise.
+// record a save writes: a description length of 0..64, states −1, 0 or 1 (except group 2
+// element 5, whose byte is a count), each value one the program can hold in its element with its
+// state (ValoreElementoNelCampo: a latitude of 1e308 is refused, the vertex marker 999 and the 0 of
+// an empty element are not) and marks 0..13. False, with both untouched, otherwise.
 bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string& descrizione);
 
 // The description of a schema file (the archive list shows it for the file clicked), without

@@ -161,8 +161,6 @@ std::string Componi(std::string_view sezione, const TForma& forma, TCifre cifre,
 // ---------------------------------------------------------------------------------------------
 // Date-time patterns
 
-constexpr double UltimoGiorno = 3652059;  // 31 December 9999
-
 constexpr std::array<std::string_view, 7> NomiGiorni = {
     "lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"};
 constexpr std::array<std::string_view, 7> GiorniBrevi = {"lun", "mar", "mer", "gio",

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-inline constexpr double DataMinima = 693596;    // 1 January 1900, 00:00 (inclusive)
-inline constexpr double DataMassima = 3651695;  // 1 January 9999, 00:00 (inclusive)
+inline constexpr double DataMinima = 693596;     // 1 January 1900, 00:00 (inclusive)
+inline constexpr double DataMassima = 3651695;   // 1 January 9999, 00:00 (inclusive)
+inline constexpr double UltimoGiorno = 3652059;  // 31 December 9999, the last day of year 9999
 
 struct TDataCalendario {
     std::int64_t Anno = 0;

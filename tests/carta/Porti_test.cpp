@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "CartellaProva.h"
 #include "Supporto.h"
+#include "schema/Codifica1252.h"
 #include "schema/FileAtomico.h"
 
 namespace {
@@ -165,6 +169,63 @@ TEST(PrecedePorto, OrdineAlfabeticoSenzaMaiuscoleNeAccenti) {
     EXPECT_FALSE(PrecedePorto("Genova", "Genova"));
 }
 
+// An independent statement of the order on a small alphabet: each character's base letters and its
+// lower-case form; a line is ordered by its base letters, then its lower-case characters, then its
+// bytes.
+struct TCarattereProva {
+    const char* utf8;
+    std::u32string base;
+    char32_t minuscola;
+};
+const TCarattereProva AlfabetoProva[] = {
+    {"A", U"a", U'a'},           {"a", U"a", U'a'},    {"Z", U"z", U'z'},
+    {"z", U"z", U'z'},           {"À", U"a", U'à'},    {"à", U"a", U'à'},
+    {"É", U"e", U'é'},           {"é", U"e", U'é'},    {"Ç", U"c", U'ç'},
+    {"Æ", U"ae", U'æ'},          {"æ", U"ae", U'æ'},   {"ß", U"ss", U'ß'},
+    {"Þ", U"th", U'þ'},          {"Œ", U"oe", U'Œ'},   {"œ", U"oe", U'œ'},
+    {"Ĳ", U"ij", U'Ĳ'},          {"Ł", U"l", U'Ł'},    {"ł", U"l", U'ł'},
+    {"Ø", U"o", U'ø'},           {"0", U"0", U'0'},    {"9", U"9", U'9'},
+    {",", U",", U','},           {" ", U" ", U' '},    {"\"", U"\"", U'"'},
+    {"€", U"\u20AC", U'\u20AC'}, {"中", U"中", U'中'}, {"\xFF", U"\uFFFD", U'\uFFFD'},
+};
+
+struct TRigaProva {
+    std::string testo;
+    std::u32string base, minuscole;
+};
+
+TRigaProva RigaCasuale(std::mt19937& caso, std::size_t lunghezzaMassima) {
+    TRigaProva r;
+    const std::size_t n = caso() % (lunghezzaMassima + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        // Mostly a few letters, so that lines share long beginnings.
+        const std::size_t k = caso() % 4 == 0 ? caso() % std::size(AlfabetoProva) : caso() % 3;
+        const TCarattereProva& c = AlfabetoProva[k];
+        r.testo += c.utf8;
+        r.base += c.base;
+        r.minuscole += c.minuscola;
+    }
+    return r;
+}
+
+bool PrecedeProva(const TRigaProva& a, const TRigaProva& b) {
+    if (a.base != b.base) return a.base < b.base;
+    if (a.minuscole != b.minuscole) return a.minuscole < b.minuscole;
+    return a.testo < b.testo;
+}
+
+TEST(PrecedePorto, ComeLOrdineDiLettereBaseMinuscoleEByte) {
+    std::mt19937 caso(7);
+    for (int i = 0; i < 20000; ++i) {
+        const TRigaProva a = RigaCasuale(caso, 24);
+        const TRigaProva b = caso() % 8 == 0 ? a : RigaCasuale(caso, 24);
+        ASSERT_EQ(PrecedePorto(a.testo, b.testo), PrecedeProva(a, b))
+            << a.testo << " | " << b.testo;
+        ASSERT_EQ(PrecedePorto(b.testo, a.testo), PrecedeProva(b, a))
+            << a.testo << " | " << b.testo;
+    }
+}
+
 class Porti : public StatoPulito {
   protected:
     CartellaProva cartella;
@@ -277,6 +338,142 @@ TEST_F(Porti, FileInWindows1252OInUtf8) {
     PortiDaTesto("Citt\xE0,1\n", "PORTI.TXT");
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: Città,1");
+}
+
+// A large file is sorted as its lines are, whatever their length and wherever an accented letter
+// or a ligature falls in them.
+TEST_F(Porti, OgniRigaValidaNellOrdineDelleRighe) {
+    std::mt19937 caso(11);
+    std::vector<TRigaProva> righe;
+    std::string testo;
+    for (int i = 0; i < 5000; ++i) {
+        TRigaProva r = RigaCasuale(caso, 30);
+        // Names only: a comma or quote of the alphabet would change the fields, and the stray
+        // byte would make the file Windows-1252.
+        std::string nome;
+        for (const char c : r.testo)
+            if (c != ',' && c != '"' && c != '\xFF') nome += c;
+        r = {};
+        std::size_t pos = 0;
+        while (pos < nome.size()) {
+            const std::size_t inizio = pos;
+            CarattereUtf8(nome, pos);
+            const std::string c = nome.substr(inizio, pos - inizio);
+            for (const TCarattereProva& p : AlfabetoProva)
+                if (c == p.utf8) {
+                    r.base += p.base;
+                    r.minuscole += p.minuscola;
+                }
+        }
+        const std::string coordinate = "," + std::to_string(i % 90) + "," + std::to_string(i);
+        r.testo = nome + coordinate;
+        for (const char c : coordinate) {
+            r.base += static_cast<char32_t>(c);
+            r.minuscole += static_cast<char32_t>(c);
+        }
+        testo += r.testo + (i % 3 == 0 ? "\r\n" : "\n");
+        righe.push_back(std::move(r));
+    }
+    std::stable_sort(righe.begin(), righe.end(), PrecedeProva);
+    const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
+    ASSERT_EQ(elenco.Porti.size(), righe.size());
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const TCampiRiga campi = CampiRiga(righe[i].testo);
+        ASSERT_EQ(elenco.Porti[i].Nome, campi.Campi[0]) << i;
+        ASSERT_EQ(elenco.Porti[i].Longitudine, CoordinataPorto(campi.Campi[2])) << i;
+    }
+}
+
+// A binary file, or one in an encoding the reader does not know, must not raise a message per
+// line: after the first few invalid lines one message counts the rest.
+TEST_F(Porti, DopoPocheRigheErrateUnSoloMessaggioPerLeAltre) {
+    const auto errata = [](int i) {
+        return "Errata " + std::string(1, static_cast<char>('a' + i));
+    };
+    const struct {
+        int errate;
+        std::size_t mostrate;  // with a message each, the first in the order of the lines
+        const char* resto;     // the last message, or nothing
+    } casi[] = {
+        {0, 0, nullptr}, {1, 1, nullptr}, {5, 5, nullptr},
+        {6, 6, nullptr}, {7, 5, "2"},     {20, 5, "15"},
+    };
+    for (const auto& c : casi) {
+        std::string testo = "Genova,44.4,8.9\n";
+        for (int i = c.errate - 1; i >= 0; --i) testo += errata(i) + "\nZara,44.1,15.2\n";
+        RegistratoreMessaggi registro;
+        const TElencoPorti elenco = PortiDaTesto(testo, "/p/PORTI.TXT");
+        EXPECT_EQ(elenco.Porti.size(), 1u + static_cast<std::size_t>(c.errate)) << c.errate;
+        ASSERT_EQ(registro.chiamate.size(), c.mostrate + (c.resto ? 1 : 0)) << c.errate;
+        for (std::size_t i = 0; i < c.mostrate; ++i)
+            ControllaMessaggio(
+                registro.chiamate[i],
+                {"Marivo: Porti", "I", "O", "O", "/p/PORTI.TXT",
+                 "Probabile errore nel file.\r\rRiga: " + errata(static_cast<int>(i)), ""});
+        if (c.resto)
+            ControllaMessaggio(registro.chiamate.back(),
+                               {"Marivo: Porti", "I", "O", "O", "/p/PORTI.TXT",
+                                std::string("Probabile errore nel file.\r\rAltre ") + c.resto +
+                                    " righe errate sono state tralasciate.",
+                                ""});
+    }
+
+    // A megabyte of noise from the file: at most six messages, and the valid lines it happens to
+    // hold still read.
+    std::mt19937 caso(3);
+    std::string rumore(1 << 20, '\0');
+    for (char& b : rumore) b = static_cast<char>(caso());
+    cartella.Scrivi(NomeFilePorti, rumore);
+    const TElencoPorti elenco = LeggiPorti();
+    EXPECT_TRUE(elenco.Abilitato);
+    ASSERT_EQ(messaggi.chiamate.size(), RigheErrateMostrate + 1);
+    EXPECT_TRUE(messaggi.chiamate.back().Testo.ends_with(" righe errate sono state tralasciate."));
+    for (const TPorto& p : elenco.Porti) {
+        EXPECT_TRUE(std::isfinite(p.Latitudine));
+        EXPECT_TRUE(std::isfinite(p.Longitudine));
+    }
+}
+
+// "Unicode" text as editors save it: UTF-16 after its byte-order mark, either byte order.
+TEST_F(Porti, FileUtf16ConMarcaLettoComeTesto) {
+    const std::u16string righe =
+        u"Città del Capo,-33.91,18.43\r\nGdańsk,54.35,18.65\r\n"
+        u"\"Porto, molo 2\",38.2,-15.6\r\nUna riga errata\r\n"
+        u"Ar\U0001D4D0,1,2\r\n";
+    const auto codifica = [&](bool grandeFine, const std::u16string& t) {
+        std::string dati = grandeFine ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t u : t) {
+            const char alto = static_cast<char>(u >> 8);
+            const char basso = static_cast<char>(u & 0xFF);
+            dati += grandeFine ? alto : basso;
+            dati += grandeFine ? basso : alto;
+        }
+        return dati;
+    };
+    const std::vector<TPorto> attesi = {
+        {"Porto, molo 2", 38.2, -15.6},  // the quote comes first
+        {"Ar\U0001D4D0", 1, 2},
+        {"Città del Capo", -33.91, 18.43},
+        {"Gdańsk", 54.35, 18.65},
+    };
+    for (const bool grandeFine : {false, true}) {
+        RegistratoreMessaggi registro;
+        cartella.Scrivi(NomeFilePorti, codifica(grandeFine, righe));
+        EXPECT_EQ(LeggiPorti().Porti, attesi) << grandeFine;
+        ASSERT_EQ(registro.chiamate.size(), 1u) << grandeFine;
+        EXPECT_EQ(registro.chiamate[0].Testo,
+                  "Probabile errore nel file.\r\rRiga: Una riga errata");
+    }
+
+    // An unpaired surrogate and a last odd byte become the replacement character; the mark alone
+    // is an empty file.
+    const std::string sbagliato = codifica(false, u"A\xD800,1,2\nB\xDC00,3,4\n") + "C";
+    const TElencoPorti elenco = PortiDaTesto(sbagliato, "PORTI.TXT");
+    EXPECT_EQ(elenco.Porti, (std::vector<TPorto>{{"A\uFFFD", 1, 2}, {"B\uFFFD", 3, 4}}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: \uFFFD");
+    EXPECT_FALSE(PortiDaTesto("\xFF\xFE", "PORTI.TXT").Abilitato);
+    EXPECT_FALSE(PortiDaTesto("\xFE\xFF", "PORTI.TXT").Abilitato);
 }
 
 TEST_F(Porti, IlFileDelProgrammaSiLeggeSenzaErrori) {

@@ -266,6 +266,64 @@ TEST(TestoImpostazioni, ConservaCiòCheIlProgrammaNonConosce) {
     EXPECT_EQ(TestoImpostazioni(i, dopo), dopo);  // a second rewrite changes nothing
 }
 
+// A file saved by an editor that puts a byte-order mark first: the mark is no part of the first
+// section's header, and a rewrite keeps it.
+TEST(TestoImpostazioni, MarcaUtf8LettaEConservata) {
+    const std::string prima = "\xEF\xBB\xBF[Marivo]\r\nIcone=0\r\n";
+    const TImpostazioni lette = ImpostazioniDaTesto(prima);
+    EXPECT_FALSE(lette.Marivo.Icone);
+    EXPECT_TRUE(lette.Marivo.Gradient);
+
+    const std::string dopo = TestoImpostazioni(lette, prima);
+    EXPECT_EQ(dopo.substr(0, 13), "\xEF\xBB\xBF[Marivo]\r\n");
+    EXPECT_EQ(dopo.find("[Marivo]", 4), std::string::npos) << dopo;  // one section, not two
+    const std::string predefinito = TestoPredefinito;
+    EXPECT_EQ(dopo, "\xEF\xBB\xBF[Marivo]\r\nIcone=0\r\nGradient=1\r\nStatus=1\r\n" +
+                        predefinito.substr(predefinito.find("\r\n[Punti]")));
+    EXPECT_EQ(ImpostazioniDaTesto(dopo), lette);
+
+    // Only at the very start: elsewhere the bytes are text of the line.
+    EXPECT_TRUE(ImpostazioniDaTesto("\n\xEF\xBB\xBF[Marivo]\nIcone=0\n").Marivo.Icone);
+    EXPECT_EQ(TestoImpostazioni(TImpostazioni{}, "").substr(0, 1), "[");  // a new file has none
+}
+
+// Each line keeps the end it had; lines the program adds end as most lines of the file do.
+TEST(TestoImpostazioni, OgniRigaConservaLaSuaFine) {
+    const struct {
+        const char* nome;
+        std::string prima;
+        std::string inizioDopo;  // the rewritten text starts so
+        std::string fineAggiunte;
+    } casi[] = {
+        {"solo CR", "[Marivo]\rIcone=0\r; nota\r", "[Marivo]\rIcone=0\r; nota\rGradient=1\r", "\r"},
+        {"solo LF", "[Marivo]\nIcone=0\n", "[Marivo]\nIcone=0\nGradient=1\n", "\n"},
+        {"solo CR LF", "[Marivo]\r\nIcone=0\r\n", "[Marivo]\r\nIcone=0\r\nGradient=1\r\n", "\r\n"},
+        {"CR LF e un LF", "[Marivo]\r\nIcone=0\n; a\r\n",
+         "[Marivo]\r\nIcone=0\n; a\r\nGradient=1\r\n", "\r\n"},
+        {"CR e un CR LF", "[Marivo]\rIcone=0\r\n; a\r; b\r",
+         "[Marivo]\rIcone=0\r\n; a\r; b\rGradient=1\r", "\r"},
+        {"LF e un CR", "[Marivo]\nIcone=0\r; a\n", "[Marivo]\nIcone=0\r; a\nGradient=1\n", "\n"},
+        {"ultima riga senza fine", "[Marivo]\rX=1\rIcone=0", "[Marivo]\rX=1\rIcone=0\rGradient=1\r",
+         "\r"},
+    };
+    TImpostazioni i;
+    i.Marivo.Icone = false;
+    for (const auto& c : casi) {
+        const std::string dopo = TestoImpostazioni(i, c.prima);
+        EXPECT_EQ(dopo.substr(0, c.inizioDopo.size()), c.inizioDopo) << c.nome;
+        if (c.fineAggiunte == "\r") {
+            EXPECT_EQ(dopo.find('\n', c.prima.size()), std::string::npos) << c.nome;
+        }
+        const std::string& f = c.fineAggiunte;
+        EXPECT_NE(dopo.find("Status=1" + f + f + "[Punti]" + f + "Richiamo=1" + f),
+                  std::string::npos)
+            << c.nome << ": " << dopo;
+        EXPECT_TRUE(dopo.ends_with("Auto=1" + c.fineAggiunte)) << c.nome;
+        EXPECT_EQ(ImpostazioniDaTesto(dopo), i) << c.nome;
+        EXPECT_EQ(TestoImpostazioni(i, dopo), dopo) << c.nome;
+    }
+}
+
 TEST_F(Impostazioni, ScritteERilette) {
     const TImpostazioni scritte = NonPredefinite();
     ASSERT_TRUE(ScriviImpostazioni(scritte));

@@ -17,6 +17,8 @@
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/Codifica1252.h"
+#include "schema/CodificaLE.h"
+#include "schema/Ortodromia.h"
 #include "schema/Schema.h"
 
 namespace {
@@ -25,6 +27,16 @@ namespace fs = std::filesystem;
 
 using prova::ConByte;
 using prova::Esa;
+
+// The schema record `dati` with element (g, e) holding `valore` and, when given, the state byte.
+std::string ConValore(const std::string& dati, int g, int e, double valore, int stato = 1000) {
+    std::string byte;
+    TScritturaLE(byte).Double(valore);
+    std::string r = ConByte(dati, PosizioneValori + 8 * (6 * g + e), byte);
+    if (stato != 1000)
+        r = ConByte(r, PosizioneStati + 6 * g + e, std::string(1, static_cast<char>(stato)));
+    return r;
+}
 
 // A small passage whose record is written out byte by byte in the tests below.
 void SchemaCampione() {
@@ -37,7 +49,7 @@ void SchemaCampione() {
     s.Stati[grPercorso1][5] = svCalcolato;
     s.Valori[grPercorso2][5] = 7.5;              // DLonP
     s.Stati[grPercorso2][5] = std::int8_t{-56};  // NrPt 200 as a raw byte
-    s.Valori[grArrivo][5] = -2.5;
+    s.Valori[grArrivo][5] = 739000;              // a Greenwich date in 2024
     s.Stati[grArrivo][5] = svInserito;
     s.MarcheRegole[11] = 1;
     s.MarcheRegole[33] = 12;
@@ -99,7 +111,7 @@ TEST_F(ProvaFileSchema, IlFileDelloSchemaHaICampiAlleLoroPosizioni) {
         {65 + 8 * 8, "00 00 00 00 00 80 28 40"},   // group 1 element 2 (Ri): 12.25
         {65 + 8 * 11, "00 00 00 00 00 00 00 40"},  // group 1 element 5 (Metodo): 2
         {65 + 8 * 17, "00 00 00 00 00 00 1e 40"},  // group 2 element 5 (DLonP): 7.5
-        {249, "00 00 00 00 00 00 04 c0"},          // group 3 element 5: -2.5
+        {249, "00 00 00 00 70 8d 26 41"},          // group 3 element 5: 739000
         {257, "01 00 00 00 00 00"},                // states of group 0
         {263, "00 00 ff 00 00 ff"},                // states of group 1
         {269, "00 00 00 00 00 c8"},                // group 2, NrPt 200 in element 5
@@ -287,6 +299,20 @@ TEST_F(ProvaFileSchema, UnaCoppiaIllegibileLasciaTuttoComEra) {
         {"marca 255", conByte(schema, 314, "ff"), punti},
         {"UltimoPunto 70", schema, conByte(punti, 0, "46")},
         {"PuntiPrimaVertice 68", schema, conByte(punti, 1, "44")},
+        // Finite values that the program never holds in their elements.
+        {"latitudine 1e308", ConValore(schema, 0, 0, 1e308), punti},
+        {"latitudine 90.5", ConValore(schema, 0, 0, 90.5), punti},
+        {"longitudine di partenza 999", ConValore(schema, 0, 1, 999, 1), punti},
+        {"V1 a 1e308", ConValore(schema, 1, 4, 1e308, -1), punti},
+        {"ora 24", ConValore(schema, 3, 4, 24, 1), punti},
+        {"data -2.5", ConValore(schema, 3, 5, -2.5), punti},
+        {"data non intera", ConValore(schema, 3, 5, 739000.25), punti},
+        {"Vp 500", ConValore(schema, 1, 1, 500, 1), punti},
+        {"Dt 0 calcolato", ConValore(schema, 2, 1, 0, -1), punti},
+        {"mo 1e6", ConValore(schema, 2, 2, 1e6, -1), punti},
+        {"Metodo 7", ConValore(schema, 1, 5, 7), punti},
+        {"DLonP 1e308", ConValore(schema, 2, 5, 1e308), punti},
+        {"vuoto a 1e308", ConValore(schema, 2, 0, 1e308, 0), punti},
     };
     for (const auto& c : casi) {
         messaggi.chiamate.clear();
@@ -319,6 +345,17 @@ TEST_F(ProvaFileSchema, SiLeggonoIRecordCheUnSalvataggioScrive) {
         {"marca 13", ConByte(schema, 281 + 31, "\x0d"), punti},
         {"punti non finiti", schema, ConByte(punti, 44 + 16 * 5, Esa("00 00 00 00 00 00 f8 7f"))},
         {"UltimoPunto 69", schema, ConByte(punti, 0, "\x45")},
+        // The extremes of what the program itself writes.
+        {"vertici senza longitudine",
+         ConValore(ConValore(schema, 1, 4, LongitudineIndefinita, -1), 2, 4, LongitudineIndefinita,
+                   -1),
+         punti},
+        {"latitudine -90", ConValore(schema, 0, 0, -90), punti},
+        {"ml della lossodromia più lunga", ConValore(schema, 2, 0, 11434.8, -1), punti},
+        {"Vp digitata 108.9", ConValore(schema, 1, 1, 108.9, 1), punti},
+        {"31-12-9999", ConValore(schema, 3, 5, 3652059), punti},
+        {"Metodo vuoto", ConValore(schema, 1, 5, 0, 0), punti},
+        {"DLonP -360", ConValore(schema, 2, 5, -360), punti},
     };
     for (const auto& c : casi) {
         messaggi.chiamate.clear();

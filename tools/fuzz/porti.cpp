@@ -1,4 +1,5 @@
-// The ports file: any content gives finite coordinates and names of at most 255 characters.
+// The ports file: any content gives finite coordinates, names of at most 255 characters and at
+// most a handful of messages.
 //   fuzz_porti -max_total_time=60
 #include <cmath>
 #include <cstddef>
@@ -26,14 +27,21 @@ std::size_t Caratteri(std::string_view t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
-    static const bool silenzio =
-        (ImpostaGestoreMessaggi([](const TMessaggio&) { return mrOK; }), true);
+    static std::size_t messaggi = 0;
+    static const bool silenzio = (ImpostaGestoreMessaggi([](const TMessaggio&) {
+                                      ++messaggi;
+                                      return mrOK;
+                                  }),
+                                  true);
     (void)silenzio;
     const std::string_view testo(reinterpret_cast<const char*>(dati), n);
 
+    messaggi = 0;
     const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
-    const bool soloMarca = testo == "\xEF\xBB\xBF";
+    const bool soloMarca = testo == "\xEF\xBB\xBF" || testo == "\xFF\xFE" || testo == "\xFE\xFF";
     if (elenco.Abilitato != (!testo.empty() && !soloMarca)) std::abort();
+    // However many lines are wrong, a handful of messages.
+    if (messaggi > RigheErrateMostrate + 1) std::abort();
     for (const TPorto& p : elenco.Porti) {
         if (!std::isfinite(p.Latitudine) || !std::isfinite(p.Longitudine)) std::abort();
         if (Caratteri(p.Nome) > LunghezzaCampoPorto) std::abort();

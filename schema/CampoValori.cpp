@@ -1,0 +1,57 @@
+#include "schema/CampoValori.h"
+
+#include <cmath>
+
+#include "punti/Spezzata.h"
+#include "schema/Ortodromia.h"
+#include "schema/Schema.h"
+#include "schema/Tempo.h"
+
+namespace {
+
+bool Entro(double valore, double minimo, double massimo) {
+    return valore >= minimo && valore <= massimo;
+}
+
+bool Intero(double valore) {
+    return std::floor(valore) == valore;
+}
+
+}  // namespace
+
+bool ValoreNelCampo(int tipo, double valore) {
+    switch (tipo) {
+        case tvLatitudine:
+            return Entro(valore, -90, 90);
+        case tvLongitudine:
+            return Entro(valore, -180, 180);
+        case tvOra:
+            return valore >= 0 && valore < 24;
+        case tvData:
+            return Entro(valore, DataMinima, UltimoGiorno) && Intero(valore);
+        case tvRotta:
+            return Entro(valore, 0, 360);
+        case tvVelocita:
+            return Entro(valore, 1, VelocitaMassimaDigitata);
+        case tvCammino:
+            return Entro(valore, 0, CamminoMassimo);
+        case tvIntervallo:
+            return Entro(valore, 0.1, 999.999);
+        case tvPunti:
+            return Entro(valore, 1, 99) && Intero(valore);
+        case tvMetodo:
+            return Entro(valore, 0, NumeroMetodi - 1) && Intero(valore);
+        default:
+            return false;
+    }
+}
+
+bool ValoreElementoNelCampo(int gruppo, int elemento, double valore, std::int8_t stato) {
+    if (!ElementoValido(gruppo, elemento)) return false;
+    if (gruppo == grPercorso2 && elemento == 5) return Entro(valore, -DLonPMassimo, DLonPMassimo);
+    if (stato == svVuoto && valore == 0) return true;
+    if (gruppo == grPercorso1 && elemento == 5) return ValoreNelCampo(tvMetodo, valore);
+    const bool vertice = (gruppo == grPercorso1 || gruppo == grPercorso2) && elemento == 4;
+    if (vertice && valore == LongitudineIndefinita) return true;
+    return ValoreNelCampo(TipoElemento(gruppo, elemento), valore);
+}
