@@ -48,10 +48,12 @@ bool ValoreNelCampo(int tipo, double valore) {
 
 bool ValoreElementoNelCampo(int gruppo, int elemento, double valore, std::int8_t stato) {
     if (!ElementoValido(gruppo, elemento)) return false;
-    if (gruppo == grPercorso2 && elemento == 5) return Entro(valore, -DLonPMassimo, DLonPMassimo);
+    if (TElemento{gruppo, elemento} == elDLonPNrPt)
+        return Entro(valore, -DLonPMassimo, DLonPMassimo);
     if (stato == svVuoto && valore == 0) return true;
-    if (gruppo == grPercorso1 && elemento == 5) return ValoreNelCampo(tvMetodo, valore);
-    const bool vertice = (gruppo == grPercorso1 || gruppo == grPercorso2) && elemento == 4;
+    if (TElemento{gruppo, elemento} == elMetodo) return ValoreNelCampo(tvMetodo, valore);
+    const bool vertice =
+        TElemento{gruppo, elemento} == elV1Lo || TElemento{gruppo, elemento} == elV2Lo;
     if (vertice && valore == LongitudineIndefinita) return true;
     return ValoreNelCampo(TipoElemento(gruppo, elemento), valore);
 }

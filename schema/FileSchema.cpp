@@ -39,7 +39,7 @@ bool Apribile(const std::string& percorso) {
 
 // A state byte a save can write: −1, 0 or 1, except the count NrPt in group 2 element 5.
 bool StatoAccettabile(int gruppo, int elemento, std::int8_t stato) {
-    if (gruppo == grPercorso2 && elemento == 5) return true;
+    if (TElemento{gruppo, elemento} == elDLonPNrPt) return true;
     return stato == svVuoto || stato == svInserito || stato == svCalcolato;
 }
 

@@ -9,6 +9,7 @@
 
 #include "Supporto.h"
 #include "punti/MetodiSpezzata.h"
+#include "schema/Inserimento.h"
 #include "schema/Lossodromia.h"
 #include "schema/Ortodromia.h"
 #include "schema/Risolutore.h"
@@ -192,14 +193,10 @@ TEST_F(CampoDelloSchema, OgniValoreCheIlProgrammaScriveStaNelSuoCampo) {
         AzzeraStoria();
         for (int passo = 0; passo < 20; ++passo) {
             const auto& [g, e] = digitabili[caso() % std::size(digitabili)];
-            TSchema& s = Schema();
-            if (Calcolato(s.Stati[g][e])) continue;
-            RegistraModifica(g, e);
-            ImpostaValore(g, e, ValoreDigitato(caso, TipoElemento(g, e)), svInserito);
-            if (Noto(s.Stati[grPercorso1][5])) ImpostaValore(grPercorso1, 5, 0, svVuoto);
-            if (Risolvi()) ImpostaValore(g, e, s.ValoriPrecedenti[g][e], s.StatiPrecedenti[g][e]);
-            if (Noto(s.Stati[grPercorso1][2]) && Noto(s.Stati[grPercorso2][2]) && caso() % 2 == 0)
-                AttivaSpezzata();
+            const TSchema& s = Schema();
+            if (Calcolato(Stato(TElemento{g, e}))) continue;
+            InserisciValore({g, e}, ValoreDigitato(caso, TipoElemento(g, e)));
+            if (Noto(Stato(elRi)) && Noto(Stato(elMo)) && caso() % 2 == 0) AttivaSpezzata();
             for (int gg = 0; gg < NumeroGruppi; ++gg)
                 for (int ee = 0; ee < NumeroElementi; ++ee)
                     ASSERT_TRUE(ValoreElementoNelCampo(gg, ee, s.Valori[gg][ee], s.Stati[gg][ee]))
