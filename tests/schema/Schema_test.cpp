@@ -9,9 +9,9 @@
 
 namespace {
 
-using SchemaTest = StatoPulito;
+using ProvaSchema = StatoPulito;
 
-TEST_F(SchemaTest, EntryKeepsPreviousValueComputedStoreDoesNot) {
+TEST_F(ProvaSchema, LInserimentoConservaIlValorePrecedenteIlCalcoloNo) {
     ImpostaValore(grPartenza, 0, 45.5, svInserito);
     ImpostaValore(grPartenza, 0, 46.0, svInserito);
     EXPECT_EQ(Schema().Valori[0][0], 46.0);
@@ -25,7 +25,7 @@ TEST_F(SchemaTest, EntryKeepsPreviousValueComputedStoreDoesNot) {
     EXPECT_EQ(Schema().Stati[1][0], svCalcolato);
 }
 
-TEST_F(SchemaTest, ObserverToldOfEveryLabelledElement) {
+TEST_F(ProvaSchema, LOsservatoreSaDiOgniElementoConEtichetta) {
     std::vector<std::pair<int, int>> scritti;
     ImpostaOsservatoreSchema([&](int g, int e) { scritti.emplace_back(g, e); });
     ImpostaValore(grPercorso2, 5, 12.5, 7);  // DLonP and NrPt: no label
@@ -38,14 +38,14 @@ TEST_F(SchemaTest, ObserverToldOfEveryLabelledElement) {
     EXPECT_EQ(scritti.size(), 23u);
 }
 
-TEST_F(SchemaTest, OutOfRangeWritesNothing) {
+TEST_F(ProvaSchema, FuoriCampoNonScriveNulla) {
     const TSchema prima = Schema();
     for (auto [g, e] : std::vector<std::pair<int, int>>{{-1, 0}, {4, 0}, {0, 6}, {0, -1}, {7, 9}})
         ImpostaValore(g, e, 1.0, svInserito);
     EXPECT_EQ(std::memcmp(&prima, &Schema(), sizeof prima), 0);
 }
 
-TEST_F(SchemaTest, ResetClearsValuesStatesAndMarks) {
+TEST_F(ProvaSchema, LAzzeramentoVuotaValoriStatiEMarche) {
     ImpostaValore(grPartenza, 2, 14.5, svInserito);
     ImpostaValore(grPartenza, 2, 15.5, svInserito);
     Schema().MarcheRegole[11] = 3;
@@ -66,7 +66,7 @@ TEST_F(SchemaTest, ResetClearsValuesStatesAndMarks) {
 
 // Each name stands for its own element: the 24 cover the record once each, and the accessors read
 // the element they name.
-TEST_F(SchemaTest, ElementiConNomeUnoPerPosto) {
+TEST_F(ProvaSchema, ElementiConNomeUnoPerPosto) {
     const TElemento nomi[NumeroGruppi][NumeroElementi] = {
         {elPaLa, elPaLo, elPaOraF, elPaDataF, elPaOraG, elPaDataG},
         {elRv, elVp, elRi, elV1La, elV1Lo, elMetodo},
@@ -101,7 +101,7 @@ TEST_F(SchemaTest, ElementiConNomeUnoPerPosto) {
     EXPECT_EQ(StatoPrecedente(TElemento{}), svVuoto);
 }
 
-TEST(NomeValore, NamesAndSuffixes) {
+TEST(NomeValore, NomiESuffissi) {
     const struct {
         int g, e;
         const char* nome;
@@ -122,7 +122,7 @@ TEST(NomeValore, NamesAndSuffixes) {
     for (const auto& c : casi) EXPECT_EQ(NomeValore(c.g, c.e), c.nome) << c.g << "," << c.e;
 }
 
-TEST(TipoElemento, KindsByGroupAndElement) {
+TEST(TipoElemento, TipiPerGruppoEElemento) {
     const TTipoValore estremi[] = {tvLatitudine, tvLongitudine, tvOra, tvData, tvOra, tvData};
     const TTipoValore p1[] = {tvRotta,      tvVelocita,    tvRotta,
                               tvLatitudine, tvLongitudine, tvLatitudine};
@@ -139,7 +139,7 @@ TEST(TipoElemento, KindsByGroupAndElement) {
     EXPECT_EQ(TipoElemento(0, 6), tvLatitudine);
 }
 
-TEST_F(SchemaTest, HistoryKeepsLastFourNewestFirstWithoutRepeats) {
+TEST_F(ProvaSchema, LaStoriaTieneLeUltimeQuattroDallaPiuRecenteSenzaRipetizioni) {
     for (const auto& s : StoriaModifiche()) EXPECT_EQ(s, (TModifica{-1, -1}));
     RegistraModifica(3, 1);
     RegistraModifica(3, 1);
