@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -99,6 +100,35 @@ TEST_F(ProvaSchema, ElementiConNomeUnoPerPosto) {
     EXPECT_EQ(Stato(fuori), svVuoto);
     EXPECT_EQ(ValorePrecedente(TElemento{}), 0);
     EXPECT_EQ(StatoPrecedente(TElemento{}), svVuoto);
+}
+
+// The cells of a named element are the record's own for that pair, and writing them directly
+// (a raw count, a restore) tells no observer and touches no other element.
+TEST_F(ProvaSchema, LeCelleDiUnElementoSiScrivonoSenzaOsservatore) {
+    int detti = 0;
+    ImpostaOsservatoreSchema([&](int, int) { ++detti; });
+    TSchema& s = Schema();
+    s.Valore(elDLonPNrPt) = -7.5;
+    s.Stato(elDLonPNrPt) = static_cast<std::int8_t>(200);  // NrPt 200 as a raw byte
+    s.ValorePrecedente(elMetodo) = 3;
+    s.StatoPrecedente(elMetodo) = svInserito;
+    EXPECT_EQ(detti, 0);
+    EXPECT_EQ(s.Valori[grPercorso2][5], -7.5);
+    EXPECT_EQ(static_cast<std::uint8_t>(s.Stati[grPercorso2][5]), 200);
+    EXPECT_EQ(s.ValoriPrecedenti[grPercorso1][5], 3);
+    EXPECT_EQ(s.StatiPrecedenti[grPercorso1][5], svInserito);
+    EXPECT_EQ(Valore(elDLonPNrPt), -7.5);
+    EXPECT_EQ(ValorePrecedente(elMetodo), 3);
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            const TElemento x{g, e};
+            if (x == elDLonPNrPt || x == elMetodo) continue;
+            EXPECT_EQ(s.Valori[g][e], 0.0);
+            EXPECT_EQ(s.Stati[g][e], svVuoto);
+            EXPECT_EQ(s.ValoriPrecedenti[g][e], 0.0);
+            EXPECT_EQ(s.StatiPrecedenti[g][e], svVuoto);
+        }
+    ImpostaOsservatoreSchema(nullptr);
 }
 
 TEST(NomeValore, NomiESuffissi) {
