@@ -881,7 +881,7 @@ bool TfrmMarivo::TastoRilasciato(int tasto, Qt::KeyboardModifiers modificatori) 
             return false;
     }
     // Group 2 has no element 5: Metodo stands in its place, or the arrival when moving right.
-    if (g == grPercorso2 && e == 5) g = tasto == Qt::Key_Right ? grArrivo : grPercorso1;
+    if (TElemento{g, e} == elDLonPNrPt) g = tasto == Qt::Key_Right ? grArrivo : grPercorso1;
     if (TSelezione{g, e} != selezione) SelezionaElemento(g, e);
     return true;
 }

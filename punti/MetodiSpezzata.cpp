@@ -24,38 +24,6 @@ constexpr int UltimoIndice = NumeroPunti - 1;
 // Method 4 computes at most this many points before B.
 constexpr int PuntiMassimiPratico = 59;
 
-const TSchema& S() {
-    return Schema();
-}
-double Val(int g, int e) {
-    return S().Valori[g][e];
-}
-bool ElementoNoto(int g, int e) {
-    return Noto(S().Stati[g][e]);
-}
-
-double LatA() {
-    return Val(grPartenza, 0);
-}
-double LonA() {
-    return Val(grPartenza, 1);
-}
-double LatB() {
-    return Val(grArrivo, 0);
-}
-double LonB() {
-    return Val(grArrivo, 1);
-}
-double V1Lat() {
-    return Val(grPercorso1, 3);
-}
-double V1Lon() {
-    return Val(grPercorso1, 4);
-}
-double Vp() {
-    return Val(grPercorso1, 1);
-}
-
 bool Latitudine(double x) {
     return std::fabs(x) <= 90;
 }  // false for NaN
@@ -85,22 +53,20 @@ double LatitudineSulCerchio(double dl, double tv) {
 constexpr double ToleranzaMiglia = 1e-6;
 
 TMotivo MotivoImpossibile() {
-    const bool noti = ElementoNoto(grPartenza, 0) && ElementoNoto(grPartenza, 1) &&
-                      ElementoNoto(grArrivo, 0) && ElementoNoto(grArrivo, 1) &&
-                      ElementoNoto(grPercorso1, 2) && ElementoNoto(grPercorso1, 3) &&
-                      ElementoNoto(grPercorso1, 4) && ElementoNoto(grPercorso2, 0) &&
-                      ElementoNoto(grPercorso2, 2);
-    const double v1lon = V1Lon();
+    constexpr TElemento necessari[] = {elPaLa, elPaLo, elArLa, elArLo, elRi,
+                                       elV1La, elV1Lo, elMl,   elMo};
+    const bool noti = std::ranges::all_of(necessari, [](TElemento x) { return Noto(Stato(x)); });
+    const double v1lon = Valore(elV1Lo);
     const bool indefinita = v1lon == LongitudineIndefinita;
-    const bool coordinate =
-        Latitudine(LatA()) && Longitudine(LonA()) && Latitudine(LatB()) && Longitudine(LonB()) &&
-        Latitudine(V1Lat()) && (Longitudine(v1lon) || indefinita) &&
-        std::isfinite(Val(grPercorso1, 2)) && std::isfinite(Val(grPercorso2, 0));
+    const bool coordinate = Latitudine(Valore(elPaLa)) && Longitudine(Valore(elPaLo)) &&
+                            Latitudine(Valore(elArLa)) && Longitudine(Valore(elArLo)) &&
+                            Latitudine(Valore(elV1La)) && (Longitudine(v1lon) || indefinita) &&
+                            std::isfinite(Valore(elRi)) && std::isfinite(Valore(elMl));
     if (!noti || !coordinate) return moDatiNonValidi;
     if (ValoriSpezzata().DLon == 0) return moMeridiano;
-    if (std::fabs(V1Lat()) == 90 || (indefinita && V1Lat() != 0)) return moPolo;
+    if (std::fabs(Valore(elV1La)) == 90 || (indefinita && Valore(elV1La) != 0)) return moPolo;
     // An undefined vertex longitude at latitude 0 is the equator: both ends must lie on it.
-    if (indefinita && (LatA() != 0 || LatB() != 0)) return moDatiNonValidi;
+    if (indefinita && (Valore(elPaLa) != 0 || Valore(elArLa) != 0)) return moDatiNonValidi;
     return moNessuno;
 }
 
@@ -128,7 +94,7 @@ void SegnalaImpossibile() {
 // through A and B touch it past each other and the leg V'–V'' would run backwards.
 bool ParalleloSottoIlVertice() {
     const double lim = Spezzata().LatLim;
-    return lim * V1Lat() > 0 && std::fabs(lim) < std::fabs(V1Lat());
+    return lim * Valore(elV1La) > 0 && std::fabs(lim) < std::fabs(Valore(elV1La));
 }
 
 void SegnalaParalleloOltreIlVertice() {
@@ -223,7 +189,7 @@ bool ParametriRiletti(int m) {
     TSpezzata& sp = Spezzata();
     if (m == mtPratico) {
         const TLimitiPratico l = LimitiPratico();
-        const double vp = Vp();
+        const double vp = Valore(elVp);
         if (sp.ParametroPratico == ppDmP && std::isfinite(sp.DmP) &&
             Entro(sp.DmP, l.DmPMin, l.DmPMax)) {
             sp.DtP = sp.DmP / vp;
@@ -265,7 +231,7 @@ bool ParametriRiletti(int m) {
 // when the stored code is not a method that this route allows.
 int MetodoRiletto() {
     LeggiParametriSchema();
-    const int m = InteroLimitato<int>(Tronca(Val(grPercorso1, 5)));
+    const int m = InteroLimitato<int>(Tronca(Valore(elMetodo)));
     if (!MetodoDisponibile(m)) {
         const int scelto = MetodoAutomatico();
         ParametriIniziali(scelto);
@@ -279,34 +245,35 @@ void MetodoVerticeInterno() {
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
     auto& p = sp.Punti;
-    const double tv = Tangente(Rad(V1Lat()));
+    const double tv = Tangente(Rad(Valore(elV1La)));
     const int nrpt = std::min<int>(w.NrPt, NrPtMassimoVerticeInterno);
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 2);
     const int n = PuntiPrimaDelVertice(nrpt);
     sp.PuntiPrimaVertice = static_cast<std::uint8_t>(n);
     for (int k = 1; k <= n; ++k) {
         const double dl = k * w.DLonP;
-        p[n - k + 1] = {LatitudineSulCerchio(dl, tv), NormalizzaLongitudine(V1Lon() - dl)};
+        p[n - k + 1] = {LatitudineSulCerchio(dl, tv), NormalizzaLongitudine(Valore(elV1Lo) - dl)};
     }
-    p[n + 1] = {V1Lat(), V1Lon()};
+    p[n + 1] = {Valore(elV1La), Valore(elV1Lo)};
     for (int k = n + 2; k <= nrpt + 1; ++k) {
         const double dl = (k - n - 1) * w.DLonP;
-        p[k] = {LatitudineSulCerchio(dl, tv), NormalizzaLongitudine(V1Lon() + dl)};
+        p[k] = {LatitudineSulCerchio(dl, tv), NormalizzaLongitudine(Valore(elV1Lo) + dl)};
     }
 }
 
 void MetodoVerticeEsterno() {
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
-    const double tv = Tangente(Rad(V1Lat()));
+    const double tv = Tangente(Rad(Valore(elV1La)));
     const int nrpt = std::min<int>(w.NrPt, NrPtMassimo);
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 1);
     // The angle from the vertex starts normalised at the first point and then grows by DLonP.
-    const double primo = NormalizzaLongitudine(NormalizzaLongitudine(LonA() + w.DLonP) - V1Lon());
+    const double primo =
+        NormalizzaLongitudine(NormalizzaLongitudine(Valore(elPaLo) + w.DLonP) - Valore(elV1Lo));
     for (int k = 1; k <= nrpt; ++k) {
         const double angolo = primo + (k - 1) * w.DLonP;
         sp.Punti[k] = {Arcotangente(std::cos(Rad(angolo)) * tv),
-                       NormalizzaLongitudine(LonA() + k * w.DLonP)};
+                       NormalizzaLongitudine(Valore(elPaLo) + k * w.DLonP)};
     }
 }
 
@@ -319,9 +286,9 @@ void MetodoParallelo() {
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 3);
     const int n = PuntiPrimaDelParallelo(nrpt);
     sp.PuntiPrimaVertice = static_cast<std::uint8_t>(n);
-    const double lonV1 = NormalizzaLongitudine(LonA() + w.DLonA1);
-    const double lonV2 = NormalizzaLongitudine(LonB() + w.DLonB2);
-    double lon = LonA();
+    const double lonV1 = NormalizzaLongitudine(Valore(elPaLo) + w.DLonA1);
+    const double lonV2 = NormalizzaLongitudine(Valore(elArLo) + w.DLonB2);
+    double lon = Valore(elPaLo);
     for (int k = 1; k <= n; ++k) {
         lon = NormalizzaLongitudine(lon + w.DLonP);
         p[k] = {LatitudineSulCerchio(lonV1 - lon, tl), lon};
@@ -338,12 +305,12 @@ void MetodoParallelo() {
 void MetodoEquazione() {
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
-    const double tv = Tangente(Rad(V1Lat()));
-    const double nodo = V1Lon() + 90;  // where the great circle crosses the equator
+    const double tv = Tangente(Rad(Valore(elV1La)));
+    const double nodo = Valore(elV1Lo) + 90;  // where the great circle crosses the equator
     const int nrpt = std::min<int>(w.NrPt, NrPtMassimo);
     sp.UltimoPunto = static_cast<std::uint8_t>(nrpt + 1);
     for (int k = 1; k <= nrpt; ++k) {
-        const double lon = NormalizzaLongitudine(LonA() + k * w.DLonP);
+        const double lon = NormalizzaLongitudine(Valore(elPaLo) + k * w.DLonP);
         sp.Punti[k] = {Arcotangente(std::sin(Rad(NormalizzaLongitudine(nodo - lon))) * tv), lon};
     }
 }
@@ -351,7 +318,7 @@ void MetodoEquazione() {
 // A leg's time at the schema's speed is within the range of the time rule (0.1 to 999.999 hours).
 bool TempoAmmesso(double ml) {
     double cammino = ml;
-    double velocita = Vp();
+    double velocita = Valore(elVp);
     double tempo = 0;
     return CamminoVelocitaTempo(cammino, velocita, tempo);
 }
@@ -361,8 +328,8 @@ void MetodoPratico() {
     TSpezzata& sp = Spezzata();
     auto& p = sp.Punti;
     auto& t = w.Tratti;
-    const double c = sp.ParametroPratico == ppDmP ? sp.DmP : sp.DtP * Vp();
-    t[0].Rv = Val(grPercorso1, 2);
+    const double c = sp.ParametroPratico == ppDmP ? sp.DmP : sp.DtP * Valore(elVp);
+    t[0].Rv = Valore(elRi);
     t[0].ml = c;
     w.TotaleMl = 0;
     int k = 1;
@@ -376,10 +343,11 @@ void MetodoPratico() {
             ErrorePunto(epLatitudine, k);
             return;
         }
-        const double delta = NormalizzaLongitudine(LonB() - lon);
-        t[k].Rv = RottaDaTangente(lat, LatB(), delta, TangenteRottaIniziale(lat, LatB(), delta));
+        const double delta = NormalizzaLongitudine(Valore(elArLo) - lon);
+        t[k].Rv = RottaDaTangente(lat, Valore(elArLa), delta,
+                                  TangenteRottaIniziale(lat, Valore(elArLa), delta));
         double rotta = 0;
-        LossodromiaInversa(lat, lon, LatB(), LonB(), rotta, r);
+        LossodromiaInversa(lat, lon, Valore(elArLa), Valore(elArLo), rotta, r);
         t[k].ml = c;
         w.TotaleMl += c;
         ++k;
@@ -394,9 +362,10 @@ void MetodoPratico() {
         --k;
         w.TotaleMl -= c;
     }
-    LossodromiaInversa(p[k - 1].Lat, p[k - 1].Lon, LatB(), LonB(), t[k - 1].Rv, t[k - 1].ml);
+    LossodromiaInversa(p[k - 1].Lat, p[k - 1].Lon, Valore(elArLa), Valore(elArLo), t[k - 1].Rv,
+                       t[k - 1].ml);
     w.TotaleMl += t[k - 1].ml;
-    p[k] = {LatB(), LonB()};
+    p[k] = {Valore(elArLa), Valore(elArLo)};
     sp.UltimoPunto = static_cast<std::uint8_t>(k);
 }
 
@@ -411,8 +380,8 @@ TAscoltatoreSpezzata ImpostaAscoltatoreSpezzata(TAscoltatoreSpezzata nuovo) {
 void PreparaSpezzata() {
     TValoriSpezzata& w = ValoriSpezzata();
     TSpezzata& sp = Spezzata();
-    w.DLon = NormalizzaLongitudine(LonB() - LonA());
-    w.DLonAV = NormalizzaLongitudine(V1Lon() - LonA());
+    w.DLon = NormalizzaLongitudine(Valore(elArLo) - Valore(elPaLo));
+    w.DLonAV = NormalizzaLongitudine(Valore(elV1Lo) - Valore(elPaLo));
     w.VerticeTraAB = VerticeTraPartenzaArrivo();
     w.VerticeInterno = w.VerticeTraAB;
     if (w.VerticeInterno) {
@@ -422,8 +391,9 @@ void PreparaSpezzata() {
     }
     motivo = MotivoImpossibile();
     w.SpezzataPossibile = motivo == moNessuno;
-    w.ParalleloDisponibile = w.SpezzataPossibile && w.VerticeInterno && LatA() * LatB() > 0;
-    w.PraticoDisponibile = w.SpezzataPossibile && ElementoNoto(grPercorso1, 1);
+    w.ParalleloDisponibile =
+        w.SpezzataPossibile && w.VerticeInterno && Valore(elPaLa) * Valore(elArLa) > 0;
+    w.PraticoDisponibile = w.SpezzataPossibile && Noto(Stato(elVp));
 }
 
 bool MetodoDisponibile(int metodo) {
@@ -455,9 +425,10 @@ int MetodoAutomatico() {
         // The limiting parallel is worth it only when the vertex would take the ship beyond the
         // season's limit (the latitude CampoLatLim measures it against); otherwise the great
         // circle itself is acceptable and its vertex is a point of the line.
-        m = w.ParalleloDisponibile && std::fabs(V1Lat()) > std::fabs(d) ? mtParalleloLimite
-                                                                        : mtCoordinateVertice;
-    } else if (ElementoNoto(grPercorso1, 1)) {
+        m = w.ParalleloDisponibile && std::fabs(Valore(elV1La)) > std::fabs(d)
+                ? mtParalleloLimite
+                : mtCoordinateVertice;
+    } else if (Noto(Stato(elVp))) {
         m = mtPratico;
     } else {
         m = mtEquazioneCircolo;
@@ -470,7 +441,7 @@ int MetodoAutomatico() {
 
 void CostruisciPunti(int metodo) {
     TSpezzata& sp = Spezzata();
-    sp.Punti[0] = {LatA(), LonA()};
+    sp.Punti[0] = {Valore(elPaLa), Valore(elPaLo)};
     switch (metodo) {
         case mtCoordinateVertice:
             if (ValoriSpezzata().VerticeInterno) {
@@ -491,7 +462,7 @@ void CostruisciPunti(int metodo) {
         default:
             return;
     }
-    sp.Punti[sp.UltimoPunto] = {LatB(), LonB()};
+    sp.Punti[sp.UltimoPunto] = {Valore(elArLa), Valore(elArLo)};
 }
 
 void CalcolaTratti() {
@@ -510,7 +481,7 @@ bool CalcolaDt() {
     w.TotaleDt = 0;
     for (int i = 0; i < UltimoSicuro(); ++i) {
         double ml = w.Tratti[i].ml;
-        double vp = Vp();
+        double vp = Valore(elVp);
         double dt = 0;
         const bool valido = CamminoVelocitaTempo(ml, vp, dt);
         w.Tratti[i].Dt = dt;
@@ -527,7 +498,7 @@ void CalcolaOrari() {
     TValoriSpezzata& w = ValoriSpezzata();
     auto& o = w.Orari;
     const int ultimo = UltimoSicuro();
-    o[0].Tm = Val(grPartenza, 4) / 24 + Val(grPartenza, 5);
+    o[0].Tm = Valore(elPaOraG) / 24 + Valore(elPaDataG);
     for (int i = 1; i <= ultimo; ++i) {
         // Copies: a departure of exactly 0 would otherwise be taken as the value to compute.
         double partenza = o[i - 1].Tm;
@@ -612,7 +583,7 @@ int ApplicaMetodo(int metodo) {
     // Along the equator the two are equal, and the sum of the legs may pass ml by rounding alone
     // (3600.0000000000009 against 3600): that is not a longer line.
     const bool totaliFiniti = std::isfinite(w.TotaleMl) && std::isfinite(w.TotaleDt);
-    const double ml = Val(grPercorso2, 0);
+    const double ml = Valore(elMl);
     const bool lunga = w.TotaleMl > ml + std::max(ToleranzaMiglia, 1e-12 * std::fabs(ml));
     if (w.Errore == epNessuno && (!totaliFiniti || lunga)) {
         w.Errore = epSpezzataLunga;
@@ -624,7 +595,7 @@ int ApplicaMetodo(int metodo) {
     if (w.TotaleMl != sp.MlSpezzata) SchemaSalvato() = false;
     sp.MlSpezzata = w.TotaleMl;
     sp.DtSpezzata = w.TotaleDt;
-    ImpostaValore(grPercorso1, 5, metodo, svCalcolato);
+    ImpostaValore(elMetodo, metodo, svCalcolato);
     if (ascoltatore.RiempiLista) ascoltatore.RiempiLista(metodo);
     if (ascoltatore.AggiornaBarraStato) ascoltatore.AggiornaBarraStato(metodo);
     return metodo;
@@ -632,19 +603,19 @@ int ApplicaMetodo(int metodo) {
 
 bool ImpostaMetodo(int metodo) {
     TSchema& s = Schema();
-    const double valore = s.Valori[grPercorso1][5];
-    const std::int8_t stato = s.Stati[grPercorso1][5];
-    const double valorePrecedente = s.ValoriPrecedenti[grPercorso1][5];
-    const std::int8_t statoPrecedente = s.StatiPrecedenti[grPercorso1][5];
+    const double valore = s.Valore(elMetodo);
+    const std::int8_t stato = s.Stato(elMetodo);
+    const double valorePrecedente = s.ValorePrecedente(elMetodo);
+    const std::int8_t statoPrecedente = s.StatoPrecedente(elMetodo);
     if (ApplicaMetodo(metodo) < 0) {
         // Nothing of the failed attempt is kept in Metodo: the element, and what it remembers of
         // its earlier values, are as before (the label is redrawn with them).
-        ImpostaValore(grPercorso1, 5, valore, stato);
-        s.ValoriPrecedenti[grPercorso1][5] = valorePrecedente;
-        s.StatiPrecedenti[grPercorso1][5] = statoPrecedente;
+        ImpostaValore(elMetodo, valore, stato);
+        s.ValorePrecedente(elMetodo) = valorePrecedente;
+        s.StatoPrecedente(elMetodo) = statoPrecedente;
         return false;
     }
-    ImpostaValore(grPercorso1, 5, metodo, svCalcolato);
+    ImpostaValore(elMetodo, metodo, svCalcolato);
     return true;
 }
 
@@ -653,15 +624,15 @@ bool ScegliMetodo(int metodo) {
     TSpezzata& sp = Spezzata();
     TSchema& s = Schema();
     // What the defaults of a method replace, to put back when the method is not applied.
-    const double valore = s.Valori[grPercorso2][5];
-    const std::int8_t stato = s.Stati[grPercorso2][5];
+    const double valore = s.Valore(elDLonPNrPt);
+    const std::int8_t stato = s.Stato(elDLonPNrPt);
     const TSpezzata record = sp;
     const TValoriSpezzata lavoro = w;
     const int m = metodo == mtAutomatico ? MetodoAutomatico() : metodo;
     ParametriIniziali(m);
     if (!ImpostaMetodo(m)) {
-        s.Valori[grPercorso2][5] = valore;
-        s.Stati[grPercorso2][5] = stato;
+        s.Valore(elDLonPNrPt) = valore;
+        s.Stato(elDLonPNrPt) = stato;
         sp.ParametroImpostato = record.ParametroImpostato;
         sp.ParametroPratico = record.ParametroPratico;
         sp.LatLim = record.LatLim;
@@ -674,24 +645,24 @@ bool ScegliMetodo(int metodo) {
         return false;
     }
     // A method picked by the user is the user's; the automatic choice stays the module's.
-    if (metodo != mtAutomatico) s.Stati[grPercorso1][5] = svInserito;
+    if (metodo != mtAutomatico) s.Stato(elMetodo) = svInserito;
     return true;
 }
 
 TEsitoAttivazione AttivaSpezzata() {
     TValoriSpezzata& w = ValoriSpezzata();
-    w.DtDisponibile = ElementoNoto(grPercorso1, 1);
-    w.OrariDisponibili = w.DtDisponibile && ElementoNoto(grPartenza, 2);
+    w.DtDisponibile = Noto(Stato(elVp));
+    w.OrariDisponibili = w.DtDisponibile && Noto(Stato(elPaOraF));
     PreparaSpezzata();
     if (!w.SpezzataPossibile) {
         SegnalaImpossibile();
-        if (Val(grPercorso1, 5) != 0 || ElementoNoto(grPercorso1, 5)) {
-            ImpostaValore(grPercorso1, 5, 0, svVuoto);
+        if (Valore(elMetodo) != 0 || Noto(Stato(elMetodo))) {
+            ImpostaValore(elMetodo, 0, svVuoto);
         }
         return eaImpossibile;
     }
     int m;
-    if (!ElementoNoto(grPercorso1, 5)) {
+    if (!Noto(Stato(elMetodo))) {
         m = MetodoAutomatico();
         ParametriIniziali(m);
     } else {

@@ -12,25 +12,6 @@ namespace {
 
 TValoriSpezzata valori;
 
-const TSchema& S() {
-    return Schema();
-}
-double LatA() {
-    return S().Valori[grPartenza][0];
-}
-double LatB() {
-    return S().Valori[grArrivo][0];
-}
-double V1Lat() {
-    return S().Valori[grPercorso1][3];
-}
-double Vp() {
-    return S().Valori[grPercorso1][1];
-}
-double Ml() {
-    return S().Valori[grPercorso2][0];
-}
-
 // The interval sequence of method 4: 1, 2, 3, 4, 8, 12, 24, 48, 96, 192 hours.
 constexpr int IntervalloMassimo = 192;
 int IntervalloSeguente(int h) {
@@ -61,10 +42,10 @@ TCampata Campata(int metodo) {
 }
 
 // The month of a date element, 0 when it is empty or not a date.
-int Mese(int gruppo, int elemento) {
-    if (!Noto(S().Stati[gruppo][elemento])) return 0;
+int Mese(TElemento x) {
+    if (!Noto(Stato(x))) return 0;
     TDataCalendario data;
-    if (!DataDaGiorno(S().Valori[gruppo][elemento], data)) return 0;
+    if (!DataDaGiorno(Valore(x), data)) return 0;
     return data.Mese;
 }
 
@@ -143,8 +124,8 @@ TLimitiParametri LimitiParametri(int metodo) {
 }
 
 TLimitiPratico LimitiPratico() {
-    const double ml = Ml();
-    const double vp = Vp();
+    const double ml = Valore(elMl);
+    const double vp = Valore(elVp);
     TLimitiPratico l;
     // Largest interval whose distance stays below the route; 0 ends the halving whatever ml is.
     int dtMax = IntervalloMassimo;
@@ -168,18 +149,18 @@ TLimitiPratico LimitiPratico() {
 }
 
 double LatLimStagionale() {
-    if (!Noto(S().Stati[grArrivo][3])) return 0;
-    const int m = Mese(grArrivo, 3);
-    if (V1Lat() >= 0) return (m >= 6 && m <= 8) ? 48 : 40;
+    if (!Noto(Stato(elArDataF))) return 0;
+    const int m = Mese(elArDataF);
+    if (Valore(elV1La) >= 0) return (m >= 6 && m <= 8) ? 48 : 40;
     return (m == 12 || m == 1 || m == 2) ? -48 : -40;
 }
 
 double CampoLatLim() {
     TValoriSpezzata& w = valori;
     TSpezzata& sp = Spezzata();
-    const double v1 = V1Lat();
-    const double la = LatA();
-    const double lb = LatB();
+    const double v1 = Valore(elV1La);
+    const double la = Valore(elPaLa);
+    const double lb = Valore(elArLa);
     const double U = Arrotonda(v1);
     double E;
     if (la * lb > 0) {
@@ -217,8 +198,8 @@ double CampoLatLim() {
 void CalcolaVerticiParallelo() {
     TValoriSpezzata& w = valori;
     const double t = Tangente(Spezzata().LatLim * GradiRadianti);
-    const double b = Tangente(LatA() * GradiRadianti) / t;
-    const double c = Tangente(LatB() * GradiRadianti) / t;
+    const double b = Tangente(Valore(elPaLa) * GradiRadianti) / t;
+    const double c = Tangente(Valore(elArLa) * GradiRadianti) / t;
     w.DLonA1 = std::acos(b) * RadiantiGradi;
     w.DLonB2 = std::acos(c) * RadiantiGradi;
     if (w.DLon < 0) w.DLonA1 = -w.DLonA1;
@@ -267,8 +248,8 @@ void ParametriIniziali(int metodo) {
             break;
         case mtPratico: {
             sp.ParametroPratico = ppDtP;
-            const double ml = Ml();
-            const double vp = Vp();
+            const double ml = Valore(elMl);
+            const double vp = Valore(elVp);
             // The interval after the first one that gives at most 58 legs. The program's counter
             // is 8 bits wide and would wrap after 192 hours: routes that still need more legs keep
             // 192, and the method's own limit of 59 points ends them.
@@ -290,11 +271,12 @@ void ParametriIniziali(int metodo) {
 }
 
 void ScriviParametriSchema() {
-    Schema().Valori[grPercorso2][5] = valori.DLonP;
-    Schema().Stati[grPercorso2][5] = static_cast<std::int8_t>(valori.NrPt);
+    // The state byte holds NrPt as a raw count: written as it is, past ImpostaValore.
+    Schema().Valore(elDLonPNrPt) = valori.DLonP;
+    Schema().Stato(elDLonPNrPt) = static_cast<std::int8_t>(valori.NrPt);
 }
 
 void LeggiParametriSchema() {
-    valori.DLonP = Schema().Valori[grPercorso2][5];
-    valori.NrPt = static_cast<std::uint8_t>(Schema().Stati[grPercorso2][5]);
+    valori.DLonP = Valore(elDLonPNrPt);
+    valori.NrPt = static_cast<std::uint8_t>(Stato(elDLonPNrPt));
 }

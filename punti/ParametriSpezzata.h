@@ -4,9 +4,9 @@
 // Degrees (north and east positive), miles, knots, hours, as in the schema.
 //
 // The working values are recomputed at every activation of the points window and never written
-// to the points file. The method and NrPt/DLonP also live in the schema: Metodo (group 1,
-// element 5) and element 5 of group 2, whose value is DLonP and whose state byte is NrPt as a raw
-// count 0..255.
+// to the points file. The method and NrPt/DLonP also live in the schema: Metodo (elMetodo, group 1
+// element 5) and elDLonPNrPt (group 2 element 5), whose value is DLonP and whose state byte is NrPt
+// as a raw count 0..255.
 
 #include <array>
 #include <cstdint>

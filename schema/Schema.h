@@ -102,6 +102,13 @@ struct TSchema {
     double ValoriPrecedenti[NumeroGruppi][NumeroElementi]{};
     std::int8_t StatiPrecedenti[NumeroGruppi][NumeroElementi]{};
     TMarcheRegole MarcheRegole{};
+
+    // One element's cells by name, for the writes that must not go through ImpostaValore: a raw
+    // count in a state byte, or a restore that tells no observer. x must be a pair of the record.
+    double& Valore(TElemento x) { return Valori[x.Gruppo][x.Elemento]; }
+    std::int8_t& Stato(TElemento x) { return Stati[x.Gruppo][x.Elemento]; }
+    double& ValorePrecedente(TElemento x) { return ValoriPrecedenti[x.Gruppo][x.Elemento]; }
+    std::int8_t& StatoPrecedente(TElemento x) { return StatiPrecedenti[x.Gruppo][x.Elemento]; }
 };
 
 // One entry of the edit history: (−1, −1) is an empty entry.

@@ -186,7 +186,7 @@ void Principale(Raccolta& r) {
     RegistraInseriti(passaggio);
     Risolvi();
     ImpostaValore(elMetodo, 3, svCalcolato);
-    finestra.SelezionaElemento(1, 5);
+    finestra.SelezionaElemento(elMetodo.Gruppo, elMetodo.Elemento);
     r.Salva(QStringLiteral("principale-genova-new-york"), finestra);
 
     const std::array<std::array<TCopiaGruppo, 3>, 3> copie = {{
@@ -222,7 +222,7 @@ void Principale(Raccolta& r) {
     ImpostaValore(elMo, 10800, svCalcolato);
     ImpostaValore(elV2La, 89 + 59.9 / 60, svCalcolato);
     ImpostaValore(elV2Lo, lon, svCalcolato);
-    finestra.SelezionaElemento(3, 5);
+    finestra.SelezionaElemento(elArDataG.Gruppo, elArDataG.Elemento);
     finestra.ImpostaTestoStato(
         1, QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo "
                           "della spezzata."));

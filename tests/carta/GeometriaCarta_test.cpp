@@ -20,7 +20,7 @@ TStatoCarta Vista(int larghezza, int altezza, int zoom, double cx, double cy) {
     return s;
 }
 
-TEST(PartiMeridianeCarta, WorkedValues) {
+TEST(PartiMeridianeCarta, ValoriDiEsempio) {
     EXPECT_NEAR(PartiMeridianeCarta(45), 3029.9408, 1e-3);
     EXPECT_NEAR(PartiMeridianeCarta(60), 4527.3708, 1e-3);
     const struct {
@@ -32,7 +32,7 @@ TEST(PartiMeridianeCarta, WorkedValues) {
     for (const auto& c : casi) EXPECT_EQ(YCarta(c.latitudine), c.y) << c.latitudine;
 }
 
-TEST(PartiMeridianeCarta, FormulaUpTo89Point9ThenTheClampJumpsDown) {
+TEST(PartiMeridianeCarta, FormulaFinoA89Virgola9PoiIlLimiteScendeDiColpo) {
     // 89.9 itself is the formula's value, far above the clamp.
     EXPECT_NEAR(PartiMeridianeCarta(89.9), 24216.66, 0.01);
     EXPECT_EQ(PartiMeridianeCarta(89.900001), 9999);
@@ -42,7 +42,7 @@ TEST(PartiMeridianeCarta, FormulaUpTo89Point9ThenTheClampJumpsDown) {
     EXPECT_EQ(YCarta(NaN), -9999);
 }
 
-TEST(PartiMeridianeCarta, OddAndIncreasing) {
+TEST(PartiMeridianeCarta, DispariECrescente) {
     double precedente = -Inf;
     for (int decimi = -899; decimi <= 899; ++decimi) {
         const double f = decimi / 10.0;
@@ -54,7 +54,7 @@ TEST(PartiMeridianeCarta, OddAndIncreasing) {
     }
 }
 
-TEST(LatitudineDaParti, WorkedValuesAndLimits) {
+TEST(LatitudineDaParti, ValoriDiEsempioELimiti) {
     EXPECT_NEAR(LatitudineDaParti(3030), 45.19, 0.005);  // not 45: the inverse carries a correction
     EXPECT_NEAR(LatitudineDaParti(-3030), -45.19, 0.005);
     EXPECT_EQ(LatitudineDaParti(0), 0);
@@ -65,7 +65,7 @@ TEST(LatitudineDaParti, WorkedValuesAndLimits) {
     EXPECT_TRUE(std::isnan(LatitudineDaParti(NaN)));
 }
 
-TEST(LatitudineDaParti, RoundTripGivesBackTheLatitudePlusTheCorrectionTerm) {
+TEST(LatitudineDaParti, AndataERitornoRendonoLaLatitudinePiuIlTermineCorrettivo) {
     // The forward formula's constants are within 1e-6 of the exact ones, so going there and back
     // leaves exactly the inverse's own term 0.1932388 × sin 2φ.
     for (double f : {-89.0, -60.0, -45.0, -10.0, 0.0, 0.5, 10.0, 30.0, 45.0, 60.0, 75.0, 89.0}) {
@@ -74,7 +74,7 @@ TEST(LatitudineDaParti, RoundTripGivesBackTheLatitudePlusTheCorrectionTerm) {
     }
 }
 
-TEST(XCarta, BothConventions) {
+TEST(XCarta, EntrambeLeConvenzioni) {
     const struct {
         double longitudine;
         bool ag;
@@ -89,7 +89,7 @@ TEST(XCarta, BothConventions) {
     for (const auto& c : casi) EXPECT_EQ(XCarta(c.longitudine, c.ag), c.x) << c.longitudine << c.ag;
 }
 
-TEST(XCarta, ValuesBeyondSixteenBitsSaturate) {
+TEST(XCarta, ValoriOltreSediciBitSaturano) {
     EXPECT_EQ(XCarta(999, false), 32767);  // the vertex marker: 59940 does not fit
     EXPECT_EQ(XCarta(999, true), 32767);   // (999 − 180) × 60 = 49140
     EXPECT_EQ(XCarta(-999, false), -32768);
@@ -99,7 +99,7 @@ TEST(XCarta, ValuesBeyondSixteenBitsSaturate) {
     EXPECT_EQ(XCarta(NaN, true), 0);
 }
 
-TEST(ConvenzioneAntiGreenwich, OnlyAboveHalfATurn) {
+TEST(ConvenzioneAntiGreenwich, SoloOltreMezzoGiro) {
     const struct {
         double partenza, arrivo;
         bool ag;
@@ -111,7 +111,7 @@ TEST(ConvenzioneAntiGreenwich, OnlyAboveHalfATurn) {
             << c.partenza << " " << c.arrivo;
 }
 
-TEST(ModoSpezzataDaMetodo, IntegerPartInAByte) {
+TEST(ModoSpezzataDaMetodo, ParteInteraInUnByte) {
     const struct {
         double metodo;
         std::uint8_t modo;
@@ -120,7 +120,7 @@ TEST(ModoSpezzataDaMetodo, IntegerPartInAByte) {
     for (const auto& c : casi) EXPECT_EQ(ModoSpezzataDaMetodo(c.metodo), c.modo) << c.metodo;
 }
 
-TEST(AltezzaMappa, FromTheScreenSize) {
+TEST(AltezzaMappa, DalleDimensioniDelloSchermo) {
     const struct {
         int larghezza, altezza;
         std::int16_t w, h;
@@ -145,7 +145,7 @@ TEST(AltezzaMappa, FromTheScreenSize) {
     EXPECT_EQ(AltezzaMappaSchermo(1, 32767), 707767200);  // a 32-bit value, not a 16-bit one
 }
 
-TEST(LimitaZoom, KeepsTheWorkingRange) {
+TEST(LimitaZoom, TieneLIntervalloDiLavoro) {
     const struct {
         double zoom;
         std::int16_t atteso;
@@ -154,7 +154,7 @@ TEST(LimitaZoom, KeepsTheWorkingRange) {
     for (const auto& c : casi) EXPECT_EQ(LimitaZoom(c.zoom), c.atteso) << c.zoom;
 }
 
-TEST(PassoReticolo, StepsByZoom) {
+TEST(PassoReticolo, PassiSecondoLoZoom) {
     const struct {
         int zoom;
         std::int16_t passo;
@@ -163,7 +163,7 @@ TEST(PassoReticolo, StepsByZoom) {
     for (const auto& c : casi) EXPECT_EQ(PassoReticolo(c.zoom), c.passo) << c.zoom;
 }
 
-TEST(AggiornaPassi, PanStepIsTheGraticuleStepAsAFractionOfTheWidth) {
+TEST(AggiornaPassi, IlPassoDiSpostamentoEQuelloDelReticoloInFrazioneDellaLarghezza) {
     const struct {
         int zoom;
         std::int16_t passo;
@@ -178,7 +178,7 @@ TEST(AggiornaPassi, PanStepIsTheGraticuleStepAsAFractionOfTheWidth) {
     }
 }
 
-TEST(ImpostaMappatura, ExtentsOriginAndScale) {
+TEST(ImpostaMappatura, EstensioneOrigineEScala) {
     const TMappatura m = ImpostaMappatura(Vista(640, 480, 100, 0.5, 0.5));
     EXPECT_EQ(m.WX, 21600);
     EXPECT_EQ(m.WY, 16200);
@@ -193,7 +193,7 @@ TEST(ImpostaMappatura, ExtentsOriginAndScale) {
     EXPECT_NEAR(PixelY(m, -8100), 480, 1e-9);
 }
 
-TEST(ImpostaMappatura, RoundedExtentsAndOneScaleForBothAxes) {
+TEST(ImpostaMappatura, EstensioniArrotondateEUnaScalaPerEntrambiGliAssi) {
     const struct {
         int zoom;
         std::int32_t wx, wy;
@@ -212,7 +212,7 @@ TEST(ImpostaMappatura, RoundedExtentsAndOneScaleForBothAxes) {
     }
 }
 
-TEST(ImpostaMappatura, OriginFollowsTheCentre) {
+TEST(ImpostaMappatura, LOrigineSegueIlCentro) {
     const TMappatura m = ImpostaMappatura(Vista(640, 480, 400, 0.3, 1.25));
     EXPECT_EQ(m.OrigineX, 192);
     EXPECT_EQ(m.OrigineY, 600);
@@ -221,7 +221,7 @@ TEST(ImpostaMappatura, OriginFollowsTheCentre) {
     EXPECT_NEAR(PixelX(m, 600), 192 + 600 * 640.0 / 5400, 1e-9);
 }
 
-TEST(ImpostaMappatura, BadViewsStayBounded) {
+TEST(ImpostaMappatura, VisteAssurdeRestanoLimitate) {
     const TMappatura enorme = ImpostaMappatura(Vista(640, 480, 100, 1e300, -1e300));
     EXPECT_EQ(enorme.OrigineX, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(enorme.OrigineY, std::numeric_limits<std::int32_t>::min());
@@ -238,7 +238,7 @@ TEST(ImpostaMappatura, BadViewsStayBounded) {
     EXPECT_EQ(vuota.Scala, 0);
 }
 
-TEST(LimitiCarta, WholeWorldAtZoom100) {
+TEST(LimitiCarta, TuttoIlMondoAZoom100) {
     const TLimitiCarta l = LimitiCarta(Vista(640, 480, 100, 0.5, 0.5));
     EXPECT_NEAR(l.Nord, 79.2427, 1e-4);
     EXPECT_NEAR(l.Sud, -79.2427, 1e-4);
@@ -254,7 +254,7 @@ TEST(LimitiCarta, Zoom200) {
     EXPECT_DOUBLE_EQ(l.Est, 135);
 }
 
-TEST(LimitiCarta, EdgesBeyondTheWorldAreClamped) {
+TEST(LimitiCarta, BordiOltreIlMondoRiportatiAlLimite) {
     // A centre read from the settings, unclamped: the edges show 90 and 180 at most.
     const TLimitiCarta l = LimitiCarta(Vista(640, 480, 100, 3, 1e300));
     EXPECT_EQ(l.Ovest, -180);
@@ -265,7 +265,7 @@ TEST(LimitiCarta, EdgesBeyondTheWorldAreClamped) {
     EXPECT_TRUE(std::isnan(n.Nord) && std::isnan(n.Est));
 }
 
-TEST(LimitaCentro, ByZoom) {
+TEST(LimitaCentro, SecondoLoZoom) {
     const struct {
         int zoom;
         double cx, cy;
@@ -284,7 +284,7 @@ TEST(LimitaCentro, ByZoom) {
     }
 }
 
-TEST(LimitaCentro, KeepsTheEdgesInsideTheWorld) {
+TEST(LimitaCentro, TieneIBordiDentroIlMondo) {
     const double bordo = LatitudineDaParti(8100);  // the world rectangle's top on a 4:3 screen
     for (int zoom : {100, 200, 300, 400, 800, 1600, 3200}) {
         for (double c : {-40.0, -1.0, 0.0, 0.3, 0.5, 0.9, 1.0, 2.0, 40.0}) {
@@ -307,7 +307,7 @@ double MappaY(const TStatoCarta& s, int y) {
     return (s.CentroY - static_cast<double>(y) / s.AltezzaSchermo) * s.AltezzaMappa * 100 / s.Zoom;
 }
 
-TEST(ZoomSuPunto, TheClickedMapPointStaysUnderThePointer) {
+TEST(ZoomSuPunto, IlPuntoCliccatoRestaSottoIlPuntatore) {
     const struct {
         int zoom;
         double cx, cy;
@@ -325,7 +325,7 @@ TEST(ZoomSuPunto, TheClickedMapPointStaysUnderThePointer) {
     }
 }
 
-TEST(ZoomSuPunto, CentreFormulaAndClamp) {
+TEST(ZoomSuPunto, FormulaDelCentroELimite) {
     TStatoCarta s = Vista(640, 480, 100, 0.5, 0.5);
     ASSERT_TRUE(ZoomSuPunto(s, true, 480, 120));  // u = 0.75, v = 0.25
     EXPECT_EQ(s.Zoom, 200);
@@ -338,7 +338,7 @@ TEST(ZoomSuPunto, CentreFormulaAndClamp) {
     EXPECT_DOUBLE_EQ(s.CentroY, 0);
 }
 
-TEST(ZoomSuPunto, HalvingKeepsTheCentreThenClamps) {
+TEST(ZoomSuPunto, DimezzandoTieneIlCentroPoiLimita) {
     TStatoCarta s = Vista(640, 480, 400, 1.5, -0.25);
     ASSERT_TRUE(ZoomSuPunto(s, false, 10, 10));
     EXPECT_EQ(s.Zoom, 200);
@@ -355,7 +355,7 @@ TEST(ZoomSuPunto, HalvingKeepsTheCentreThenClamps) {
     EXPECT_DOUBLE_EQ(s.CentroX, 0.5);
 }
 
-TEST(ZoomSuPunto, LimitsLeaveTheViewUntouched) {
+TEST(ZoomSuPunto, AiLimitiLaVistaNonCambia) {
     const struct {
         int zoom;
         bool raddoppia;
@@ -375,7 +375,7 @@ TEST(ZoomSuPunto, LimitsLeaveTheViewUntouched) {
     }
 }
 
-TEST(ZoomSuPunto, ZoomFromTheSettingsOutOfRangeNeverOverflows) {
+TEST(ZoomSuPunto, ZoomFuoriCampoDalleImpostazioniNonTraboccaMai) {
     TStatoCarta s = Vista(640, 480, 32767, 0.5, 0.5);
     EXPECT_FALSE(ZoomSuPunto(s, true, 1, 1));  // works as 3200: already the largest
     EXPECT_TRUE(ZoomSuPunto(s, false, 1, 1));

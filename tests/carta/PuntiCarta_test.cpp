@@ -14,7 +14,7 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-class PuntiCartaTest : public StatoPulito {
+class ProvaPuntiCarta : public StatoPulito {
   protected:
     // A passage from 40 N 10 W to 30 N 60 W with its vertices (values as the solver leaves them).
     void SetUp() override {
@@ -40,7 +40,7 @@ class PuntiCartaTest : public StatoPulito {
     }
 };
 
-TEST_F(PuntiCartaTest, PassageEndsAndVertices) {
+TEST_F(ProvaPuntiCarta, EstremiEVerticiDelPassaggio) {
     CalcolaPuntiCarta();
     const TPuntiCarta& p = PuntiCarta();
     EXPECT_EQ(p.Punti[0], (TPuntoCarta{-600, YCarta(40)}));
@@ -53,13 +53,13 @@ TEST_F(PuntiCartaTest, PassageEndsAndVertices) {
     EXPECT_FALSE(p.TangentiDefinite);
 }
 
-TEST_F(PuntiCartaTest, V2FollowsV1WhateverTheSchemaSays) {
+TEST_F(ProvaPuntiCarta, V2SegueV1QualunqueCosaDicaLoSchema) {
     ImpostaValore(grPercorso2, 3, 12, svCalcolato);
     CalcolaPuntiCarta();
     EXPECT_EQ(PuntiCarta().V2.Y, -3030);
 }
 
-TEST_F(PuntiCartaTest, AntiGreenwichActivation) {
+TEST_F(ProvaPuntiCarta, AttivazioneAntiGreenwich) {
     ImpostaValore(grPartenza, 1, 170, svInserito);
     ImpostaValore(grArrivo, 1, -170, svInserito);
     PreparaCarta();
@@ -70,7 +70,7 @@ TEST_F(PuntiCartaTest, AntiGreenwichActivation) {
     EXPECT_EQ(PuntiCarta().V2.X, (-160 + 180) * 60);
 }
 
-TEST_F(PuntiCartaTest, HalfATurnApartKeepsGreenwich) {
+TEST_F(ProvaPuntiCarta, AMezzoGiroDiDistanzaTieneGreenwich) {
     ImpostaValore(grPartenza, 1, -90, svInserito);
     ImpostaValore(grArrivo, 1, 90, svInserito);
     StatoCarta().AntiGreenwich = true;
@@ -80,7 +80,7 @@ TEST_F(PuntiCartaTest, HalfATurnApartKeepsGreenwich) {
     EXPECT_EQ(PuntiCarta().B.X, 5400);
 }
 
-TEST_F(PuntiCartaTest, UndefinedVertexGivesNoVertexPoints) {
+TEST_F(ProvaPuntiCarta, VerticeIndefinitoNonDaPuntiDiVertice) {
     const struct {
         double lonV1, lonV2;
     } casi[] = {{LongitudineIndefinita, LongitudineIndefinita},
@@ -103,7 +103,7 @@ TEST_F(PuntiCartaTest, UndefinedVertexGivesNoVertexPoints) {
     }
 }
 
-TEST_F(PuntiCartaTest, BrokenLinePointsByMode) {
+TEST_F(ProvaPuntiCarta, PuntiDellaSpezzataSecondoIlModo) {
     Linea(6, 2);
     const struct {
         double metodo;
@@ -135,7 +135,7 @@ TEST_F(PuntiCartaTest, BrokenLinePointsByMode) {
     }
 }
 
-TEST_F(PuntiCartaTest, RecordIndicesAreBounded) {
+TEST_F(ProvaPuntiCarta, IndiciDelRecordLimitati) {
     ImpostaValore(grPercorso1, 5, 2, svCalcolato);
     const struct {
         int ultimo, primaVertice;
@@ -153,7 +153,7 @@ TEST_F(PuntiCartaTest, RecordIndicesAreBounded) {
     }
 }
 
-TEST_F(PuntiCartaTest, OutlandishValuesStayInSixteenBits) {
+TEST_F(ProvaPuntiCarta, ValoriAssurdiRestanoInSediciBit) {
     ImpostaValore(grPartenza, 0, NaN, svInserito);
     ImpostaValore(grPartenza, 1, 1e300, svInserito);
     ImpostaValore(grArrivo, 0, 1e300, svInserito);
@@ -177,7 +177,7 @@ TEST_F(PuntiCartaTest, OutlandishValuesStayInSixteenBits) {
     EXPECT_EQ(p.Punti[2], (TPuntoCarta{32767, 9999}));
 }
 
-TEST_F(PuntiCartaTest, ActivationResetsTheViewOnlyWhenTheSchemaIsNotSaved) {
+TEST_F(ProvaPuntiCarta, LAttivazioneAzzeraLaVistaSoloSeLoSchemaNonESalvato) {
     TStatoCarta& s = StatoCarta();
     s.Zoom = 800;
     s.CentroX = 2;
@@ -194,7 +194,7 @@ TEST_F(PuntiCartaTest, ActivationResetsTheViewOnlyWhenTheSchemaIsNotSaved) {
     EXPECT_EQ(s.CentroY, 0.5);
 }
 
-TEST_F(PuntiCartaTest, ResetGivesTheStartUpView) {
+TEST_F(ProvaPuntiCarta, LAzzeramentoDaLaVistaDiAvvio) {
     FissaSchermo(StatoCarta(), 640, 480);
     StatoCarta().Zoom = 400;
     CalcolaPuntiCarta();

@@ -25,7 +25,7 @@ struct CasoLimiti {
     const char *titolo, *nord, *sud, *est, *ovest;
 };
 
-TEST(TestiLimiti, Panel) {
+TEST(TestiLimiti, Pannello) {
     const CasoLimiti casi[] = {
         {100, 0.5, 0.5, false, "Limiti (GW)", "79.2 N", "79.2 S", "180 E", "180 W"},
         // Both edges of the whole world are the Greenwich meridian under the other convention.
@@ -55,7 +55,7 @@ struct CasoScale {
     const char *zoomTesto, *media, *equatore, *latMedia;
 };
 
-TEST(TestiScale, Panel) {
+TEST(TestiScale, Pannello) {
     const CasoScale casi[] = {
         {100, 0.5, "100%", "0", "1:1852000", "1:1852000"},
         {200, 0.5, "200%", "0", "1:926000", "1:926000"},
@@ -74,13 +74,13 @@ TEST(TestiScale, Panel) {
     }
 }
 
-TEST(TestiScale, ZoomOutOfRangeShowsTheZoomInUse) {
+TEST(TestiScale, ZoomFuoriCampoMostraLoZoomInUso) {
     EXPECT_EQ(TestiScale(Vista(0, 0.5, 0.5, false)).Zoom, "100%");
     EXPECT_EQ(TestiScale(Vista(0, 0.5, 0.5, false)).ScalaEquatore, "1:1852000");
     EXPECT_EQ(TestiScale(Vista(32767, 0.5, 0.5, false)).Zoom, "3200%");
 }
 
-TEST(TestiCarta, NonFiniteCentreGivesBoundedTexts) {
+TEST(TestiCarta, CentroNonFinitoDaTestiLimitati) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     const TTestiLimiti l = TestiLimiti(Vista(100, NaN, NaN, true));
     EXPECT_EQ(l.Nord, "---");

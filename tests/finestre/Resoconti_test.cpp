@@ -227,7 +227,7 @@ TEST(DidascalieResoconti, ComeLaFinestraLeMostra) {
 
 // ---------------------------------------------------------------------------------------------
 
-class AltriFormatiTest : public StatoPulito {
+class ProvaAltriFormati : public StatoPulito {
   protected:
     void SetUp() override {
         StatoPulito::SetUp();
@@ -240,7 +240,7 @@ class AltriFormatiTest : public StatoPulito {
     int riepiloghi = 0;
 };
 
-TEST_F(AltriFormatiTest, ValoreNotoMostraDecimaleEDerivato) {
+TEST_F(ProvaAltriFormati, ValoreNotoMostraDecimaleEDerivato) {
     ImpostaValore(0, 0, 45.5, svInserito);
     AltriFormati(0, 0);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(AltriFormatiTest, ValoreNotoMostraDecimaleEDerivato) {
     EXPECT_EQ(riepiloghi, 0);
 }
 
-TEST_F(AltriFormatiTest, VelocitaCalcolata) {
+TEST_F(ProvaAltriFormati, VelocitaCalcolata) {
     ImpostaValore(1, 1, 12.5, svCalcolato);
     AltriFormati(1, 1);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(AltriFormatiTest, VelocitaCalcolata) {
     EXPECT_EQ(messaggi.chiamate[0].Testo, "23.15 km/h; 6.4305555 m/s");
 }
 
-TEST_F(AltriFormatiTest, ElementoVuotoOFuoriSchemaTace) {
+TEST_F(ProvaAltriFormati, ElementoVuotoOFuoriSchemaTace) {
     for (const auto& [g, e] : std::vector<std::pair<int, int>>{
              {0, 0}, {1, 2}, {3, 5}, {2, 5}, {4, 0}, {0, 6}, {-1, -1}}) {
         AltriFormati(g, e);
@@ -268,7 +268,7 @@ TEST_F(AltriFormatiTest, ElementoVuotoOFuoriSchemaTace) {
     EXPECT_EQ(riepiloghi, 0);
 }
 
-TEST_F(AltriFormatiTest, MetodoApreIlRiepilogoSoloConUnValore) {
+TEST_F(ProvaAltriFormati, MetodoApreIlRiepilogoSoloConUnValore) {
     AltriFormati(1, 5);
     EXPECT_EQ(riepiloghi, 0);
     ImpostaValore(1, 5, 0, svCalcolato);  // method 0 is a value too

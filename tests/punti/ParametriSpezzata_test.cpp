@@ -77,7 +77,7 @@ const std::vector<TCasoLatLim> CasiLatLim = {
 class CampoLatLimCasi : public ParametriSpezzata,
                         public ::testing::WithParamInterface<TCasoLatLim> {};
 
-TEST_P(CampoLatLimCasi, DefaultERange) {
+TEST_P(CampoLatLimCasi, DefaultEIntervallo) {
     const TCasoLatLim& c = GetParam();
     Latitudini(c.latA, c.latB, c.v1, c.mese);
     EXPECT_DOUBLE_EQ(CampoLatLim(), c.latLim);

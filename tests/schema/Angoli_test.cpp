@@ -12,7 +12,7 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-TEST(Arrotonda, HalvesGoToTheEvenNeighbour) {
+TEST(Arrotonda, IMezziVannoAlVicinoPari) {
     const struct {
         double x, atteso;
     } casi[] = {{2.5, 2},  {3.5, 4},    {-2.5, -2},  {0.5, 0},   {1.5, 2},       {-1.5, -2},
@@ -22,7 +22,7 @@ TEST(Arrotonda, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(Arrotonda(-Inf), -Inf);
 }
 
-TEST(InteroLimitato, SaturatesInsteadOfOverflowing) {
+TEST(InteroLimitato, SaturaInveceDiTraboccare) {
     EXPECT_EQ(InteroLimitato<std::int16_t>(40000.0), 32767);
     EXPECT_EQ(InteroLimitato<std::int16_t>(-1e300), -32768);
     EXPECT_EQ(InteroLimitato<std::int16_t>(NaN), 0);
@@ -32,14 +32,14 @@ TEST(InteroLimitato, SaturatesInsteadOfOverflowing) {
     EXPECT_EQ(ArrotondaIntero<std::int16_t>(2.5), 2);
 }
 
-TEST(NormalizzaLongitudine, OneTurnBothEndsKept) {
+TEST(NormalizzaLongitudine, UnGiroConEntrambiGliEstremi) {
     const struct {
         double x, atteso;
     } casi[] = {{190, -170}, {-190, 170}, {180, 180}, {-180, -180}, {360, 0}, {-359, 1}, {45, 45}};
     for (const auto& c : casi) EXPECT_EQ(NormalizzaLongitudine(c.x), c.atteso) << c.x;
 }
 
-TEST(Segno, SignOfValue) {
+TEST(Segno, SegnoDelValore) {
     EXPECT_EQ(Segno(3.2), 1);
     EXPECT_EQ(Segno(-0.1), -1);
     EXPECT_EQ(Segno(0), 0);
@@ -47,14 +47,14 @@ TEST(Segno, SignOfValue) {
     EXPECT_EQ(Segno(NaN), 0);
 }
 
-TEST(Tangente, RatioAndInfiniteWhereCosineIsZero) {
+TEST(Tangente, RapportoEInfinitoDoveIlCosenoEZero) {
     EXPECT_NEAR(Tangente(GradiRadianti * 45), 1.0, 1e-15);
     EXPECT_NEAR(Tangente(GradiRadianti * -30), -0.5773502691896258, 1e-15);
     // The cosine of π/2 in doubles is not exactly 0, so the ordinary ratio is large but finite.
     EXPECT_GT(Tangente(GradiRadianti * 90), 1e15);
 }
 
-TEST(LatitudineCrescente, EllipsoidTermsAndPolarCap) {
+TEST(LatitudineCrescente, TerminiDellEllissoideECalottaPolare) {
     EXPECT_NEAR(LatitudineCrescente(0), 0.0, 1e-6);  // π/4 is written with 13 decimals
     EXPECT_NEAR(LatitudineCrescente(60), 4507.3, 0.05);
     EXPECT_NEAR(LatitudineCrescente(-60), -4507.3, 0.05);
@@ -67,7 +67,7 @@ TEST(LatitudineCrescente, EllipsoidTermsAndPolarCap) {
     EXPECT_GT(LatitudineCrescente(89.9), 20000);
 }
 
-TEST(DividiSessagesimale, SplitsAndCarries) {
+TEST(DividiSessagesimale, DivideERiporta) {
     const struct {
         double x;
         int u, m;

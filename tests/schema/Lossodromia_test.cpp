@@ -12,7 +12,7 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-TEST(LossodromiaInversa, CasesAndQuadrants) {
+TEST(LossodromiaInversa, CasiEQuadranti) {
     const struct {
         double latA, lonA, latB, lonB, rotta, cammino, tolleranza;
     } casi[] = {
@@ -33,7 +33,7 @@ TEST(LossodromiaInversa, CasesAndQuadrants) {
     }
 }
 
-TEST(LossodromiaInversa, EachQuadrantFromTheSigns) {
+TEST(LossodromiaInversa, OgniQuadranteDaiSegni) {
     const struct {
         double latB, lonB, minimo, massimo;
     } casi[] = {{40, 10, 0, 90}, {40, -10, 270, 360}, {20, 10, 90, 180}, {20, -10, 180, 270}};
@@ -49,7 +49,7 @@ TEST(LossodromiaInversa, EachQuadrantFromTheSigns) {
     EXPECT_LT(r, 270);
 }
 
-TEST(LossodromiaInversa, BothBeyondThePolarCapIsFinite) {
+TEST(LossodromiaInversa, EntrambiOltreLaCalottaPolareEFinito) {
     double r, m;
     LossodromiaInversa(89.95, 10, 89.92, 40, r, m);
     EXPECT_EQ(r, 90);
@@ -59,7 +59,7 @@ TEST(LossodromiaInversa, BothBeyondThePolarCapIsFinite) {
     EXPECT_EQ(r, 270);
 }
 
-TEST(LossodromiaDiretta, EndPoints) {
+TEST(LossodromiaDiretta, PuntiDArrivo) {
     double lat2, lon2;
     ASSERT_TRUE(LossodromiaDiretta(60, 0, 90, 600, lat2, lon2));
     EXPECT_EQ(lat2, 60);
@@ -73,7 +73,7 @@ TEST(LossodromiaDiretta, EndPoints) {
     EXPECT_EQ(lon2, 20);
 }
 
-TEST(LossodromiaDiretta, InverseOfTheInverse) {
+TEST(LossodromiaDiretta, InversaDellInversa) {
     const double rotte[][4] = {{38.7, -9.13, 40.7, -74.02},
                                {-33.9, 18.4, -34.6, -58.4},
                                {44.4, 8.9, 30.0, -15.0},
@@ -87,7 +87,7 @@ TEST(LossodromiaDiretta, InverseOfTheInverse) {
     }
 }
 
-TEST(LossodromiaDiretta, OffTheGlobeIsNotValidButWritten) {
+TEST(LossodromiaDiretta, FuoriDalGloboNonValidoMaScritto) {
     double lat2 = 0, lon2 = 0;
     EXPECT_FALSE(LossodromiaDiretta(89, 0, 0, 120, lat2, lon2));
     EXPECT_EQ(lat2, 91);
@@ -97,7 +97,7 @@ TEST(LossodromiaDiretta, OffTheGlobeIsNotValidButWritten) {
     EXPECT_TRUE(std::isfinite(lon2));
 }
 
-TEST(LossodromiaDiretta, EastWestFromAPoleHasNoEndPoint) {
+TEST(LossodromiaDiretta, EstOvestDaUnPoloNonHaArrivo) {
     for (double polo : {90.0, -90.0})
         for (double rotta : {90.0, 270.0}) {
             double lat2 = NaN, lon2 = NaN;
@@ -107,7 +107,7 @@ TEST(LossodromiaDiretta, EastWestFromAPoleHasNoEndPoint) {
         }
 }
 
-TEST(CamminoVelocitaTempo, ComputesTheQuantityGivenAsZero) {
+TEST(CamminoVelocitaTempo, CalcolaLaGrandezzaDataComeZero) {
     const struct {
         double m, v, t;
         bool valido;
@@ -125,7 +125,7 @@ TEST(CamminoVelocitaTempo, ComputesTheQuantityGivenAsZero) {
     }
 }
 
-TEST(Lossodromia, NonFiniteInputsNeverValid) {
+TEST(Lossodromia, IngressiNonFinitiMaiValidi) {
     const double cattivi[] = {NaN, Inf, -Inf, 1e308};
     for (double x : cattivi) {
         double r, m, lat2, lon2;

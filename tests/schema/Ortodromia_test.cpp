@@ -24,21 +24,21 @@ struct Caso {
 
 // The worked cases, one per great-circle case and quadrant.
 const Caso casi[] = {
-    {"E, vertex between", 30, 0, 40, 60, 61.17, 2953.5, 40.65, 47.75, -132.25, 0.05},
-    {"E, vertex behind", 30, 0, -10, 60, 114.94, NaN, 38.25, -42.92, 137.08, 0.005},
-    {"E, southern", -30, 0, 10, 60, 65.06, NaN, -38.25, -42.92, 137.08, 0.005},
-    {"E, from the equator south-east", 0, 0, -30, 40, 131.93, 2906.4, NaN, NaN, NaN, 0.05},
-    {"E, from the equator north-east", 0, 0, 30, 40, 48.07, 2906.4, NaN, NaN, NaN, 0.05},
-    {"D, over the North Pole", 10, 0, 20, 180, 0, 9000, 90, X, X, 1e-9},
-    {"D, over the South Pole", -30, 0, 0, 180, 180, 9000, -90, X, X, 1e-9},
-    {"C, eastward", 20, -10, -20, 170, 90, 10800, 20, -10, 170, 1e-9},
-    {"C, westward", 20, 10, -20, -170, 270, 10800, 20, 10, -170, 1e-9},
-    {"B, equator", 0, -10, 0, 50, 90, 3600, 0, X, X, 1e-9},
-    {"B, equator westward", 0, 50, 0, -10, 270, 3600, 0, X, X, 1e-9},
-    {"A, meridian north", 45, -20, 60, -20, 0, 900, 90, X, X, 1e-9},
-    {"A, meridian south in the south", -10, 30, -40, 30, 180, 1800, -90, X, X, 1e-9},
-    {"A, from the pole", 90, 0, 60, 100, 180, 1800, 90, X, X, 1e-9},
-    {"A, from the equator: the arrival's pole", 0, 5, -20, 5, 180, 1200, -90, X, X, 1e-9},
+    {"E, vertice tra i punti", 30, 0, 40, 60, 61.17, 2953.5, 40.65, 47.75, -132.25, 0.05},
+    {"E, vertice alle spalle", 30, 0, -10, 60, 114.94, NaN, 38.25, -42.92, 137.08, 0.005},
+    {"E, nell'emisfero sud", -30, 0, 10, 60, 65.06, NaN, -38.25, -42.92, 137.08, 0.005},
+    {"E, dall'equatore verso sud-est", 0, 0, -30, 40, 131.93, 2906.4, NaN, NaN, NaN, 0.05},
+    {"E, dall'equatore verso nord-est", 0, 0, 30, 40, 48.07, 2906.4, NaN, NaN, NaN, 0.05},
+    {"D, per il Polo Nord", 10, 0, 20, 180, 0, 9000, 90, X, X, 1e-9},
+    {"D, per il Polo Sud", -30, 0, 0, 180, 180, 9000, -90, X, X, 1e-9},
+    {"C, verso est", 20, -10, -20, 170, 90, 10800, 20, -10, 170, 1e-9},
+    {"C, verso ovest", 20, 10, -20, -170, 270, 10800, 20, 10, -170, 1e-9},
+    {"B, equatore", 0, -10, 0, 50, 90, 3600, 0, X, X, 1e-9},
+    {"B, equatore verso ovest", 0, 50, 0, -10, 270, 3600, 0, X, X, 1e-9},
+    {"A, meridiano verso nord", 45, -20, 60, -20, 0, 900, 90, X, X, 1e-9},
+    {"A, meridiano verso sud nell'emisfero sud", -10, 30, -40, 30, 180, 1800, -90, X, X, 1e-9},
+    {"A, dal polo", 90, 0, 60, 100, 180, 1800, 90, X, X, 1e-9},
+    {"A, dall'equatore: il polo dell'arrivo", 0, 5, -20, 5, 180, 1200, -90, X, X, 1e-9},
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -48,7 +48,7 @@ void PrintTo(const Caso& c, std::ostream* os) {
 
 class OrtodromiaCasi : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(OrtodromiaCasi, CourseDistanceAndVertices) {
+TEST_P(OrtodromiaCasi, RottaCamminoEVertici) {
     const Caso& c = GetParam();
     double Ri, mo, V1lat, V1lon, V2lon;
     OrtodromiaInversa(c.latP, c.lonP, c.latA, c.lonA, Ri, mo, V1lat, V1lon, V2lon);
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Casi, OrtodromiaCasi, ::testing::ValuesIn(casi), [](con
     return n;
 });
 
-TEST(Ortodromia, VertexOfTheDepartureItself) {
+TEST(Ortodromia, VerticeNellaPartenzaStessa) {
     // x = ±infinity: the course is due east or west and the vertex is the departure.
     EXPECT_EQ(RottaDaTangente(30, 25, 40, std::numeric_limits<double>::infinity()), 90);
     EXPECT_EQ(RottaDaTangente(30, 25, -40, std::numeric_limits<double>::infinity()), 270);
     EXPECT_EQ(RottaDaTangente(-30, -25, 40, std::numeric_limits<double>::infinity()), 90);
 }
 
-TEST(Ortodromia, VertexIsAntipodalAndOnTheCircle) {
+TEST(Ortodromia, VerticeAntipodaleESulCerchio) {
     // Along the great circle, the distance via the vertex equals the sum of the legs when the
     // vertex lies between the points.
     double Ri, mo, V1lat, V1lon, V2lon;
@@ -92,7 +92,7 @@ TEST(Ortodromia, VertexIsAntipodalAndOnTheCircle) {
     EXPECT_NEAR(aV + vB, mo, 1e-6);
 }
 
-TEST(Ortodromia, IdenticalPointsAndRoundingStayFinite) {
+TEST(Ortodromia, PuntiUgualiEArrotondamentiRestanoFiniti) {
     EXPECT_EQ(CamminoOrtodromico(45.123456789, 45.123456789, 0), 0.0);
     double Ri, mo, V1lat, V1lon, V2lon;
     OrtodromiaInversa(45.123456789, 7, 45.123456789, 7 + 1e-12, Ri, mo, V1lat, V1lon, V2lon);
@@ -100,7 +100,7 @@ TEST(Ortodromia, IdenticalPointsAndRoundingStayFinite) {
     EXPECT_TRUE(std::isfinite(V1lat));
 }
 
-TEST(Ortodromia, NonFiniteInputsNeverCrash) {
+TEST(Ortodromia, IngressiNonFinitiNonFannoMaiCadere) {
     for (double x : {NaN, std::numeric_limits<double>::infinity(), -1e308}) {
         double Ri, mo, V1lat, V1lon, V2lon;
         OrtodromiaInversa(x, 0, 10, 10, Ri, mo, V1lat, V1lon, V2lon);
@@ -110,9 +110,9 @@ TEST(Ortodromia, NonFiniteInputsNeverCrash) {
     }
 }
 
-using VerticeTest = StatoPulito;
+using Vertice = StatoPulito;
 
-TEST_F(VerticeTest, BetweenDepartureAndArrival) {
+TEST_F(Vertice, TraPartenzaEArrivo) {
     const struct {
         double lonP, lonA, lonV;
         bool tra;

@@ -232,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Regole, RisolutoreCasi, ::testing::ValuesIn(Casi),
 
 // ---------------------------------------------------------------------------------------------
 
-using RisolutoreTest = StatoPulito;
+using Risolutore = StatoPulito;
 
-TEST_F(RisolutoreTest, PosizioniInUnPassoPoiNienteCambia) {
+TEST_F(Risolutore, PosizioniInUnPassoPoiNienteCambia) {
     const double la1 = 44.4, lo1 = 8.9, la2 = 40.7, lo2 = -74.0;
     ImpostaValore(0, 0, la1, svInserito);
     ImpostaValore(0, 1, lo1, svInserito);
@@ -274,7 +274,7 @@ TEST_F(RisolutoreTest, PosizioniInUnPassoPoiNienteCambia) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
-TEST_F(RisolutoreTest, PassaggioTipico) {
+TEST_F(Risolutore, PassaggioTipico) {
     const double d = Giorno(2000, 1, 1);
     for (TVoce v : std::vector<TVoce>{{0, 0, 0}, {0, 1, 0}, {3, 0, 0}, {3, 1, 10}}) {
         Inserisci(v.g, v.e, v.valore);
@@ -319,7 +319,7 @@ TEST_F(RisolutoreTest, PassaggioTipico) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
-TEST_F(RisolutoreTest, Regola13PoiRegola12AlPassoDopo) {
+TEST_F(Risolutore, Regola13PoiRegola12AlPassoDopo) {
     Inserisci(0, 0, 0);
     Inserisci(0, 1, 0);
     Inserisci(1, 0, 45);
@@ -343,7 +343,7 @@ TEST_F(RisolutoreTest, Regola13PoiRegola12AlPassoDopo) {
     EXPECT_EQ(V(3, 1), lon);
 }
 
-TEST_F(RisolutoreTest, Regola6PrendeLoSlot31) {
+TEST_F(Risolutore, Regola6PrendeLoSlot31) {
     Inserisci(0, 0, 0);
     Inserisci(0, 1, 0);
     Inserisci(1, 0, 0);
@@ -365,7 +365,7 @@ TEST_F(RisolutoreTest, Regola6PrendeLoSlot31) {
     EXPECT_FALSE(Risolvi());
 }
 
-TEST_F(RisolutoreTest, VelocitaFuoriCampoEVocePostaIndietro) {
+TEST_F(Risolutore, VelocitaFuoriCampoEVocePostaIndietro) {
     Inserisci(2, 0, 2000);
     EXPECT_FALSE(Risolvi());
     Inserisci(2, 1, 10);
@@ -384,7 +384,7 @@ TEST_F(RisolutoreTest, VelocitaFuoriCampoEVocePostaIndietro) {
     EXPECT_EQ(S(2, 0), svInserito);
 }
 
-TEST_F(RisolutoreTest, FallimentoLasciaIValoriGiaCalcolati) {
+TEST_F(Risolutore, FallimentoLasciaIValoriGiaCalcolati) {
     // Rule 5 stores Dt, then rule 8 of the same pass fails on the arrival date.
     Inserisci(0, 4, 12);
     Inserisci(0, 5, DataMassima - 1);
@@ -400,7 +400,7 @@ TEST_F(RisolutoreTest, FallimentoLasciaIValoriGiaCalcolati) {
     EXPECT_EQ(messaggi.chiamate[0].Testata, "Data di Greenwich di Arrivo");
 }
 
-TEST_F(RisolutoreTest, Regola7RicalcolaDopoUnCambioDelCammino) {
+TEST_F(Risolutore, Regola7RicalcolaDopoUnCambioDelCammino) {
     Inserisci(2, 0, 100);
     Inserisci(2, 1, 10);
     EXPECT_FALSE(Risolvi());
@@ -414,7 +414,7 @@ TEST_F(RisolutoreTest, Regola7RicalcolaDopoUnCambioDelCammino) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
-TEST_F(RisolutoreTest, Regola12SenzaCondizioneSuiBersagli) {
+TEST_F(Risolutore, Regola12SenzaCondizioneSuiBersagli) {
     // Only a file can hold an entered Ri; rule 12 writes over it all the same.
     ImpostaValore(1, 2, 123, svInserito);
     for (TVoce v : std::vector<TVoce>{{0, 0, 0}, {0, 1, 0}, {3, 0, 0}, {3, 1, 10}})
@@ -424,7 +424,7 @@ TEST_F(RisolutoreTest, Regola12SenzaCondizioneSuiBersagli) {
     EXPECT_EQ(V(1, 2), 90);
 }
 
-TEST_F(RisolutoreTest, SlotDiUnAltraRegolaBloccaLaRegola) {
+TEST_F(Risolutore, SlotDiUnAltraRegolaBloccaLaRegola) {
     Schema().MarcheRegole[31] = 6;  // as restored from a file
     for (TVoce v : std::vector<TVoce>{{0, 0, 0}, {0, 1, 0}, {3, 0, 0}, {3, 1, 10}})
         ImpostaValore(v.g, v.e, v.valore, svInserito);
@@ -435,7 +435,7 @@ TEST_F(RisolutoreTest, SlotDiUnAltraRegolaBloccaLaRegola) {
     EXPECT_EQ(S(2, 2), svCalcolato);
 }
 
-TEST_F(RisolutoreTest, DataOraZeroDaFileNonDaUnIntervalloNullo) {
+TEST_F(Risolutore, DataOraZeroDaFileNonDaUnIntervalloNullo) {
     // Departure Greenwich date-time 0 read from a file: rule 9 must not store Dt = 0.
     ImpostaValore(0, 4, 0, svInserito);
     ImpostaValore(0, 5, 0, svInserito);
@@ -449,7 +449,7 @@ TEST_F(RisolutoreTest, DataOraZeroDaFileNonDaUnIntervalloNullo) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(RisolutoreTest, NotaConLaStoriaSenzaRipetizioni) {
+TEST_F(Risolutore, NotaConLaStoriaSenzaRipetizioni) {
     RegistraModifica(3, 1);
     RegistraModifica(1, 1);
     RegistraModifica(3, 0);
@@ -461,14 +461,14 @@ TEST_F(RisolutoreTest, NotaConLaStoriaSenzaRipetizioni) {
                       "Velocità propulsiva.");
 }
 
-TEST_F(RisolutoreTest, NotaConStoriaVuota) {
+TEST_F(Risolutore, NotaConStoriaVuota) {
     SegnalaFuoriCampo(0, 5);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     AttendiFuoriCampo(messaggi.chiamate[0], "Data di Greenwich di Partenza",
                       "Verifica a ritroso..\r.");
 }
 
-TEST_F(RisolutoreTest, NotaSiFermaAllaPrimaVoceVuota) {
+TEST_F(Risolutore, NotaSiFermaAllaPrimaVoceVuota) {
     RegistraModifica(0, 2);
     StoriaModifiche()[2] = TModifica{1, 1};  // beyond an empty entry: not listed
     SegnalaFuoriCampo(0, 5);
@@ -476,7 +476,7 @@ TEST_F(RisolutoreTest, NotaSiFermaAllaPrimaVoceVuota) {
     EXPECT_EQ(messaggi.chiamate[0].Nota, "Verifica a ritroso..\rOra locale di Partenza.");
 }
 
-TEST_F(RisolutoreTest, ModuloDisponibile) {
+TEST_F(Risolutore, ModuloDisponibile) {
     const struct {
         int modulo;
         const char* titolo;
@@ -501,7 +501,7 @@ TEST_F(RisolutoreTest, ModuloDisponibile) {
 // ---------------------------------------------------------------------------------------------
 // Records no sequence of entries produces: the solve must still end.
 
-TEST_F(RisolutoreTest, NaNCalcolatoFermatoDalLimiteDeiPassi) {
+TEST_F(Risolutore, NaNCalcolatoFermatoDalLimiteDeiPassi) {
     Schema().Valori[1][0] = NaN;  // a computed Rv that no rule rewrites
     Schema().Stati[1][0] = svCalcolato;
     Schema().ValoriPrecedenti[1][0] = NaN;
@@ -512,7 +512,7 @@ TEST_F(RisolutoreTest, NaNCalcolatoFermatoDalLimiteDeiPassi) {
                       "Verifica a ritroso..\rDifferenza di tempo.");
 }
 
-TEST_F(RisolutoreTest, PosizioneNaNFermataDopoCentoPassi) {
+TEST_F(Risolutore, PosizioneNaNFermataDopoCentoPassi) {
     ImpostaValore(0, 0, NaN, svInserito);
     ImpostaValore(0, 1, 0, svInserito);
     ImpostaValore(3, 0, 10, svInserito);
@@ -531,7 +531,7 @@ TEST_F(RisolutoreTest, PosizioneNaNFermataDopoCentoPassi) {
     EXPECT_EQ(messaggi.chiamate[0].Testata, atteso);
 }
 
-TEST_F(RisolutoreTest, ParametriDellaSpezzataNonSonoUnoStato) {
+TEST_F(Risolutore, ParametriDellaSpezzataNonSonoUnoStato) {
     // NrPt 200 in the state byte reads as a negative number; the solver must not take it for a
     // computed element, nor touch it.
     Schema().Valori[2][5] = NaN;
@@ -542,7 +542,7 @@ TEST_F(RisolutoreTest, ParametriDellaSpezzataNonSonoUnoStato) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
-TEST_F(RisolutoreTest, Regole11E13InCircoloTerminano) {
+TEST_F(Risolutore, Regole11E13InCircoloTerminano) {
     // Rules 11 and 13 both owning their slots, with Rv, ml and the arrival all computed: each pass
     // recomputes one from the other and rounding can keep them moving for ever.
     std::mt19937 caso(1858);
@@ -573,7 +573,7 @@ TEST_F(RisolutoreTest, Regole11E13InCircoloTerminano) {
     }
 }
 
-TEST_F(RisolutoreTest, OgniSchemaDaFileTermina) {
+TEST_F(Risolutore, OgniSchemaDaFileTermina) {
     // Random states, marks and values (with non-finite ones): every solve ends, with one message
     // when it fails and none when it settles.
     std::mt19937 caso(20240310);

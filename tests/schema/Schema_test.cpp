@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -9,9 +10,9 @@
 
 namespace {
 
-using SchemaTest = StatoPulito;
+using ProvaSchema = StatoPulito;
 
-TEST_F(SchemaTest, EntryKeepsPreviousValueComputedStoreDoesNot) {
+TEST_F(ProvaSchema, LInserimentoConservaIlValorePrecedenteIlCalcoloNo) {
     ImpostaValore(grPartenza, 0, 45.5, svInserito);
     ImpostaValore(grPartenza, 0, 46.0, svInserito);
     EXPECT_EQ(Schema().Valori[0][0], 46.0);
@@ -25,7 +26,7 @@ TEST_F(SchemaTest, EntryKeepsPreviousValueComputedStoreDoesNot) {
     EXPECT_EQ(Schema().Stati[1][0], svCalcolato);
 }
 
-TEST_F(SchemaTest, ObserverToldOfEveryLabelledElement) {
+TEST_F(ProvaSchema, LOsservatoreSaDiOgniElementoConEtichetta) {
     std::vector<std::pair<int, int>> scritti;
     ImpostaOsservatoreSchema([&](int g, int e) { scritti.emplace_back(g, e); });
     ImpostaValore(grPercorso2, 5, 12.5, 7);  // DLonP and NrPt: no label
@@ -38,14 +39,14 @@ TEST_F(SchemaTest, ObserverToldOfEveryLabelledElement) {
     EXPECT_EQ(scritti.size(), 23u);
 }
 
-TEST_F(SchemaTest, OutOfRangeWritesNothing) {
+TEST_F(ProvaSchema, FuoriCampoNonScriveNulla) {
     const TSchema prima = Schema();
     for (auto [g, e] : std::vector<std::pair<int, int>>{{-1, 0}, {4, 0}, {0, 6}, {0, -1}, {7, 9}})
         ImpostaValore(g, e, 1.0, svInserito);
     EXPECT_EQ(std::memcmp(&prima, &Schema(), sizeof prima), 0);
 }
 
-TEST_F(SchemaTest, ResetClearsValuesStatesAndMarks) {
+TEST_F(ProvaSchema, LAzzeramentoVuotaValoriStatiEMarche) {
     ImpostaValore(grPartenza, 2, 14.5, svInserito);
     ImpostaValore(grPartenza, 2, 15.5, svInserito);
     Schema().MarcheRegole[11] = 3;
@@ -66,7 +67,7 @@ TEST_F(SchemaTest, ResetClearsValuesStatesAndMarks) {
 
 // Each name stands for its own element: the 24 cover the record once each, and the accessors read
 // the element they name.
-TEST_F(SchemaTest, ElementiConNomeUnoPerPosto) {
+TEST_F(ProvaSchema, ElementiConNomeUnoPerPosto) {
     const TElemento nomi[NumeroGruppi][NumeroElementi] = {
         {elPaLa, elPaLo, elPaOraF, elPaDataF, elPaOraG, elPaDataG},
         {elRv, elVp, elRi, elV1La, elV1Lo, elMetodo},
@@ -101,7 +102,36 @@ TEST_F(SchemaTest, ElementiConNomeUnoPerPosto) {
     EXPECT_EQ(StatoPrecedente(TElemento{}), svVuoto);
 }
 
-TEST(NomeValore, NamesAndSuffixes) {
+// The cells of a named element are the record's own for that pair, and writing them directly
+// (a raw count, a restore) tells no observer and touches no other element.
+TEST_F(ProvaSchema, LeCelleDiUnElementoSiScrivonoSenzaOsservatore) {
+    int detti = 0;
+    ImpostaOsservatoreSchema([&](int, int) { ++detti; });
+    TSchema& s = Schema();
+    s.Valore(elDLonPNrPt) = -7.5;
+    s.Stato(elDLonPNrPt) = static_cast<std::int8_t>(200);  // NrPt 200 as a raw byte
+    s.ValorePrecedente(elMetodo) = 3;
+    s.StatoPrecedente(elMetodo) = svInserito;
+    EXPECT_EQ(detti, 0);
+    EXPECT_EQ(s.Valori[grPercorso2][5], -7.5);
+    EXPECT_EQ(static_cast<std::uint8_t>(s.Stati[grPercorso2][5]), 200);
+    EXPECT_EQ(s.ValoriPrecedenti[grPercorso1][5], 3);
+    EXPECT_EQ(s.StatiPrecedenti[grPercorso1][5], svInserito);
+    EXPECT_EQ(Valore(elDLonPNrPt), -7.5);
+    EXPECT_EQ(ValorePrecedente(elMetodo), 3);
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            const TElemento x{g, e};
+            if (x == elDLonPNrPt || x == elMetodo) continue;
+            EXPECT_EQ(s.Valori[g][e], 0.0);
+            EXPECT_EQ(s.Stati[g][e], svVuoto);
+            EXPECT_EQ(s.ValoriPrecedenti[g][e], 0.0);
+            EXPECT_EQ(s.StatiPrecedenti[g][e], svVuoto);
+        }
+    ImpostaOsservatoreSchema(nullptr);
+}
+
+TEST(NomeValore, NomiESuffissi) {
     const struct {
         int g, e;
         const char* nome;
@@ -122,7 +152,7 @@ TEST(NomeValore, NamesAndSuffixes) {
     for (const auto& c : casi) EXPECT_EQ(NomeValore(c.g, c.e), c.nome) << c.g << "," << c.e;
 }
 
-TEST(TipoElemento, KindsByGroupAndElement) {
+TEST(TipoElemento, TipiPerGruppoEElemento) {
     const TTipoValore estremi[] = {tvLatitudine, tvLongitudine, tvOra, tvData, tvOra, tvData};
     const TTipoValore p1[] = {tvRotta,      tvVelocita,    tvRotta,
                               tvLatitudine, tvLongitudine, tvLatitudine};
@@ -139,7 +169,7 @@ TEST(TipoElemento, KindsByGroupAndElement) {
     EXPECT_EQ(TipoElemento(0, 6), tvLatitudine);
 }
 
-TEST_F(SchemaTest, HistoryKeepsLastFourNewestFirstWithoutRepeats) {
+TEST_F(ProvaSchema, LaStoriaTieneLeUltimeQuattroDallaPiuRecenteSenzaRipetizioni) {
     for (const auto& s : StoriaModifiche()) EXPECT_EQ(s, (TModifica{-1, -1}));
     RegistraModifica(3, 1);
     RegistraModifica(3, 1);

@@ -13,7 +13,7 @@ double G(std::int64_t a, int m, int g) {
     return static_cast<double>(GiornoDaData(a, m, g));
 }
 
-TEST(Date, Anchors) {
+TEST(Date, Capisaldi) {
     EXPECT_EQ(GiornoDaData(1, 1, 1), 1);
     EXPECT_EQ(GiornoDaData(1900, 1, 1), 693596);
     EXPECT_EQ(GiornoDaData(9999, 1, 1), 3651695);
@@ -25,7 +25,7 @@ TEST(Date, Anchors) {
     EXPECT_EQ(DataMassima, G(9999, 1, 1));
 }
 
-TEST(Date, RoundTripOverTheWholeRange) {
+TEST(Date, AndataERitornoSuTuttoIlCampo) {
     TDataCalendario d;
     ASSERT_TRUE(DataDaGiorno(1, d));
     std::int64_t anno = d.Anno;
@@ -51,7 +51,7 @@ TEST(Date, RoundTripOverTheWholeRange) {
     EXPECT_EQ(giorno, 31);
 }
 
-TEST(Date, DayNumberOfADateTimeAndBadValues) {
+TEST(Date, NumeroDelGiornoDiUnaDataOraEValoriErrati) {
     TDataCalendario d;
     ASSERT_TRUE(DataDaGiorno(G(2006, 12, 25) + 0.75, d));
     EXPECT_EQ(d.Anno, 2006);
@@ -62,7 +62,7 @@ TEST(Date, DayNumberOfADateTimeAndBadValues) {
     EXPECT_EQ(d.Anno, 0);
 }
 
-TEST(Date, ExistingDates) {
+TEST(Date, DateEsistenti) {
     EXPECT_TRUE(DataEsistente(2000, 2, 29));
     EXPECT_TRUE(DataEsistente(2024, 2, 29));
     EXPECT_FALSE(DataEsistente(1900, 2, 29));
@@ -72,7 +72,7 @@ TEST(Date, ExistingDates) {
     EXPECT_FALSE(DataEsistente(2023, 1, 0));
 }
 
-TEST(DataOra, SplitRoundsToTheMillisecond) {
+TEST(DataOra, LaDivisioneArrotondaAlMillisecondo) {
     double data, ore;
     DividiDataOra(G(2006, 12, 25) + 14.5 / 24, data, ore);
     EXPECT_EQ(data, G(2006, 12, 25));
@@ -91,7 +91,7 @@ TEST(DataOra, SplitRoundsToTheMillisecond) {
     EXPECT_EQ(ore, 0.0);
 }
 
-TEST(Fuso, ZoneFromLongitudeHalvesToEven) {
+TEST(Fuso, FusoDallaLongitudineIMezziAlPari) {
     const double base = G(2000, 6, 1) + 0.5;
     const struct {
         double lon;
@@ -107,7 +107,7 @@ TEST(Fuso, ZoneFromLongitudeHalvesToEven) {
     }
 }
 
-TEST(Fuso, ResultOutsideTheDateRangeIsNotValidButWritten) {
+TEST(Fuso, RisultatoFuoriDalCampoDelleDateNonValidoMaScritto) {
     double r = 0;
     EXPECT_FALSE(GreenwichDaLocale(DataMinima + 0.5 / 24, 15, r));
     EXPECT_NEAR(r, DataMinima - 0.5 / 24, 1e-9);
@@ -118,7 +118,7 @@ TEST(Fuso, ResultOutsideTheDateRangeIsNotValidButWritten) {
     EXPECT_FALSE(GreenwichDaLocale(DataMassima - 1, NaN, r));
 }
 
-TEST(TempoPartenzaArrivo, ComputesTheQuantityGivenAsZero) {
+TEST(TempoPartenzaArrivo, CalcolaLaGrandezzaDataComeZero) {
     const double p = G(2026, 1, 10) + 0.25;
     double dep = 0, dt = 48, arr = p + 2;
     EXPECT_TRUE(TempoPartenzaArrivo(dep, dt, arr));
@@ -144,7 +144,7 @@ TEST(TempoPartenzaArrivo, ComputesTheQuantityGivenAsZero) {
     EXPECT_FALSE(TempoPartenzaArrivo(dep, dt, arr));
 }
 
-TEST(GiornoGiulianoModificato, Anchors) {
+TEST(GiornoGiulianoModificato, Capisaldi) {
     EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(2000, 1, 1, 12), 51544.5);
     EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(2000, 1, 1, 12) - 51544.5 + 2451545.0, 2451545.0);
     EXPECT_DOUBLE_EQ(GiornoGiulianoModificato(1858, 11, 17, 0), 0);

@@ -71,21 +71,17 @@ void Verifica(bool condizione, const char* cosa) {
     }
 }
 
-void Inserisci(int g, int e, double v) {
-    InserisciValore({g, e}, v);
-}
-
 void SchemaRisolto(Lettore& l, std::uint8_t modo) {
     const auto lat = [&] { return -89.9 + 179.8 * l.Parola() / 65535.0; };
     const auto lon = [&] { return -180.0 + 360.0 * l.Parola() / 65535.0; };
-    Inserisci(grPartenza, 0, lat());
-    Inserisci(grPartenza, 1, lon());
-    Inserisci(grArrivo, 0, lat());
-    Inserisci(grArrivo, 1, lon());
-    if (modo & 2) Inserisci(grPercorso1, 1, 1 + l.Byte() * 0.39);
+    InserisciValore(elPaLa, lat());
+    InserisciValore(elPaLo, lon());
+    InserisciValore(elArLa, lat());
+    InserisciValore(elArLo, lon());
+    if (modo & 2) InserisciValore(elVp, 1 + l.Byte() * 0.39);
     if (modo & 4) {
-        Inserisci(grPartenza, 2, l.Byte() % 24);
-        Inserisci(grPartenza, 3, static_cast<double>(GiornoDaData(2024, 1, 1)) + l.Byte() * 2);
+        InserisciValore(elPaOraF, l.Byte() % 24);
+        InserisciValore(elPaDataF, static_cast<double>(GiornoDaData(2024, 1, 1)) + l.Byte() * 2);
     }
 }
 
@@ -115,16 +111,15 @@ void Aggiungi(std::string& r, const T& x) {
     r.append(reinterpret_cast<const char*>(&x), sizeof x);
 }
 TParametri Parametri() {
-    const TSchema& s = Schema();
     const TSpezzata& sp = Spezzata();
     const TValoriSpezzata& w = ValoriSpezzata();
     std::string r;
-    for (const int g : {grPercorso1, grPercorso2}) {
-        Aggiungi(r, s.Valori[g][5]);
-        Aggiungi(r, s.Stati[g][5]);
+    for (const TElemento x : {elMetodo, elDLonPNrPt}) {
+        Aggiungi(r, Valore(x));
+        Aggiungi(r, Stato(x));
     }
-    Aggiungi(r, s.ValoriPrecedenti[grPercorso1][5]);
-    Aggiungi(r, s.StatiPrecedenti[grPercorso1][5]);
+    Aggiungi(r, ValorePrecedente(elMetodo));
+    Aggiungi(r, StatoPrecedente(elMetodo));
     Aggiungi(r, sp.ParametroImpostato);
     Aggiungi(r, sp.ParametroPratico);
     Aggiungi(r, sp.LatLim);
