@@ -52,23 +52,16 @@ void AggiungiOrtodromia(std::vector<QPoint>& punti, int xv, double fiv, int n) {
     }
 }
 
-// Shows the busy pointer for its lifetime, or until Ripristina.
-class PuntatoreAttesa {
-  public:
-    PuntatoreAttesa() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~PuntatoreAttesa() { Ripristina(); }
-    PuntatoreAttesa(const PuntatoreAttesa&) = delete;
-    PuntatoreAttesa& operator=(const PuntatoreAttesa&) = delete;
-    void Ripristina() {
-        if (attivo) QGuiApplication::restoreOverrideCursor();
-        attivo = false;
-    }
-
-  private:
-    bool attivo = true;
-};
-
 }  // namespace
+
+PuntatoreAttesa::PuntatoreAttesa() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void PuntatoreAttesa::Ripristina() {
+    if (attivo) QGuiApplication::restoreOverrideCursor();
+    attivo = false;
+}
 
 TMisureRighelli MisureRighelli(const QFont& font) {
     const QFontMetrics m(font);

@@ -76,6 +76,19 @@ bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, int dimensi
 bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, const QFont& font,
                   const QString& testo, bool trasparente);
 
+// Shows the busy pointer for its lifetime, or until Ripristina.
+class PuntatoreAttesa {
+  public:
+    PuntatoreAttesa();
+    ~PuntatoreAttesa() { Ripristina(); }
+    PuntatoreAttesa(const PuntatoreAttesa&) = delete;
+    PuntatoreAttesa& operator=(const PuntatoreAttesa&) = delete;
+    void Ripristina();
+
+  private:
+    bool attivo = true;
+};
+
 // The painter's transform for the chart image's mapping: map units in, pixels out.
 QTransform TrasformazioneCarta(const TMappatura& mappatura);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "carta/Mar_Cta.h"
 #include "finestre/Mar_Att.h"
 #include "finestre/Mar_Immagini.h"
 #include "finestre/Mar_Inf.h"
@@ -23,6 +24,7 @@ TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
 TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
+    frmCarta.reset();
     frmTast.reset();  // puts back the handler it replaced
     frmMsg.reset();   // likewise
     frmMarivo.reset();
@@ -44,14 +46,24 @@ void TProgramma::Avvia() {
     if (opzioni.InstallaMessaggi) frmMsg->Installa();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
+    frmCarta = std::make_unique<TfrmCarta>();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
-    // The order of the windows the option reaches: message dialog, info dialog, keypad (the
-    // summary, archive, points, ports and chart windows join as they exist).
+    frmMarivo->Collegamenti.ApriCarta = [this] { frmCarta->MostraCarta(); };
+    frmMarivo->Collegamenti.NascondiModuli = [this] { frmCarta->hide(); };
+    frmCarta->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(2); };
+    frmCarta->Collegamenti.ApriMarivo = [this] {
+        frmMarivo->show();
+        frmMarivo->raise();
+        frmMarivo->activateWindow();
+    };
+    // The order of the windows the option reaches: message dialog, info dialog, keypad, chart (the
+    // summary, archive, points and ports windows join as they exist).
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmCarta->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
@@ -60,11 +72,13 @@ void TProgramma::Avvia() {
     }
     frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
     frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
+    frmCarta->ApplicaImpostazioni(impostazioni.Carta);
     frmMarivo->ImpostaGradiente(impostazioni.Marivo.Gradient);
 
     frmMarivo->show();
     AzzeraStoria();
     frmMarivo->Leggi();
+    frmCarta->Avvio();
 
     frmAttesa->hide();
     frmAttesa.reset();
@@ -76,6 +90,7 @@ TImpostazioni TProgramma::ImpostazioniAttuali() const {
     i.Marivo.Gradient = frmMarivo->Gradiente();
     i.Marivo.Icone = frmMarivo->IconeVisibili();
     i.Marivo.Status = frmMarivo->StatusVisibile();
+    i.Carta = frmCarta->Impostazioni();
     return i;
 }
 

@@ -11,6 +11,7 @@
 #include "finestre/Impostazioni.h"
 
 class TfrmAttesa;
+class TfrmCarta;
 class TfrmInfo;
 class TfrmMarivo;
 class TfrmMsg;
@@ -40,6 +41,7 @@ class TProgramma : public QObject {
     TfrmMsg& Messaggi() { return *frmMsg; }
     TfrmTast& Tastierino() { return *frmTast; }
     TfrmInfo& Info() { return *frmInfo; }
+    TfrmCarta& Carta() { return *frmCarta; }
 
     // The settings as the exit procedure writes them: the main window's options as they are now,
     // the sections of the windows that do not apply theirs yet as they were read.
@@ -63,5 +65,6 @@ class TProgramma : public QObject {
     std::unique_ptr<TfrmMarivo> frmMarivo;
     std::unique_ptr<TfrmMsg> frmMsg;
     std::unique_ptr<TfrmTast> frmTast;
+    std::unique_ptr<TfrmCarta> frmCarta;
     std::unique_ptr<TfrmInfo> frmInfo;
 };

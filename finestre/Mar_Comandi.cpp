@@ -20,19 +20,27 @@ QString Testo(const char* s) {
 std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> menu,
                                std::span<const TComando> comandi) {
     std::vector<QMenu*> menus;
+    QAction* primoMenu = nullptr;
     for (const TMenuComandi& m : menu) {
         QMenu* nuovo = barra->addMenu(Testo(m.Testo));
         nuovo->setObjectName(Testo(m.Nome));
         menus.push_back(nuovo);
+        if (!primoMenu) primoMenu = nuovo->menuAction();
     }
     std::vector<QAction*> voci;
     for (const TComando& c : comandi) {
-        if (c.Menu < 0 || static_cast<std::size_t>(c.Menu) >= menus.size()) {
+        const bool inMenu = c.Menu >= 0 && static_cast<std::size_t>(c.Menu) < menus.size();
+        if (!c.InBarra && !inMenu) {
             voci.push_back(nullptr);
             continue;
         }
-        QMenu* m = menus[static_cast<std::size_t>(c.Menu)];
-        QAction* a = m->addAction(Testo(c.Testo));
+        QMenu* m = c.InBarra ? nullptr : menus[static_cast<std::size_t>(c.Menu)];
+        QAction* a = new QAction(Testo(c.Testo), barra);
+        if (m) {
+            m->addAction(a);
+        } else {
+            barra->insertAction(primoMenu, a);
+        }
         a->setObjectName(Testo(c.Nome));
         a->setShortcut(c.Tasto);
         a->setStatusTip(Testo(c.Suggerimento));
@@ -42,7 +50,7 @@ std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> me
         }
         if (c.Azione)
             QObject::connect(a, &QAction::triggered, a, [azione = c.Azione] { azione(); });
-        if (c.Separatore) m->addSeparator();
+        if (c.Separatore && m) m->addSeparator();
         if (c.Voce) *c.Voce = a;
         voci.push_back(a);
     }

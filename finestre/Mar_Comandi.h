@@ -23,6 +23,7 @@ struct TMenuComandi {
 
 struct TComando {
     int Menu = 0;                    // index in the window's list of menus
+    bool InBarra = false;            // an item of the bar itself, before the menus (Menu unused)
     const char* Nome = nullptr;      // object name of the item, "mnuF_Scrivi"
     const char* Testo = nullptr;     // caption, "Scrivi.."
     QKeySequence Tasto{};            // shortcut; empty for none
@@ -41,7 +42,8 @@ struct TComando {
     QToolButton** Pulsante = nullptr;            // where the builder leaves the button
 };
 
-// Adds the menus to the bar in order and appends each command to its menu. Returns the items in
+// Adds the menus to the bar in order and appends each command to its menu; a command InBarra
+// stands on the bar itself, before the menus, and is performed when clicked. Returns the items in
 // the order of the table; a command whose menu index lies outside menu gets no item (nullptr).
 std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> menu,
                                std::span<const TComando> comandi);

@@ -1,0 +1,1002 @@
+#include "carta/Mar_Cta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "carta/PuntiCarta.h"
+#include "carta/TestiCarta.h"
+#include "finestre/Mar_Comandi.h"
+#include "finestre/Mar_Main.h"
+#include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Suggerimenti.h"
+#include "schema/Formato.h"
+#include "schema/Schema.h"
+#include "shade/ShadeSpd.h"
+
+// One of the chart's three images, shown at its own size from the top-left corner of the widget.
+class TImmagineCarta : public QWidget {
+  public:
+    TImmagineCarta(QWidget* padre, const QImage& immagine) : QWidget(padre), immagine(immagine) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (immagine.isNull()) {
+            p.fillRect(rect(), Qt::white);
+        } else {
+            p.drawImage(0, 0, immagine);
+        }
+    }
+
+  private:
+    const QImage& immagine;
+};
+
+namespace {
+
+constexpr const char* FormatoLatitudine = "#0.#\" N\";#0.#\" S\";0";
+constexpr const char* FormatoLongitudine = "#0.#\" E\";#0.#\" W\";0";
+constexpr const char* FormatoPercorso = "#0.#";
+
+constexpr const char* SuggerimentoTrascina = "Trascina per spostare; [Click-Ds] Riposizioni.";
+constexpr const char* SuggerimentoQuadri = "Visualizzi/Nascondi il quadro corrispondente";
+
+constexpr const char* TestoNessuno = "Nessuno";
+constexpr const char* TestoTutti = "Tutti";
+
+// Panel layout, pixels: the border, the title's height, a row of labels, the tool buttons.
+constexpr int BordoQuadro = 2;
+constexpr int AltezzaTitolo = 16;
+constexpr int AltezzaRiga = 15;
+constexpr int LatoStrumento = 22;
+constexpr int Margine = 4;
+inline const QColor ColoreBordoQuadro{240, 240, 240};
+
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QScreen* Schermo() {
+    return QGuiApplication::primaryScreen();
+}
+
+QRect AreaSchermo() {
+    QScreen* s = Schermo();
+    return s ? s->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// Width of a text in the window's font, with a little air.
+int Larghezza(const QFontMetrics& m, const char* testo) {
+    return m.horizontalAdvance(QString::fromUtf8(testo)) + 4;
+}
+
+struct TStrumentoDato {
+    const char* Nome;
+    const char* Testo;
+    const char* Suggerimento;
+    int Colonna;
+    int Riga;
+};
+
+// The tools as a compass rose: the pan buttons around "[]", the zooms above, the reset below.
+constexpr TStrumentoDato Strumenti[NumeroStrumenti] = {
+    {"sbPiu", "+", "Ingrandisci", 0, 0},
+    {"sbNord", "N", "Sposti il centro della zona visualizzata", 1, 0},
+    {"sbSud", "S", "Sposti il centro della zona visualizzata", 1, 2},
+    {"sbOvest", "W", "Sposti il centro della zona visualizzata", 0, 1},
+    {"sbEst", "E", "Sposti il centro della zona visualizzata", 2, 1},
+    {"sbMeno", "-", "Riduci", 2, 0},
+    {"sbZoom100", "[]", "Zoom 100%", 1, 1},
+    {"sbRighelli", "|\u00AF", "Riposizioni la carta", 0, 2},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation.
+
+TfrmCarta::TfrmCarta(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmCarta"));
+    setWindowTitle(QStringLiteral("Marivo: Modulo Carta"));
+    setFont(FontProgramma());
+
+    const QRect area = AreaSchermo();
+    setGeometry(area);
+    FissaSchermo(StatoCarta(), area.width(), area.height());
+    const int w = StatoCarta().LarghezzaSchermo;
+    const int h = StatoCarta().AltezzaSchermo;
+
+    disegno = std::make_unique<TDisegnoCarta>(font(), ArialInstallato());
+    misure = MisureRighelli(font());
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientCarta"));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    ImpostaSuggerimento(client, QString());
+
+    const auto pannello = [this](const char* nome, const char* nomeImmagine, const QImage& img,
+                                 QRect r, TImmagineCarta*& immagine) {
+        QWidget* p = new QWidget(client);
+        p->setObjectName(QString::fromUtf8(nome));
+        p->setGeometry(r);
+        immagine = new TImmagineCarta(p, img);
+        immagine->setObjectName(QString::fromUtf8(nomeImmagine));
+        immagine->setGeometry(0, 0, r.width(), r.height());
+        immagine->setFont(font());
+        immagine->installEventFilter(this);
+        return p;
+    };
+    pnlLa = pannello("pnlLa", "imgLa", disegno->RighelloLatitudini(),
+                     QRect(0, misure.Altezza, misure.Larghezza, h), imgLa);
+    pnlLo = pannello("pnlLo", "imgLo", disegno->RighelloLongitudini(),
+                     QRect(misure.Larghezza, 0, w, misure.Altezza), imgLo);
+    pnlC = pannello("pnlC", "imgC", disegno->Carta(), QRect(misure.Larghezza, misure.Altezza, w, h),
+                    imgC);
+    ImpostaSuggerimento(imgC, QStringLiteral("[Click] Raddoppi lo zoom; [Click-Ds] Lo dimezzi."));
+    ImpostaSuggerimento(imgLa, QString::fromUtf8(SuggerimentoTrascina));
+    ImpostaSuggerimento(imgLo, QString::fromUtf8(SuggerimentoTrascina));
+    disegno->QuandoCambia = [this] {
+        imgC->update();
+        imgLa->update();
+        imgLo->update();
+    };
+
+    CreaComandi();
+    CreaQuadri();
+
+    suggerimenti = TSuggerimenti::Attivo();
+    if (suggerimenti) {
+        destinazione = suggerimenti->AggiungiDestinazione(
+            [this](const QString& testo) { ScriviSuggerimentoMessaggi(testo); });
+    }
+
+    // Keys are seen by the window before any of its controls.
+    qApp->installEventFilter(this);
+    ColoreGradiente(true);
+    PosizionaQuadri();
+}
+
+TfrmCarta::~TfrmCarta() {
+    qApp->removeEventFilter(this);
+    if (suggerimenti) suggerimenti->RimuoviDestinazione(destinazione);
+}
+
+void TfrmCarta::CreaComandi() {
+    enum { mnFile, mnVista, mnQuadri, mnGuida };
+    static constexpr TMenuComandi Menu[] = {
+        {"mnuFile", "&File"},
+        {"mnuVista", "&Vista"},
+        {"mnuQuadri", "&Quadri"},
+        {"mnuGuida", "&Guida"},
+    };
+    const auto collegamento = [this](std::function<void()> TCollegamentiCarta::*c) {
+        return [this, c] {
+            if (Collegamenti.*c) (Collegamenti.*c)();
+        };
+    };
+    const auto quadro = [this](int i) { return [this, i] { CommutaQuadro(i); }; };
+    const auto ridisegna = [this] { Ridisegna(); };
+
+    // The hints of the help items are the main window's, when there is one.
+    QString guida, tutore, info;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QStringLiteral("frmMarivo")) continue;
+        const auto suggerimento = [w](const char* nome) {
+            const QAction* a = w->findChild<QAction*>(QString::fromUtf8(nome));
+            return a ? a->statusTip() : QString();
+        };
+        guida = suggerimento("mnuG_Gda");
+        tutore = suggerimento("mnuG_Tut");
+        info = suggerimento("mnuG_Inf");
+    }
+    const QByteArray g = guida.toUtf8(), t = tutore.toUtf8(), inf = info.toUtf8();
+
+    const TComando messaggi[] = {
+        {.InBarra = true,
+         .Nome = "mnuMessaggi",
+         .Testo = "&?",
+         .Suggerimento = "Visualizzi/Nascondi i messaggi",
+         .Azione = [this] { ImpostaMessaggi(mnuMessaggi->isChecked()); },
+         .Spunta = true,
+         .Voce = &mnuMessaggi},
+    };
+    const TComando comandi[] = {
+        {.Menu = mnFile,
+         .Nome = "mnuF_Porti",
+         .Testo = "Porti...",
+         .Tasto = QKeySequence(Qt::Key_F4),
+         .Suggerimento = "Richiami il modulo Porti",
+         .Azione = collegamento(&TCollegamentiCarta::ApriPorti)},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Punti",
+         .Testo = "Punti",
+         .Tasto = QKeySequence(Qt::Key_F6),
+         .Suggerimento = "Richiami il modulo Punti",
+         .Azione = collegamento(&TCollegamentiCarta::ApriPunti)},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Marivo",
+         .Testo = "Marivo",
+         .Tasto = QKeySequence(Qt::Key_F8),
+         .Suggerimento = "Richiami il modulo Marivo",
+         .Azione = collegamento(&TCollegamentiCarta::ApriMarivo),
+         .Separatore = true},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Copia",
+         .Testo = "&Copia",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_Insert),
+         .Suggerimento = "Copi la carta negli appunti",
+         .Azione = [this] { CopiaCarta(); }},
+
+        {.Menu = mnVista,
+         .Nome = "mnuV_Diciture",
+         .Testo = "Diciture",
+         .Tasto = QKeySequence(Qt::Key_F3),
+         .Suggerimento = "Visualizzi/Nascondi diciture sulla carta e sulle scale",
+         .Azione = ridisegna,
+         .Spunta = true,
+         .Voce = &mnuDiciture},
+        {.Menu = mnVista,
+         .Nome = "mnuV_Spezzata",
+         .Testo = "Spezzata",
+         .Tasto = QKeySequence(Qt::Key_F5),
+         .Suggerimento = "Visualizzi/Nascondi i punti della spezzata",
+         .Azione = ridisegna,
+         .Spunta = true,
+         .Voce = &mnuSpezzata},
+        {.Menu = mnVista,
+         .Nome = "mnuV_Ortodromia",
+         .Testo = "Ortodromia",
+         .Tasto = QKeySequence(Qt::Key_F7),
+         .Suggerimento = "Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)",
+         .Azione = ridisegna,
+         .Spunta = true,
+         .Voce = &mnuOrtodromia},
+        {.Menu = mnVista,
+         .Nome = "mnuV_Reticolo",
+         .Testo = "Reticolo",
+         .Tasto = QKeySequence(Qt::Key_F9),
+         .Suggerimento = "Visualizzi/Nascondi il reticolo di mercatore",
+         .Azione = ridisegna,
+         .Spunta = true,
+         .Separatore = true,
+         .Voce = &mnuReticolo},
+        {.Menu = mnVista,
+         .Nome = "mnuV_Mappa",
+         .Testo = "Mappa",
+         .Tasto = QKeySequence(Qt::Key_F12),
+         .Suggerimento = "Disegni una mappa del mondo",
+         .Azione = [this] { Mappa(); },
+         .Separatore = true},
+        {.Menu = mnVista,
+         .Nome = "mnuV_Finestra",
+         .Testo = "Finestra",
+         .Tasto = QKeySequence(Qt::Key_F2),
+         .Suggerimento = "Ripristini la finestra a tutto schermo",
+         .Azione = [this] { Finestra(); }},
+
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Coordinate",
+         .Testo = "&1 Coordinate",
+         .Tasto = QKeySequence(Qt::ALT | Qt::Key_1),
+         .Suggerimento = SuggerimentoQuadri,
+         .Azione = quadro(qdCoordinate),
+         .Spunta = true,
+         .Voce = &vociQuadri[qdCoordinate]},
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Limiti",
+         .Testo = "&2 Limiti",
+         .Tasto = QKeySequence(Qt::ALT | Qt::Key_2),
+         .Suggerimento = SuggerimentoQuadri,
+         .Azione = quadro(qdLimiti),
+         .Spunta = true,
+         .Voce = &vociQuadri[qdLimiti]},
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Scale",
+         .Testo = "&3 Scale",
+         .Tasto = QKeySequence(Qt::ALT | Qt::Key_3),
+         .Suggerimento = SuggerimentoQuadri,
+         .Azione = quadro(qdScale),
+         .Spunta = true,
+         .Voce = &vociQuadri[qdScale]},
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Strumenti",
+         .Testo = "&4 Strumenti",
+         .Tasto = QKeySequence(Qt::ALT | Qt::Key_4),
+         .Suggerimento = SuggerimentoQuadri,
+         .Azione = quadro(qdStrumenti),
+         .Spunta = true,
+         .Separatore = true,
+         .Voce = &vociQuadri[qdStrumenti]},
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Nessuno",
+         .Testo = TestoNessuno,
+         .Tasto = QKeySequence(Qt::Key_F10),
+         .Suggerimento = "Visualizzi/Nascondi tutti i quadri",
+         .Azione = [this] { NessunoTutti(); },
+         .Voce = &mnuNessuno},
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Posiziona",
+         .Testo = "Posiziona",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_F10),
+         .Suggerimento = "Posizioni i quadri visibili nei rispettivi angoli",
+         .Azione = [this] { PosizionaQuadri(); }},
+        {.Menu = mnQuadri,
+         .Nome = "mnuQ_Auto",
+         .Testo = "Auto",
+         .Tasto = QKeySequence(Qt::ALT | Qt::Key_F10),
+         .Suggerimento = "Posizioni i quadri visibili quando dimensioni la finestra",
+         .Spunta = true,
+         .Voce = &mnuAuto},
+
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Gda",
+         .Testo = "Guida...",
+         .Suggerimento = g.constData(),
+         .Azione = [] { MessaggioGuida(); }},
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Tut",
+         .Testo = "Tutore...",
+         .Suggerimento = t.constData(),
+         .Azione = [] { MessaggioTutore(); },
+         .Separatore = true},
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Inf",
+         .Testo = "Info sul &Modulo..",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_M),
+         .Suggerimento = inf.constData(),
+         .Azione = collegamento(&TCollegamentiCarta::MostraInfo)},
+    };
+
+    // "&?" on a bar of its own: while it is ticked the menus go to a second row, so that the hint
+    // it shows has the first row to itself.
+    barre = new QWidget(this);
+    barre->setObjectName(QStringLiteral("barreCarta"));
+    disposizioneBarre = new QBoxLayout(QBoxLayout::LeftToRight, barre);
+    disposizioneBarre->setContentsMargins(0, 0, 0, 0);
+    disposizioneBarre->setSpacing(0);
+    barraMessaggi = new QMenuBar(barre);
+    barraMessaggi->setObjectName(QStringLiteral("mnuCartaMessaggi"));
+    barraMenu = new QMenuBar(barre);
+    barraMenu->setObjectName(QStringLiteral("mnuCarta"));
+    for (QMenuBar* b : {barraMessaggi, barraMenu}) {
+        b->setNativeMenuBar(false);
+        disposizioneBarre->addWidget(b);
+    }
+    CreaMenu(barraMessaggi, {}, messaggi);
+    CreaMenu(barraMenu, Menu, comandi);
+    setMenuWidget(barre);
+    ImpostaMessaggi(true);
+}
+
+QFrame* TfrmCarta::CreaQuadro(int indice, const char* nome, const QString& titolo) {
+    QFrame* q = new QFrame(client);
+    q->setObjectName(QString::fromUtf8(nome));
+    q->setFrameStyle(QFrame::Box | QFrame::Plain);
+    q->setLineWidth(BordoQuadro);
+    QPalette pal = q->palette();
+    pal.setColor(QPalette::WindowText, ColoreBordoQuadro);
+    q->setPalette(pal);
+    q->setAutoFillBackground(true);
+    // A press on a panel is the panel's, never the bare window's.
+    q->setAttribute(Qt::WA_NoMousePropagation);
+
+    TShadeSpeed* t = new TShadeSpeed(q);
+    t->setObjectName(QString::fromUtf8(nome).replace(0, 3, QStringLiteral("sbT")));
+    t->setFont(FontProgrammaGrassetto());
+    t->SetCaption(titolo);
+    t->move(BordoQuadro, BordoQuadro);
+    t->installEventFilter(this);
+    ImpostaSuggerimento(t, QString::fromUtf8(SuggerimentoTrascina));
+    quadri[static_cast<std::size_t>(indice)] = q;
+    titoli[static_cast<std::size_t>(indice)] = t;
+    return q;
+}
+
+void TfrmCarta::CreaQuadri() {
+    const QFontMetrics m(font());
+    const int riga0 = BordoQuadro + AltezzaTitolo + 2;
+    // A label at column x, row r of a panel, of width l.
+    const auto etichetta = [](QFrame* q, const char* nome, const char* testo, int x, int y, int l) {
+        QLabel* e = NuovaEtichetta(q, nome, QString::fromUtf8(testo));
+        e->setGeometry(x, y, l, AltezzaRiga);
+        return e;
+    };
+    const auto chiudi = [](QFrame* q, int larghezza, int altezza) {
+        q->resize(larghezza, altezza);
+        auto* t = q->findChildren<TShadeSpeed*>(Qt::FindDirectChildrenOnly).front();
+        t->resize(larghezza - 2 * BordoQuadro, AltezzaTitolo);
+    };
+
+    {  // Coordinate: heads Partenza, Arrivo, Percorso; rows Lat and Lon; Rv and ml.
+        QFrame* q = CreaQuadro(qdCoordinate, "pnlCoo", QStringLiteral("Coordinate"));
+        const int c0 = Larghezza(m, "Lon");
+        const int cv = std::max(Larghezza(m, "Partenza"), Larghezza(m, "180.0 W"));
+        const int cr = Larghezza(m, "ml");
+        const int cp = Larghezza(m, "12345.6");
+        const int x0 = BordoQuadro + Margine, x1 = x0 + c0, x2 = x1 + cv, x3 = x2 + cv;
+        const int y0 = riga0, y1 = y0 + AltezzaRiga, y2 = y1 + AltezzaRiga;
+        etichetta(q, "lblCoo_Par", "Partenza", x1, y0, cv);
+        etichetta(q, "lblCoo_Arr", "Arrivo", x2, y0, cv);
+        etichetta(q, "lblCoo_Per", "Percorso", x3, y0, cr + cp);
+        etichetta(q, "lblCoo_La", "Lat", x0, y1, c0);
+        etichetta(q, "lblCoo_Lo", "Lon", x0, y2, c0);
+        etichetta(q, "lblCoo_Rv", "Rv", x3, y1, cr);
+        etichetta(q, "lblCoo_Ml", "ml", x3, y2, cr);
+        valoriCoordinate = {etichetta(q, "lblCooPaLa", "", x1, y1, cv),
+                            etichetta(q, "lblCooArLa", "", x2, y1, cv),
+                            etichetta(q, "lblCooPaLo", "", x1, y2, cv),
+                            etichetta(q, "lblCooArLo", "", x2, y2, cv),
+                            etichetta(q, "lblCooRv", "", x3 + cr, y1, cp),
+                            etichetta(q, "lblCooMl", "", x3 + cr, y2, cp)};
+        chiudi(q, x3 + cr + cp + Margine + BordoQuadro, y2 + AltezzaRiga + Margine);
+    }
+    {  // Limiti: Nord and Est on the first row, Sud and Ovest on the second.
+        QFrame* q = CreaQuadro(qdLimiti, "pnlLim", QStringLiteral("Limiti (GW)"));
+        const int cc = Larghezza(m, "Ovest");
+        const int cv = Larghezza(m, "180.0 W");
+        const int x0 = BordoQuadro + Margine, x1 = x0 + cc, x2 = x1 + cv + Margine, x3 = x2 + cc;
+        const int y0 = riga0, y1 = y0 + AltezzaRiga;
+        etichetta(q, "lblLim_N", "Nord", x0, y0, cc);
+        etichetta(q, "lblLim_E", "Est", x2, y0, cc);
+        etichetta(q, "lblLim_S", "Sud", x0, y1, cc);
+        etichetta(q, "lblLim_W", "Ovest", x2, y1, cc);
+        valoriLimiti = {
+            etichetta(q, "lblLimN", "", x1, y0, cv), etichetta(q, "lblLimE", "", x3, y0, cv),
+            etichetta(q, "lblLimS", "", x1, y1, cv), etichetta(q, "lblLimW", "", x3, y1, cv)};
+        chiudi(q, x3 + cv + Margine + BordoQuadro, y1 + AltezzaRiga + Margine);
+    }
+    {  // Scale: one row each.
+        QFrame* q = CreaQuadro(qdScale, "pnlSca", QStringLiteral("Scale"));
+        const int cc = Larghezza(m, "Sc. Lat. m.");
+        const int cv = Larghezza(m, "1:18520000");
+        const int x0 = BordoQuadro + Margine, x1 = x0 + cc;
+        constexpr const char* didascalie[4][2] = {{"lblSca_Zoom", "Zoom"},
+                                                  {"lblSca_Lat", "Lat. media"},
+                                                  {"lblSca_Eq", "Scala eq."},
+                                                  {"lblSca_LatM", "Sc. Lat. m."}};
+        constexpr const char* nomi[4] = {"lblScaZoom", "lblScaLat", "lblScaEq", "lblScaLatM"};
+        for (int i = 0; i < 4; ++i) {
+            const int y = riga0 + i * AltezzaRiga;
+            etichetta(q, didascalie[i][0], didascalie[i][1], x0, y, cc);
+            valoriScale[static_cast<std::size_t>(i)] = etichetta(q, nomi[i], "", x1, y, cv);
+        }
+        chiudi(q, x1 + cv + Margine + BordoQuadro, riga0 + 4 * AltezzaRiga + Margine);
+    }
+    {  // Strumenti.
+        QFrame* q = CreaQuadro(qdStrumenti, "pnlStr", QStringLiteral("Strumenti"));
+        const int x0 = BordoQuadro + Margine;
+        for (int i = 0; i < NumeroStrumenti; ++i) {
+            const TStrumentoDato& d = Strumenti[i];
+            TShadeSpeed* b = new TShadeSpeed(q);
+            b->setObjectName(QString::fromUtf8(d.Nome));
+            b->SetCaption(QString::fromUtf8(d.Testo));
+            b->setGeometry(x0 + d.Colonna * LatoStrumento, riga0 + d.Riga * LatoStrumento,
+                           LatoStrumento, LatoStrumento);
+            ImpostaSuggerimento(b, QString::fromUtf8(d.Suggerimento));
+            b->installEventFilter(this);
+            strumenti[static_cast<std::size_t>(i)] = b;
+        }
+        connect(strumenti[stZoom100], &TShadeSpeed::clicked, this,
+                [this] { Strumento(stZoom100, Qt::LeftButton); });
+        connect(strumenti[stRighelli], &TShadeSpeed::clicked, this,
+                [this] { RiposizionaRighelli(); });
+        const int larghezza =
+            std::max(2 * x0 + 3 * LatoStrumento, Larghezza(m, "Strumenti") + 2 * BordoQuadro + 8);
+        chiudi(q, larghezza, riga0 + 3 * LatoStrumento + Margine);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing, activation and settings.
+
+void TfrmCarta::MostraCarta() {
+    const bool attiva = isVisible() && isActiveWindow();
+    show();
+    raise();
+    activateWindow();
+    // An active window gets no new activation, so it refreshes here.
+    if (attiva) Aggiorna();
+}
+
+void TfrmCarta::showEvent(QShowEvent* e) {
+    // The screen-sized images are made the first time the chart is shown, not at start-up.
+    if (!disegno->ImmaginiCreate()) {
+        disegno->CreaImmagini();
+        Aggiorna();
+    }
+    QMainWindow::showEvent(e);
+}
+
+void TfrmCarta::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && disegno->ImmaginiCreate()) {
+        Aggiorna();
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void TfrmCarta::Aggiorna() {
+    PreparaCarta();
+    mnuSpezzata->setEnabled(StatoCarta().ModoSpezzata != 0);
+    const auto scrivi = [this](int i, double v, const char* formato) {
+        valoriCoordinate[static_cast<std::size_t>(i)]->setText(Testo(FormattaNumero(v, formato)));
+    };
+    scrivi(0, Valore(elPaLa), FormatoLatitudine);
+    scrivi(1, Valore(elArLa), FormatoLatitudine);
+    scrivi(2, Valore(elPaLo), FormatoLongitudine);
+    scrivi(3, Valore(elArLo), FormatoLongitudine);
+    scrivi(4, Valore(elRv), FormatoPercorso);
+    scrivi(5, Valore(elMl), FormatoPercorso);
+    Ridisegna();
+}
+
+void TfrmCarta::ApplicaImpostazioni(const TImpostazioniCarta& i) {
+    TStatoCarta& s = StatoCarta();
+    s.Zoom = LimitaZoom(i.Zoom);
+    s.CentroX = std::isfinite(i.CentroX) ? i.CentroX : 0.5;
+    s.CentroY = std::isfinite(i.CentroY) ? i.CentroY : 0.5;
+    mnuMessaggi->setChecked(i.Messaggi);
+    mnuDiciture->setChecked(i.Diciture);
+    mnuSpezzata->setChecked(i.Spezzata);
+    mnuOrtodromia->setChecked(i.Ortodromia);
+    mnuReticolo->setChecked(i.Reticolo);
+    vociQuadri[qdCoordinate]->setChecked(i.QuadroCoordinate);
+    vociQuadri[qdLimiti]->setChecked(i.QuadroLimiti);
+    vociQuadri[qdScale]->setChecked(i.QuadroScale);
+    vociQuadri[qdStrumenti]->setChecked(i.QuadroStrumenti);
+    mnuAuto->setChecked(i.Auto);
+}
+
+TImpostazioniCarta TfrmCarta::Impostazioni() const {
+    const TStatoCarta& s = StatoCarta();
+    TImpostazioniCarta i;
+    i.Zoom = s.Zoom;
+    i.CentroX = s.CentroX;
+    i.CentroY = s.CentroY;
+    i.Messaggi = mnuMessaggi->isChecked();
+    i.Diciture = mnuDiciture->isChecked();
+    i.Spezzata = mnuSpezzata->isChecked();
+    i.Ortodromia = mnuOrtodromia->isChecked();
+    i.Reticolo = mnuReticolo->isChecked();
+    i.QuadroCoordinate = vociQuadri[qdCoordinate]->isChecked();
+    i.QuadroLimiti = vociQuadri[qdLimiti]->isChecked();
+    i.QuadroScale = vociQuadri[qdScale]->isChecked();
+    i.QuadroStrumenti = vociQuadri[qdStrumenti]->isChecked();
+    i.Auto = mnuAuto->isChecked();
+    return i;
+}
+
+void TfrmCarta::Avvio() {
+    ImpostaMessaggi(mnuMessaggi->isChecked());
+    for (int i = 0; i < NumeroQuadri; ++i) {
+        MostraQuadro(i, vociQuadri[static_cast<std::size_t>(i)]->isChecked());
+    }
+}
+
+void TfrmCarta::ColoreGradiente(bool gradiente) {
+    const QColor colore = ColoreFinestraGradiente(gradiente);
+    ColoreSfondo(this, colore);
+    ColoreSfondo(client, colore);
+    for (QFrame* q : quadri) ColoreSfondo(q, colore);
+    const auto stile = [gradiente](TShadeSpeed* b, TGradientStyle g) {
+        b->SetGradientStyle(gradiente ? g : gsNone);
+    };
+    stile(strumenti[stNord], gsDHorz);
+    stile(strumenti[stSud], gsDHorz);
+    stile(strumenti[stEst], gsDVert);
+    stile(strumenti[stOvest], gsDVert);
+    for (TShadeSpeed* t : titoli) stile(t, gsSVert);
+    for (TStrumento s : {stPiu, stMeno, stZoom100, stRighelli}) stile(strumenti[s], gsSVert);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing and the panels' texts.
+
+TVistaCarta TfrmCarta::Vista() const {
+    return {.Diciture = mnuDiciture->isChecked(),
+            .Spezzata = mnuSpezzata->isChecked() && mnuSpezzata->isEnabled(),
+            .Ortodromia = mnuOrtodromia->isChecked(),
+            .Reticolo = mnuReticolo->isChecked()};
+}
+
+void TfrmCarta::Ridisegna() {
+    if (!disegno->ImmaginiCreate()) return;
+    disegno->RidisegnaCarta(Vista());
+    ++ridisegni;
+    AggiornaTestiQuadri();
+}
+
+void TfrmCarta::AggiornaTestiQuadri() {
+    if (!quadri[qdLimiti]->isHidden()) {
+        const TTestiLimiti l = TestiLimiti(StatoCarta());
+        titoli[qdLimiti]->SetCaption(Testo(l.Titolo));
+        const std::array<const std::string*, 4> v = {&l.Nord, &l.Est, &l.Sud, &l.Ovest};
+        for (std::size_t i = 0; i < v.size(); ++i) valoriLimiti[i]->setText(Testo(*v[i]));
+    }
+    if (!quadri[qdScale]->isHidden()) {
+        const TTestiScale s = TestiScale(StatoCarta());
+        const std::array<const std::string*, 4> v = {&s.Zoom, &s.LatMedia, &s.ScalaEquatore,
+                                                     &s.ScalaLatMedia};
+        for (std::size_t i = 0; i < v.size(); ++i) valoriScale[i]->setText(Testo(*v[i]));
+    }
+}
+
+void TfrmCarta::MostraQuadro(int indice, bool visibile) {
+    QFrame* q = quadri[static_cast<std::size_t>(indice)];
+    vociQuadri[static_cast<std::size_t>(indice)]->setChecked(visibile);
+    q->setVisible(visibile);
+    if (visibile) {
+        q->raise();
+        AggiornaTestiQuadri();
+    }
+}
+
+void TfrmCarta::CommutaQuadro(int indice) {
+    // The item has flipped its tick already when chosen from the menu.
+    MostraQuadro(indice, vociQuadri[static_cast<std::size_t>(indice)]->isChecked());
+}
+
+void TfrmCarta::NessunoTutti() {
+    const bool tutti = mnuNessuno->text() == QString::fromUtf8(TestoTutti);
+    for (int i = 0; i < NumeroQuadri; ++i) MostraQuadro(i, tutti);
+    mnuNessuno->setText(QString::fromUtf8(tutti ? TestoNessuno : TestoTutti));
+}
+
+void TfrmCarta::PosizionaQuadro(int indice) {
+    if (indice < 0 || indice >= NumeroQuadri) return;
+    QFrame* q = quadri[static_cast<std::size_t>(indice)];
+    const int cw = client->width(), ch = client->height();
+    const int rw = pnlLa->width(), rh = pnlLo->height();
+    switch (indice) {
+        case qdCoordinate:
+            q->move(rw, rh);
+            break;
+        case qdLimiti:
+            q->move(cw - q->width(), rh);
+            break;
+        case qdScale:
+            q->move(cw - q->width(), ch - q->height());
+            break;
+        default:
+            q->move(rw, ch - q->height());
+            break;
+    }
+}
+
+void TfrmCarta::PosizionaQuadri() {
+    for (int i = 0; i < NumeroQuadri; ++i) PosizionaQuadro(i);
+}
+
+void TfrmCarta::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (mnuAuto && mnuAuto->isChecked()) PosizionaQuadri();
+}
+
+// ---------------------------------------------------------------------------------------------
+// "&?": the hint in the menu bar.
+
+void TfrmCarta::ImpostaMessaggi(bool attivi) {
+    mnuMessaggi->setChecked(attivi);
+    disposizioneBarre->setDirection(attivi ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    disposizioneBarre->setStretchFactor(barraMessaggi, attivi ? 1 : 0);
+    disposizioneBarre->setStretchFactor(barraMenu, 1);
+    if (attivi) {
+        barraMessaggi->setMaximumWidth(QWIDGETSIZE_MAX);
+        ScriviSuggerimentoMessaggi(suggerimenti ? suggerimenti->TestoMostrato()
+                                                : QString::fromUtf8(SuggerimentoVuoto));
+    } else {
+        mnuMessaggi->setText(QStringLiteral("&?"));
+        barraMessaggi->setMaximumWidth(barraMessaggi->sizeHint().width());
+    }
+}
+
+void TfrmCarta::ScriviSuggerimentoMessaggi(const QString& testo) {
+    if (!mnuMessaggi->isChecked()) return;
+    // An ampersand of the hint is shown as itself, not as an accelerator.
+    QString t = testo;
+    t.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    mnuMessaggi->setText(QStringLiteral("&? ") + t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom, pan and the rulers.
+
+void TfrmCarta::ZoomClic(Qt::MouseButton pulsante, QPoint pixel) {
+    if (pulsante != Qt::LeftButton && pulsante != Qt::RightButton) return;
+    if (ZoomSuPunto(StatoCarta(), pulsante == Qt::LeftButton, pixel.x(), pixel.y())) Ridisegna();
+}
+
+void TfrmCarta::Strumento(TStrumento strumento, Qt::MouseButton pulsante) {
+    const bool sinistro = pulsante == Qt::LeftButton;
+    if (!sinistro && pulsante != Qt::RightButton) return;
+    TStatoCarta& s = StatoCarta();
+    const std::int16_t zoom = s.Zoom;
+    const double h = s.Zoom / 200.0;
+    const double p = sinistro ? s.PassoSpostamento : s.PassoSpostamento / 10;
+    bool cambiato = false;
+    const auto sposta = [&cambiato](double& centro, double nuovo, bool ammesso) {
+        if (!ammesso) return;
+        centro = nuovo;
+        cambiato = true;
+    };
+    switch (strumento) {
+        case stPiu:
+            if (sinistro ? s.Zoom < 3101 : s.Zoom < 3191)
+                s.Zoom = static_cast<std::int16_t>(s.Zoom + (sinistro ? 100 : 10));
+            cambiato = s.Zoom != zoom;
+            break;
+        case stMeno:
+            if (sinistro ? s.Zoom > 199 : s.Zoom > 109)
+                s.Zoom = static_cast<std::int16_t>(s.Zoom - (sinistro ? 100 : 10));
+            cambiato = s.Zoom != zoom;
+            if (cambiato) LimitaCentro(s);
+            break;
+        case stNord:
+            sposta(s.CentroY, s.CentroY + p, s.CentroY + p < h + 0.001);
+            break;
+        case stSud:
+            sposta(s.CentroY, s.CentroY - p, s.CentroY - p > 1 - h);
+            break;
+        case stOvest:
+            sposta(s.CentroX, s.CentroX + p, s.CentroX + p < h + 0.001);
+            break;
+        case stEst:
+            sposta(s.CentroX, s.CentroX - p, s.CentroX - p > 1 - h);
+            break;
+        case stZoom100:
+            s.CentroX = s.CentroY = 0.5;
+            s.Zoom = ZoomMinimo;
+            cambiato = true;
+            break;
+        case stRighelli:
+            RiposizionaRighelli();
+            return;
+    }
+    if (cambiato) Ridisegna();
+}
+
+void TfrmCarta::RiposizionaRighelli() {
+    pnlLo->move(pnlLa->width(), 0);
+    pnlLa->move(0, pnlLo->height());
+    pnlC->move(pnlLa->width(), pnlLo->height());
+}
+
+void TfrmCarta::Finestra() {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QRect area = AreaSchermo();
+    setGeometry(area);
+    // With a frame drawn around it, the window with its frame fills the area.
+    const QSize cornice = frameGeometry().size() - size();
+    if (isVisible() && !cornice.isEmpty()) {
+        resize(area.size() - cornice);
+        move(area.topLeft());
+    }
+}
+
+bool TfrmCarta::MouseRighello(QWidget* immagine, QEvent* e) {
+    const bool longitudini = immagine == imgLo;
+    QWidget* righello = longitudini ? pnlLo : pnlLa;
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint globale = m->globalPosition().toPoint();
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (m->button() == Qt::LeftButton) {
+                trascinamento = true;
+                inizioTrascinamento = globale;
+            }
+            return true;
+        case QEvent::MouseMove:
+            if (trascinamento) {
+                if (longitudini) {
+                    righello->move(righello->x() + globale.x() - inizioTrascinamento.x(), 0);
+                    pnlC->move(righello->x(), pnlC->y());
+                } else {
+                    righello->move(0, righello->y() + globale.y() - inizioTrascinamento.y());
+                    pnlC->move(pnlC->x(), righello->y());
+                }
+                inizioTrascinamento = globale;
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            trascinamento = false;
+            if (m->button() == Qt::RightButton) {
+                if (longitudini && righello->x() != pnlLa->width()) {
+                    righello->move(pnlLa->width(), 0);
+                    pnlC->move(righello->x(), pnlC->y());
+                } else if (!longitudini && righello->y() != pnlLo->height()) {
+                    righello->move(0, pnlLo->height());
+                    pnlC->move(pnlC->x(), righello->y());
+                }
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TfrmCarta::MouseTitolo(int indice, QEvent* e) {
+    QFrame* q = quadri[static_cast<std::size_t>(indice)];
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint globale = m->globalPosition().toPoint();
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (m->button() == Qt::LeftButton) {
+                trascinamento = true;
+                inizioTrascinamento = globale;
+                q->raise();
+            }
+            return false;  // the button shows itself pressed
+        case QEvent::MouseMove:
+            if (trascinamento) {
+                q->move(q->pos() + globale - inizioTrascinamento);
+                inizioTrascinamento = globale;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            trascinamento = false;
+            if (m->button() == Qt::RightButton) PosizionaQuadro(indice);
+            return false;
+        default:
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The world map and the copy.
+
+void TfrmCarta::Mappa() {
+    if (!disegno->ImmaginiCreate()) return;
+    disegno->DisegnaMappa();
+}
+
+QImage TfrmCarta::ComponiCopia() const {
+    const QImage& carta = disegno->Carta();
+    QImage copia(misure.Larghezza + carta.width(), misure.Altezza + carta.height(),
+                 QImage::Format_RGB32);
+    copia.fill(ColoreFinestraGradiente(false));
+    QPainter p(&copia);
+    const int x0 = pnlLo->x(), y0 = pnlLa->y();
+    p.drawImage(x0, 0, disegno->RighelloLongitudini());
+    p.drawImage(0, y0, disegno->RighelloLatitudini());
+    p.drawImage(x0, y0, carta);
+    p.setFont(font());
+    for (const int i : {qdCoordinate, qdLimiti, qdScale}) {
+        const QFrame* q = quadri[static_cast<std::size_t>(i)];
+        if (q->isHidden()) continue;
+        QPoint dove = q->pos();
+        if (i == qdLimiti) dove.setX(copia.width() - q->width());
+        if (i == qdScale) dove = QPoint(copia.width() - q->width(), copia.height() - q->height());
+        p.setPen(Qt::black);
+        p.setBrush(q->palette().color(QPalette::Window));
+        p.drawRect(QRect(dove, q->size() - QSize(1, 1)));
+        p.setBrush(Qt::NoBrush);
+        for (const QObject* o : q->children()) {
+            const auto* w = qobject_cast<const QWidget*>(o);
+            if (!w) continue;
+            const QRect r = w->geometry().translated(dove);
+            if (const auto* e = qobject_cast<const QLabel*>(w)) {
+                p.setFont(font());
+                p.setPen(e->palette().color(QPalette::WindowText));
+                p.drawText(r, static_cast<int>(e->alignment()), e->text());
+            } else if (const auto* t = qobject_cast<const TShadeSpeed*>(w)) {
+                p.setFont(FontProgrammaGrassetto());
+                p.setPen(Qt::black);
+                p.drawText(r, Qt::AlignCenter, t->Caption());
+            }
+        }
+    }
+    return copia;
+}
+
+void TfrmCarta::CopiaCarta() {
+    if (!disegno->ImmaginiCreate()) return;
+    // The busy pointer goes back on every path, a failure included.
+    const PuntatoreAttesa attesa;
+    const QImage copia = ComponiCopia();
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setImage(copia);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse and keys.
+
+bool TfrmCarta::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type tipo = e->type();
+    if (tipo == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->window() == this && Tasto(static_cast<QKeyEvent*>(e))) return true;
+        return false;
+    }
+    const bool mouse = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove ||
+                       tipo == QEvent::MouseButtonRelease;
+    if (!mouse) return false;
+    if (o == imgC) {
+        if (tipo == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            ZoomClic(m->button(), m->position().toPoint());
+        }
+        return true;
+    }
+    if (o == imgLa || o == imgLo) return MouseRighello(static_cast<QWidget*>(o), e);
+    if (o == client) {
+        if (tipo == QEvent::MouseButtonPress) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                Finestra();
+            } else {
+                RiposizionaRighelli();
+            }
+        }
+        return true;
+    }
+    for (int i = 0; i < NumeroQuadri; ++i) {
+        if (o == titoli[static_cast<std::size_t>(i)]) return MouseTitolo(i, e);
+    }
+    for (int i = 0; i < NumeroStrumenti; ++i) {
+        const auto s = static_cast<TStrumento>(i);
+        if (o != strumenti[static_cast<std::size_t>(i)] || tipo != QEvent::MouseButtonPress)
+            continue;
+        // "[]" and "|¯" act on their click; the others on the press, by the button pressed.
+        if (s != stZoom100 && s != stRighelli) {
+            Strumento(s, static_cast<QMouseEvent*>(e)->button());
+        }
+    }
+    return false;
+}
+
+bool TfrmCarta::Tasto(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers modificatori = e->modifiers() & ~Qt::KeypadModifier;
+    if (modificatori != Qt::NoModifier && modificatori != Qt::ShiftModifier) return false;
+    const bool maiuscolo = modificatori == Qt::ShiftModifier;
+    const bool tastierino = e->modifiers() & Qt::KeypadModifier;
+    switch (e->key()) {
+        case Qt::Key_Home:
+            if (maiuscolo) {
+                RiposizionaRighelli();
+            } else {
+                Strumento(stZoom100, Qt::LeftButton);
+            }
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Minus:
+            if (!tastierino) return false;
+            Strumento(e->key() == Qt::Key_Plus ? stPiu : stMeno,
+                      maiuscolo ? Qt::LeftButton : Qt::RightButton);
+            return true;
+        default:
+            break;
+    }
+    const QString t = e->text();
+    if (t.size() != 1) return false;
+    switch (t.front().unicode()) {
+        case 'N':
+        case 'n':
+            Strumento(stNord, t.front().isUpper() ? Qt::LeftButton : Qt::RightButton);
+            return true;
+        case 'S':
+        case 's':
+            Strumento(stSud, t.front().isUpper() ? Qt::LeftButton : Qt::RightButton);
+            return true;
+        case 'W':
+        case 'w':
+            Strumento(stOvest, t.front().isUpper() ? Qt::LeftButton : Qt::RightButton);
+            return true;
+        case 'E':
+        case 'e':
+            Strumento(stEst, t.front().isUpper() ? Qt::LeftButton : Qt::RightButton);
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The chart window: the Mercator chart of the passage (TDisegnoCarta) below a longitude ruler and
+// to the right of a latitude ruler, four floating panels (coordinates, limits, scales, tools) and
+// the menu bar. The user zooms with the mouse on the chart, the tool buttons and the keys, pans,
+// drags the chart by its rulers and the panels by their titles, switches the drawn elements, draws
+// the world map and copies the whole chart to the clipboard as an image.
+//
+// The window is created once at start-up with the screen's available size, which the chart image
+// keeps for the whole run; the images themselves are made when the window is first shown, so that
+// start-up does not pay for them. Every activation refreshes it from the schema.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "carta/Mar_DisegnoCarta.h"
+#include "finestre/Impostazioni.h"
+
+class QAction;
+class QBoxLayout;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class TShadeSpeed;
+class TSuggerimenti;
+class TImmagineCarta;
+
+// What the other modules do for the chart's commands; set by the start-up code once they exist.
+// An empty entry does nothing.
+struct TCollegamentiCarta {
+    std::function<void()> ApriPorti;   // "Porti...": the ports dialog, called from the chart
+    std::function<void()> ApriPunti;   // "Punti": the points window
+    std::function<void()> ApriMarivo;  // "Marivo": the main window
+    std::function<void()> MostraInfo;  // "Info sul Modulo..": the info dialog for module 2
+};
+
+// The four panels, by index: the index of the panel, of its title button and of its "Quadri" item.
+enum TQuadro : int { qdCoordinate = 0, qdLimiti = 1, qdScale = 2, qdStrumenti = 3 };
+inline constexpr int NumeroQuadri = 4;
+
+// The tool buttons of the "Strumenti" panel.
+enum TStrumento : int { stPiu, stNord, stSud, stOvest, stEst, stMeno, stZoom100, stRighelli };
+inline constexpr int NumeroStrumenti = 8;
+
+class TfrmCarta : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TfrmCarta(QWidget* parent = nullptr);
+    ~TfrmCarta() override;
+    TfrmCarta(const TfrmCarta&) = delete;
+    TfrmCarta& operator=(const TfrmCarta&) = delete;
+
+    TCollegamentiCarta Collegamenti;
+
+    // Shows the chart and brings it to the front; the activation refreshes it. What the main and
+    // points windows call for their "Carta".
+    void MostraCarta();
+    // The activation refresh: the view and points from the schema, the Coordinate panel, redraw.
+    // Also called by the ports dialog after it stored a port.
+    void Aggiorna();
+
+    // The settings: the view and the items' ticks as read (ApplicaImpostazioni, before the window
+    // is shown), and as they are now (Impostazioni, for the exit). Avvio is the chart's start-up
+    // step: the "&?" state applied and the ticked panels shown.
+    void ApplicaImpostazioni(const TImpostazioniCarta& impostazioni);
+    TImpostazioniCarta Impostazioni() const;
+    void Avvio();
+
+    // The style switch of the option "Gradiente".
+    void ColoreGradiente(bool gradiente);
+
+    // Commands, as the menus, buttons, mouse and keys perform them.
+    void ZoomClic(Qt::MouseButton pulsante, QPoint pixel);  // a press on the chart image
+    void Strumento(TStrumento strumento, Qt::MouseButton pulsante);
+    void RiposizionaRighelli();  // "|¯": rulers and chart back home
+    void Finestra();             // window back to the screen's available area
+    void CommutaQuadro(int indice);
+    void NessunoTutti();
+    void PosizionaQuadro(int indice);
+    void PosizionaQuadri();
+    void ImpostaMessaggi(bool attivi);
+    void Mappa();
+    void CopiaCarta();
+    // What CopiaCarta puts on the clipboard: rulers, chart and the visible panels in one image.
+    QImage ComponiCopia() const;
+
+    const TDisegnoCarta& Disegno() const { return *disegno; }
+    TVistaCarta Vista() const;
+    // The redraws done so far (a command that changes nothing does not redraw).
+    int Ridisegni() const { return ridisegni; }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+  private:
+    void CreaComandi();
+    void CreaQuadri();
+    QFrame* CreaQuadro(int indice, const char* nome, const QString& titolo);
+    void Ridisegna();
+    void AggiornaTestiQuadri();
+    void MostraQuadro(int indice, bool visibile);
+    void ScriviSuggerimentoMessaggi(const QString& testo);
+    bool Tasto(const QKeyEvent* evento);
+    bool MouseRighello(QWidget* righello, QEvent* evento);
+    bool MouseTitolo(int indice, QEvent* evento);
+
+    std::unique_ptr<TDisegnoCarta> disegno;
+    TMisureRighelli misure;
+    int ridisegni = 0;
+
+    QWidget* client = nullptr;
+    QWidget* barre = nullptr;  // the two menu bars, in one row or two
+    QBoxLayout* disposizioneBarre = nullptr;
+    QMenuBar* barraMessaggi = nullptr;  // "&?"
+    QMenuBar* barraMenu = nullptr;      // "&File" … "&Guida"
+    QWidget* pnlLa = nullptr;
+    QWidget* pnlLo = nullptr;
+    QWidget* pnlC = nullptr;
+    TImmagineCarta* imgLa = nullptr;
+    TImmagineCarta* imgLo = nullptr;
+    TImmagineCarta* imgC = nullptr;
+
+    std::array<QFrame*, NumeroQuadri> quadri{};
+    std::array<TShadeSpeed*, NumeroQuadri> titoli{};
+    std::array<QAction*, NumeroQuadri> vociQuadri{};
+    std::array<TShadeSpeed*, NumeroStrumenti> strumenti{};
+    std::array<QLabel*, 6> valoriCoordinate{};  // lat A, lat B, lon A, lon B, Rv, ml
+    std::array<QLabel*, 4> valoriLimiti{};      // Nord, Est, Sud, Ovest
+    std::array<QLabel*, 4> valoriScale{};       // Zoom, Lat. media, Scala eq., Sc. Lat. m.
+
+    QAction* mnuMessaggi = nullptr;
+    QAction* mnuDiciture = nullptr;
+    QAction* mnuSpezzata = nullptr;
+    QAction* mnuOrtodromia = nullptr;
+    QAction* mnuReticolo = nullptr;
+    QAction* mnuNessuno = nullptr;
+    QAction* mnuAuto = nullptr;
+
+    QPointer<TSuggerimenti> suggerimenti;
+    int destinazione = 0;
+
+    // One drag at a time: a ruler or a panel's title, and where the pointer was.
+    bool trascinamento = false;
+    QPoint inizioTrascinamento;
+};
