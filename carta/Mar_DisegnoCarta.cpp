@@ -35,9 +35,11 @@ QPen Penna(const QColor& colore) {
     return penna;
 }
 
-// The painter's pixel for a real device coordinate, as the raster engine fills it.
+// The pixel that the raster engine lights for a one-pixel line at a device coordinate: the one
+// the coordinate falls in (lines are not rounded to the nearest pixel centre). The rulers place
+// their numbers by it, so that they stand on the chart's lines at every zoom.
 int Pixel(double v) {
-    return ArrotondaIntero<int>(v);
+    return static_cast<int>(std::floor(v));
 }
 
 // The dots of the great circle whose vertex lies at map X xv and latitude fiv, on both sides.
@@ -236,8 +238,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         if (fi > 80) break;
         const std::int16_t mp = YCarta(fi);
         // Rows of the ruler through the same mapping as the chart's lines, so that they meet.
-        const int yN = Pixel(PixelY(m, mp));
-        const int yS = Pixel(PixelY(m, -mp));
+        const int yN = Pixel(t.map(QPointF(0, mp)).y());
+        const int yS = Pixel(t.map(QPointF(0, -mp)).y());
         if (yN < 0 && yS > altezza) break;
         if (vista.Diciture) {
             Scrivi(la, h, yN - mezzaI, QString::number(fi));
@@ -271,8 +273,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         const int lambda = k * passo;
         if (lambda > 180) break;
         const int mx = lambda * 60;
-        const int xW = Pixel(PixelX(m, -mx));
-        const int xE = Pixel(PixelX(m, mx));
+        const int xW = Pixel(t.map(QPointF(-mx, 0)).x());
+        const int xE = Pixel(t.map(QPointF(mx, 0)).x());
         if (xW < 0 && xE > larghezza) break;
         if (vista.Diciture) {
             const QString n = QString::number(stato.AntiGreenwich ? 180 - lambda : lambda);
