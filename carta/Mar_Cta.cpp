@@ -46,6 +46,19 @@ class TImmagineCarta : public QWidget {
 
 namespace {
 
+// The application-wide look at the keys, so that the window sees them before its controls.
+class TFiltroTasti : public QObject {
+  public:
+    TFiltroTasti(QObject* padre, std::function<bool(QObject*, QEvent*)> filtro)
+        : QObject(padre), filtro(std::move(filtro)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return filtro(o, e); }
+
+  private:
+    std::function<bool(QObject*, QEvent*)> filtro;
+};
+
 constexpr const char* FormatoLatitudine = "#0.#\" N\";#0.#\" S\";0";
 constexpr const char* FormatoLongitudine = "#0.#\" E\";#0.#\" W\";0";
 constexpr const char* FormatoPercorso = "#0.#";
@@ -165,13 +178,18 @@ TfrmCarta::TfrmCarta(QWidget* parent) : QMainWindow(parent) {
     }
 
     // Keys are seen by the window before any of its controls.
-    qApp->installEventFilter(this);
+    filtroTasti = new TFiltroTasti(this, [this](QObject* o, QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        return w && w->window() == this && Tasto(static_cast<QKeyEvent*>(e));
+    });
+    qApp->installEventFilter(filtroTasti);
     ColoreGradiente(true);
     PosizionaQuadri();
 }
 
 TfrmCarta::~TfrmCarta() {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(filtroTasti);
     if (suggerimenti) suggerimenti->RimuoviDestinazione(destinazione);
 }
 
@@ -914,11 +932,6 @@ void TfrmCarta::CopiaCarta() {
 
 bool TfrmCarta::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type tipo = e->type();
-    if (tipo == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->window() == this && Tasto(static_cast<QKeyEvent*>(e))) return true;
-        return false;
-    }
     const bool mouse = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove ||
                        tipo == QEvent::MouseButtonRelease;
     if (!mouse) return false;

@@ -141,6 +141,7 @@ class TfrmCarta : public QMainWindow {
     QAction* mnuNessuno = nullptr;
     QAction* mnuAuto = nullptr;
 
+    QObject* filtroTasti = nullptr;
     QPointer<TSuggerimenti> suggerimenti;
     int destinazione = 0;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "CartellaProva.h"
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
+#include "carta/Mar_Cta.h"
 #include "finestre/Impostazioni.h"
 #include "finestre/Mar_Att.h"
 #include "finestre/Mar_Inf.h"
@@ -26,6 +28,8 @@
 #include "schema/Ambiente.h"
 #include "schema/FileAtomico.h"
 #include "schema/FileSchema.h"
+#include "schema/Inserimento.h"
+#include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -238,14 +242,20 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(p.Info().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Carta().palette().color(QPalette::Window), QColor(192, 192, 192));
+    // The chart's section is applied before the chart is first shown.
+    EXPECT_EQ(StatoCarta().Zoom, 250);
+    EXPECT_DOUBLE_EQ(StatoCarta().CentroX, 0.25);
+    EXPECT_FALSE(p.Carta().Impostazioni().Auto);
     p.Marivo().ImpostaGradiente(true);
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
     p.Marivo().ImpostaGradiente(false);
 
-    // The options changed during the run are written; the sections of the points and chart
-    // windows go back as they were read.
+    // The options changed during the run are written; the section of the points window goes
+    // back as it was read.
     p.Marivo().ImpostaIcone(true);
+    Trova<QAction>(&p.Carta(), "mnuV_Reticolo")->trigger();
     Esci(mrSI);
     ASSERT_EQ(codiceUscita, 0);
     const TImpostazioni scritte = ImpostazioniDaTesto(cartella.Leggi(NomeFileImpostazioni));
@@ -258,7 +268,38 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_DOUBLE_EQ(scritte.Carta.CentroX, 0.25);
     EXPECT_DOUBLE_EQ(scritte.Carta.CentroY, 0.5);
     EXPECT_FALSE(scritte.Carta.Auto);
-    EXPECT_TRUE(scritte.Carta.Reticolo);
+    EXPECT_FALSE(scritte.Carta.Reticolo);
+    EXPECT_TRUE(scritte.Carta.Diciture);
+}
+
+TEST_F(Avvio, CartaDallaFinestraPrincipaleSoloConIlModulo) {
+    TProgramma& p = Avvia();
+    p.Marivo().Carta();
+    EXPECT_FALSE(p.Carta().isVisible());  // nothing to show: no initial course yet
+    const TInserimento passaggio[] = {
+        {elPaLa, 44.4}, {elPaLo, 8.93}, {elArLa, 40.7}, {elArLo, -74.02}};
+    RegistraInseriti(passaggio);
+    Risolvi();
+    ASSERT_TRUE(ModuloDisponibile(moCarta));
+    p.Marivo().Carta();
+    EXPECT_TRUE(p.Carta().isVisible());
+    EXPECT_TRUE(p.Carta().Disegno().ImmaginiCreate());
+    EXPECT_EQ(Trova<QLabel>(&p.Carta(), "lblCooPaLa")->text(), "44.4 N");
+    // "Info sul Modulo.." of the chart: module 2.
+    RispondiModale("hbOK");
+    Trova<QAction>(&p.Carta(), "mnuG_Inf")->trigger();
+    EXPECT_EQ(p.Info().Modulo(), 2);
+    // The help items carry the main window's hints.
+    EXPECT_EQ(Trova<QAction>(&p.Carta(), "mnuG_Gda")->statusTip(),
+              "Come usare la guida del programma");
+    // "Azzera.." hides it.
+    p.Marivo().Collegamenti.NascondiModuli();
+    EXPECT_FALSE(p.Carta().isVisible());
+}
+
+TEST_F(Avvio, LeImmaginiDellaCartaNasconoAllaPrimaApertura) {
+    TProgramma& p = Avvia();
+    EXPECT_FALSE(p.Carta().Disegno().ImmaginiCreate());
 }
 
 TEST_F(Avvio, UnErroreDiScritturaDelleImpostazioniNonFermaLUscita) {

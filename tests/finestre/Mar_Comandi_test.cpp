@@ -144,6 +144,39 @@ TEST_F(TabellaComandi, VoceEPulsanteFannoLaStessaCosa) {
     EXPECT_EQ(conteggio, 2);
 }
 
+TEST(VoceInBarra, PrimaDeiMenuEEseguitaAlClic) {
+    QMainWindow finestra;
+    int clic = 0;
+    const TMenuComandi menu[] = {{"mnuUno", "&Uno"}};
+    const TComando comandi[] = {
+        {.Menu = 0, .Nome = "mnuU_Voce", .Testo = "Voce"},
+        {.InBarra = true,
+         .Nome = "mnuMessaggi",
+         .Testo = "&?",
+         .Suggerimento = "Messaggi",
+         .Azione = [&clic] { ++clic; },
+         .Spunta = true,
+         .Separatore = true},
+    };
+    const std::vector<QAction*> voci = CreaMenu(finestra.menuBar(), menu, comandi);
+    ASSERT_EQ(voci.size(), 2u);
+    ASSERT_NE(voci[1], nullptr);
+    const QList<QAction*> barra = finestra.menuBar()->actions();
+    ASSERT_EQ(barra.size(), 2);
+    EXPECT_EQ(barra[0], voci[1]);  // before the menus
+    EXPECT_EQ(barra[1]->text(), "&Uno");
+    EXPECT_EQ(voci[1]->menu(), nullptr);
+    EXPECT_TRUE(voci[1]->isChecked());
+    EXPECT_EQ(voci[1]->statusTip(), "Messaggi");
+    voci[1]->trigger();
+    EXPECT_EQ(clic, 1);
+    EXPECT_FALSE(voci[1]->isChecked());
+    // A bar without menus takes the item too.
+    QMenuBar sola;
+    EXPECT_NE(CreaMenu(&sola, {}, std::span(comandi).subspan(1))[0], nullptr);
+    EXPECT_EQ(sola.actions().size(), 1);
+}
+
 TEST(SuggerimentoPulsante, TastoETestoDellaVoceODellaRiga) {
     QAction voce;
     voce.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
