@@ -46,6 +46,15 @@ class TImmagineCarta : public QWidget {
 
 namespace {
 
+// A floating panel: its background in the window's colour, a border of two pixels around it.
+class TQuadroCarta : public QFrame {
+  public:
+    using QFrame::QFrame;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // The application-wide look at the keys, so that the window sees them before its controls.
 class TFiltroTasti : public QObject {
   public:
@@ -114,6 +123,15 @@ constexpr TStrumentoDato Strumenti[NumeroStrumenti] = {
     {"sbZoom100", "[]", "Zoom 100%", 1, 1},
     {"sbRighelli", "|\u00AF", "Riposizioni la carta", 0, 2},
 };
+
+void TQuadroCarta::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r.x(), r.y(), r.width(), BordoQuadro, ColoreBordoQuadro);
+    p.fillRect(r.x(), r.bottom() - BordoQuadro + 1, r.width(), BordoQuadro, ColoreBordoQuadro);
+    p.fillRect(r.x(), r.y(), BordoQuadro, r.height(), ColoreBordoQuadro);
+    p.fillRect(r.right() - BordoQuadro + 1, r.y(), BordoQuadro, r.height(), ColoreBordoQuadro);
+}
 
 }  // namespace
 
@@ -401,13 +419,8 @@ void TfrmCarta::CreaComandi() {
 }
 
 QFrame* TfrmCarta::CreaQuadro(int indice, const char* nome, const QString& titolo) {
-    QFrame* q = new QFrame(client);
+    QFrame* q = new TQuadroCarta(client);
     q->setObjectName(QString::fromUtf8(nome));
-    q->setFrameStyle(QFrame::Box | QFrame::Plain);
-    q->setLineWidth(BordoQuadro);
-    QPalette pal = q->palette();
-    pal.setColor(QPalette::WindowText, ColoreBordoQuadro);
-    q->setPalette(pal);
     q->setAutoFillBackground(true);
     // A press on a panel is the panel's, never the bare window's.
     q->setAttribute(Qt::WA_NoMousePropagation);
@@ -711,6 +724,9 @@ void TfrmCarta::ImpostaMessaggi(bool attivi) {
     disposizioneBarre->setDirection(attivi ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     disposizioneBarre->setStretchFactor(barraMessaggi, attivi ? 1 : 0);
     disposizioneBarre->setStretchFactor(barraMenu, 1);
+    // The window's client area follows the bar's new height at once.
+    const int h1 = barraMessaggi->sizeHint().height(), h2 = barraMenu->sizeHint().height();
+    barre->setFixedHeight(attivi ? h1 + h2 : std::max(h1, h2));
     if (attivi) {
         barraMessaggi->setMaximumWidth(QWIDGETSIZE_MAX);
         ScriviSuggerimentoMessaggi(suggerimenti ? suggerimenti->TestoMostrato()

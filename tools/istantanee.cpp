@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "carta/GeometriaCarta.h"
+#include "carta/Mar_Cta.h"
 #include "carta/Mar_DisegnoCarta.h"
 #include "carta/PuntiCarta.h"
 #include "finestre/Mar_Att.h"
@@ -613,6 +614,51 @@ void Carte(Raccolta& r) {
     AzzeraStatoProgramma();
 }
 
+// The chart window on Genova → New York by the limiting parallel, as the user sees it: panels
+// shown and hidden, shaded and plain, the hint bar on and off, the map; and the copied bitmap.
+void FinestraCarta(Raccolta& r) {
+    ImpostaCartellaDati((QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString());
+    AzzeraStatoProgramma();
+    const TInserimento passaggio[] = {{elPaLa, 44 + 24.0 / 60},
+                                      {elPaLo, 8 + 56.0 / 60},
+                                      {elArLa, 40 + 42.0 / 60},
+                                      {elArLo, -(74 + 1.0 / 60)}};
+    RegistraInseriti(passaggio);
+    Risolvi();
+    AttivaSpezzata();
+    ScegliMetodo(mtParalleloLimite);
+    SchemaSalvato() = true;
+    TfrmCarta carta;
+    carta.show();
+    QCoreApplication::processEvents();
+    r.Salva(QStringLiteral("finestra-carta"), carta);
+    carta.Mappa();
+    r.Salva(QStringLiteral("finestra-carta-mappa"), carta);
+    // Zoom 400 on the middle of the passage, by two clicks there.
+    const TPuntiCarta& punti = PuntiCarta();
+    const TMappatura m = ImpostaMappatura(StatoCarta());
+    const QPoint mezzo(static_cast<int>(PixelX(m, (punti.Punti[0].X + punti.B.X) / 2.0)),
+                       static_cast<int>(PixelY(m, (punti.Punti[0].Y + punti.B.Y) / 2.0)));
+    carta.ZoomClic(Qt::LeftButton, mezzo);
+    const TMappatura m2 = ImpostaMappatura(StatoCarta());
+    carta.ZoomClic(Qt::LeftButton,
+                   QPoint(static_cast<int>(PixelX(m2, (punti.Punti[0].X + punti.B.X) / 2.0)),
+                          static_cast<int>(PixelY(m2, (punti.Punti[0].Y + punti.B.Y) / 2.0))));
+    carta.Mappa();
+    r.Salva(QStringLiteral("finestra-carta-400-mappa"), carta);
+    r.Salva(QStringLiteral("finestra-carta-copia"), carta.ComponiCopia());
+    carta.ColoreGradiente(false);
+    r.Salva(QStringLiteral("finestra-carta-semplice"), carta);
+    carta.ColoreGradiente(true);
+    carta.ImpostaMessaggi(false);
+    r.Salva(QStringLiteral("finestra-carta-senza-messaggi"), carta);
+    carta.NessunoTutti();
+    r.Salva(QStringLiteral("finestra-carta-senza-quadri"), carta);
+    r.Salva(QStringLiteral("finestra-carta-copia-senza-quadri"), carta.ComponiCopia());
+    carta.hide();
+    AzzeraStatoProgramma();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -647,10 +693,17 @@ int main(int argc, char** argv) {
         [] { return UnisciDataOra(static_cast<double>(GiornoDaData(2006, 12, 25)), 14.5); });
 
     const std::vector<Istantanea> finestre = {
-        {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
-        {"info", Info},         {"principale", Principale}, {"veloci", Veloci},
-        {"pulsanti", Pulsanti}, {"testate", Testate},       {"combo", Combo},
+        {"messaggi", Messaggi},
+        {"tastierino", Tastiere},
+        {"attesa", Attesa},
+        {"info", Info},
+        {"principale", Principale},
+        {"veloci", Veloci},
+        {"pulsanti", Pulsanti},
+        {"testate", Testate},
+        {"combo", Combo},
         {"carta", Carte},
+        {"finestra-carta", FinestraCarta},
     };
     Raccolta raccolta{QDir(cartella), suffisso};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

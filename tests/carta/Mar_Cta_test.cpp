@@ -395,8 +395,11 @@ TEST_F(FinestraCarta, MessaggiSuUnaRigaPropriaConIlSuggerimento) {
     EXPECT_TRUE(voce->isChecked());
     EXPECT_EQ(voce->text(), QStringLiteral("&? Sposta il mouse"));
     EXPECT_LT(messaggi->geometry().bottom(), menu->geometry().top() + 1);  // two rows
+    const int yDueRighe = carta->centralWidget()->y();
     voce->trigger();
     QApplication::processEvents();
+    // The client area moves up by the row given back.
+    EXPECT_EQ(carta->centralWidget()->y(), yDueRighe - messaggi->height());
     EXPECT_FALSE(voce->isChecked());
     EXPECT_EQ(voce->text(), QStringLiteral("&?"));
     EXPECT_EQ(messaggi->geometry().top(), menu->geometry().top());  // one row
