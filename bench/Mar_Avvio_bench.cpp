@@ -1,11 +1,13 @@
 // Start-up of the program to its main window shown: the splash, every window created, the
 // settings and the start file read, the splash freed. Run on the offscreen platform, in a
 // directory of its own, once without a start file and once with one holding a solved passage.
-// This file holds the one main() of bench_interfaccia.
+// This file holds the one main() of bench_interfaccia, which gives the offscreen platform a screen
+// of 1920 × 1080.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -62,7 +64,18 @@ BENCHMARK(Avvio)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen of 1920 × 1080, the size the chart's benchmarks are read at.
+    QTemporaryDir configurazione;
+    const QString schermo = configurazione.filePath(QStringLiteral("schermo.json"));
+    QFile file(schermo);
+    if (configurazione.isValid() && file.open(QIODevice::WriteOnly)) {
+        file.write(R"({"screens": [{"name": "schermo", "x": 0, "y": 0, "width": 1920,
+                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + schermo).toLocal8Bit());
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // The offscreen platform's notes about what it cannot do would bury the results.
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
         if (tipo == QtCriticalMsg || tipo == QtFatalMsg)

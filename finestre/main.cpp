@@ -4,6 +4,7 @@
 
 #include "finestre/Cartelle.h"
 #include "finestre/Mar_Avvio.h"
+#include "finestre/Mar_FineAvvio.h"
 #include "finestre/Mar_Stile.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     TOpzioniAvvio opzioni;
     opzioni.InstallaMessaggi = true;
     TProgramma programma(opzioni);
+    SegnalaFineAvvio();
     return QApplication::exec();
 }
