@@ -31,22 +31,33 @@ std::string CartellaRisorse() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path() / "risorse").string() + '/';
 }
 
-// The passage on the chart, at the zoom asked for, centred on the departure beyond zoom 100.
-bool PreparaPassaggio(int zoom) {
+// The passage on the chart, at the zoom of the benchmark's argument, centred on the departure
+// beyond zoom 100; false (the benchmark skipped) when the passage has no limiting parallel.
+bool PreparaPassaggio(benchmark::State& stato) {
+    const auto zoom = static_cast<std::int16_t>(stato.range(0));
     AzzeraStatoProgramma();
     InserisciPassaggio();
     Risolvi();
     AttivaSpezzata();
-    if (!ScegliMetodo(mtParalleloLimite)) return false;
+    if (!ScegliMetodo(mtParalleloLimite)) {
+        stato.SkipWithError("no limiting parallel");
+        return false;
+    }
     FissaSchermo(StatoCarta(), Larghezza, Altezza);
     PreparaCarta();
     TStatoCarta& s = StatoCarta();
-    s.Zoom = static_cast<std::int16_t>(zoom);
+    s.Zoom = zoom;
     const double scala = ImpostaMappatura(s).Scala;
     s.CentroX = 0.5 - PuntiCarta().Punti[0].X * scala / Larghezza;
     s.CentroY = 0.5 + PuntiCarta().Punti[0].Y * scala / Altezza;
     LimitaCentro(s);
     return true;
+}
+
+// Each benchmark of the passage at the whole world and at the largest zoom, as medians.
+void ZoomMinimoEMassimo(benchmark::internal::Benchmark* b) {
+    b->Arg(ZoomMinimo)->Arg(ZoomMassimo)->ArgName("zoom");
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 void RiempimentoNudo(benchmark::State& stato) {
@@ -64,10 +75,7 @@ BENCHMARK(RiempimentoNudo)
     ->ReportAggregatesOnly(true);
 
 void RidisegnaCarta(benchmark::State& stato) {
-    if (!PreparaPassaggio(static_cast<int>(stato.range(0)))) {
-        stato.SkipWithError("no limiting parallel");
-        return;
-    }
+    if (!PreparaPassaggio(stato)) return;
     TDisegnoCarta disegno(FontProgramma(), true);
     disegno.CreaImmagini();
     for (auto _ : stato) {
@@ -76,13 +84,7 @@ void RidisegnaCarta(benchmark::State& stato) {
     }
     AzzeraStatoProgramma();
 }
-BENCHMARK(RidisegnaCarta)
-    ->Arg(100)
-    ->Arg(3200)
-    ->ArgName("zoom")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(RidisegnaCarta)->Apply(ZoomMinimoEMassimo);
 
 // The coastlines of a map file as runs of points, parsed once.
 class Polilinee : public TDisegnoMappa {
@@ -96,10 +98,7 @@ class Polilinee : public TDisegnoMappa {
 };
 
 void DisegnaMappa(benchmark::State& stato) {
-    if (!PreparaPassaggio(static_cast<int>(stato.range(0)))) {
-        stato.SkipWithError("no limiting parallel");
-        return;
-    }
+    if (!PreparaPassaggio(stato)) return;
     ImpostaCartellaDati(CartellaRisorse());
     TDisegnoCarta disegno(FontProgramma(), true);
     disegno.CreaImmagini();
@@ -111,19 +110,10 @@ void DisegnaMappa(benchmark::State& stato) {
     ImpostaCartellaDati("");
     AzzeraStatoProgramma();
 }
-BENCHMARK(DisegnaMappa)
-    ->Arg(100)
-    ->Arg(3200)
-    ->ArgName("zoom")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(DisegnaMappa)->Apply(ZoomMinimoEMassimo);
 
 void PolilineePreparate(benchmark::State& stato) {
-    if (!PreparaPassaggio(static_cast<int>(stato.range(0)))) {
-        stato.SkipWithError("no limiting parallel");
-        return;
-    }
+    if (!PreparaPassaggio(stato)) return;
     ImpostaCartellaDati(CartellaRisorse());
     Polilinee coste;
     if (LeggiMappa(false, coste) != emLetta) stato.SkipWithError("map file");
@@ -144,12 +134,6 @@ void PolilineePreparate(benchmark::State& stato) {
     }
     AzzeraStatoProgramma();
 }
-BENCHMARK(PolilineePreparate)
-    ->Arg(100)
-    ->Arg(3200)
-    ->ArgName("zoom")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(PolilineePreparate)->Apply(ZoomMinimoEMassimo);
 
 }  // namespace

@@ -49,15 +49,7 @@ class Raccolta {
         const bool giaMostrata = finestra.isVisible();
         finestra.show();
         QCoreApplication::processEvents();
-        const QString percorso = cartella.filePath(nome + QStringLiteral(".png"));
-        if (finestra.grab().save(percorso)) {
-            std::printf("%s\n", percorso.toLocal8Bit().constData());
-            ++salvate;
-        } else {
-            std::fprintf(stderr, "istantanee: cannot write %s\n",
-                         percorso.toLocal8Bit().constData());
-            ++errori;
-        }
+        Salva(nome, finestra.grab().toImage());
         if (!giaMostrata) finestra.hide();
     }
 
