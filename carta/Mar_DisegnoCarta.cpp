@@ -113,6 +113,8 @@ bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, const QFont
     superficie.setBackgroundMode(trasparente ? Qt::TransparentMode : Qt::OpaqueMode);
     superficie.setFont(font);
     superficie.translate(x, y);
+    // Turned glyphs are drawn as outlines; left smoothed, a 10-pixel band stays legible (without,
+    // its letters lose their spacing).
     superficie.rotate(-angolo);  // the painter turns clockwise, the angle counts the other way
     superficie.drawText(0, QFontMetrics(font).ascent(), testo);
     superficie.restore();
