@@ -37,8 +37,13 @@ QPen Penna(const QColor& colore) {
 // The pixel that the raster engine lights for a one-pixel line at a device coordinate: the one
 // the coordinate falls in (lines are not rounded to the nearest pixel centre). The rulers place
 // their numbers by it, so that they stand on the chart's lines at every zoom.
+// Beyond it every position lies far off any surface (a screen is at most 32767 pixels across),
+// so coordinates are held within it and sums of them never overflow: a centre read from the
+// settings file is not clamped, and may put the origin billions of pixels away.
+constexpr int LimitePixel = 1 << 24;
+
 int Pixel(double v) {
-    return static_cast<int>(std::floor(v));
+    return static_cast<int>(std::clamp(std::floor(v), -1.0 * LimitePixel, 1.0 * LimitePixel));
 }
 
 // An axis-parallel line of the graticule, from map point a to map point b, as the one-pixel span
@@ -254,8 +259,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     const int larghezza = stato.LarghezzaSchermo;
     const int altezza = stato.AltezzaSchermo;
     const std::int32_t l = stato.AltezzaMappa;
-    const int vox = m.OrigineX;
-    const int voy = m.OrigineY;
+    const int vox = std::clamp(m.OrigineX, -LimitePixel, LimitePixel);
+    const int voy = std::clamp(m.OrigineY, -LimitePixel, LimitePixel);
 
     for (QPainter* r : {&la, &lo}) {
         r->fillRect(QRect(QPoint(0, 0), QSize(r->device()->width(), r->device()->height())),

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CartellaProva.h"
 #include "RegistroPittura.h"
 #include "Supporto.h"
 #include "carta/PuntiCarta.h"
@@ -109,6 +110,7 @@ class DisegnoCarta : public StatoPulito {
         return {static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y()))};
     }
 
+    CartellaProva cartella;
     TDisegnoCarta disegno{FontProgramma(), false};
     std::unique_ptr<QFontMetrics> metriche;
 };
@@ -477,6 +479,29 @@ TEST_F(DisegnoCarta, TestoRuotatoRimetteFontESfondo) {
     EXPECT_GE(minX, 99);
     EXPECT_LE(maxY, 151);
     EXPECT_LT(minY, 150 - 20);
+}
+
+TEST_F(DisegnoCarta, VistaFuoriMisuraDalleImpostazioni) {
+    // The settings file may hold any zoom and centre: the chart draws what lies on the image and
+    // nothing breaks.
+    Passaggio(mtParalleloLimite, 4);
+    struct Caso {
+        double zoom, cx, cy;
+    };
+    for (const Caso& c :
+         {Caso{0, 0.5, 0.5}, Caso{32767, 1e9, -1e9}, Caso{-5, -1e12, 1e12}, Caso{3200, 4e9, 0.5}}) {
+        TStatoCarta& s = StatoCarta();
+        s.Zoom = static_cast<std::int16_t>(c.zoom);
+        s.CentroX = c.cx;
+        s.CentroY = c.cy;
+        disegno.RidisegnaCarta({});
+        const Registrazione r(disegno, {});
+        for (const TPrimitiva& t : r.longitudini.Di(TPrimitiva::Testo))
+            EXPECT_LT(std::abs(t.Origine.x()), 1 << 25) << t.Stringa.toStdString();
+        cartella.Scrivi(NomeFileMappa(false), "-1 0 0 0 600 0 1 0 0");
+        EXPECT_EQ(disegno.DisegnaMappa(), emLetta);
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
 TEST_F(DisegnoCarta, SenzaImmaginiNonDisegnaNulla) {
