@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QLine>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
@@ -38,8 +37,29 @@ QPen Penna(const QColor& colore) {
 // The pixel that the raster engine lights for a one-pixel line at a device coordinate: the one
 // the coordinate falls in (lines are not rounded to the nearest pixel centre). The rulers place
 // their numbers by it, so that they stand on the chart's lines at every zoom.
+// Beyond it every position lies far off any surface (a screen is at most 32767 pixels across),
+// so coordinates are held within it and sums of them never overflow: a centre read from the
+// settings file is not clamped, and may put the origin billions of pixels away.
+constexpr int LimitePixel = 1 << 24;
+
 int Pixel(double v) {
-    return static_cast<int>(std::floor(v));
+    return static_cast<int>(std::clamp(std::floor(v), -1.0 * LimitePixel, 1.0 * LimitePixel));
+}
+
+// An axis-parallel line of the graticule, from map point a to map point b, as the one-pixel span
+// of the pixels that the raster engine lights when it strokes it: filled instead of stroked, the
+// graticule of a full-screen chart costs a seventh of the time, and lights the same pixels.
+QRect Tratto(const QTransform& t, QPointF a, QPointF b) {
+    const QPointF p = t.map(a), q = t.map(b);
+    return {QPoint(Pixel(std::min(p.x(), q.x())), Pixel(std::min(p.y(), q.y()))),
+            QPoint(Pixel(std::max(p.x(), q.x())), Pixel(std::max(p.y(), q.y())))};
+}
+
+void Riempi(QPainter& p, const std::vector<QRect>& tratti, const QColor& colore) {
+    if (tratti.empty()) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(colore);
+    p.drawRects(tratti.data(), static_cast<int>(tratti.size()));
 }
 
 // The dots of the great circle whose vertex lies at map X xv and latitude fiv, on both sides.
@@ -91,6 +111,8 @@ bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, const QFont
     superficie.setBackgroundMode(trasparente ? Qt::TransparentMode : Qt::OpaqueMode);
     superficie.setFont(font);
     superficie.translate(x, y);
+    // Turned glyphs are drawn as outlines; left smoothed, a 10-pixel band stays legible (without,
+    // its letters lose their spacing).
     superficie.rotate(-angolo);  // the painter turns clockwise, the angle counts the other way
     superficie.drawText(0, QFontMetrics(font).ascent(), testo);
     superficie.restore();
@@ -138,6 +160,18 @@ TDisegnoCarta::TDisegnoCarta(const QFont& font, bool arial)
     raggioCerchio = metriche.horizontalAdvance(QStringLiteral("x")) / 2;
     // Measured in the font the band is written in, so that "Equatore" stands on the equator.
     mezzaBanda = QFontMetrics(fontBanda).horizontalAdvance(BandaLatitudini) / 2;
+    QStringList tutti = {QStringLiteral("N"),  QStringLiteral("Eq"), QStringLiteral("S"),
+                         QStringLiteral("A"),  QStringLiteral("B"),  QStringLiteral("V1"),
+                         QStringLiteral("V2"), QStringLiteral("V'"), QStringLiteral("V\""),
+                         BandaGreenwich,       BandaAntiGreenwich};
+    for (int n = 0; n <= 180; ++n) tutti.append(QString::number(n));
+    for (const QString& t : tutti) {
+        TTestoPronto pronto{QStaticText(t), metriche.horizontalAdvance(t)};
+        pronto.testo.setTextFormat(Qt::PlainText);
+        pronto.testo.setPerformanceHint(QStaticText::AggressiveCaching);
+        pronto.testo.prepare(QTransform(), font);
+        testi.insert(t, pronto);
+    }
 }
 
 void TDisegnoCarta::CreaImmagini() {
@@ -159,7 +193,20 @@ void TDisegnoCarta::Cambiato() const {
 }
 
 void TDisegnoCarta::Scrivi(QPainter& p, int x, int y, const QString& testo) const {
-    p.drawText(x, y + ascesa, testo);
+    // A text wholly off its surface is not laid out at all (at high zoom most of them are).
+    const QPaintDevice* d = p.device();
+    if (y >= d->height() || y + metriche.height() <= 0 || x >= d->width()) return;
+    const auto pronto = testi.constFind(testo);
+    if (pronto == testi.cend()) {
+        if (x + metriche.horizontalAdvance(testo) > 0) p.drawText(x, y + ascesa, testo);
+        return;
+    }
+    if (x + pronto->larghezza > 0) p.drawStaticText(x, y, pronto->testo);
+}
+
+int TDisegnoCarta::Larghezza(const QString& testo) const {
+    const auto pronto = testi.constFind(testo);
+    return pronto == testi.cend() ? metriche.horizontalAdvance(testo) : pronto->larghezza;
 }
 
 void TDisegnoCarta::Etichetta(QPainter& p, const QTransform& t, QPoint punto,
@@ -205,8 +252,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     const int larghezza = stato.LarghezzaSchermo;
     const int altezza = stato.AltezzaSchermo;
     const std::int32_t l = stato.AltezzaMappa;
-    const int vox = m.OrigineX;
-    const int voy = m.OrigineY;
+    const int vox = std::clamp(m.OrigineX, -LimitePixel, LimitePixel);
+    const int voy = std::clamp(m.OrigineY, -LimitePixel, LimitePixel);
 
     for (QPainter* r : {&la, &lo}) {
         r->fillRect(QRect(QPoint(0, 0), QSize(r->device()->width(), r->device()->height())),
@@ -214,22 +261,27 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         r->setPen(ColoreReticolo);
     }
 
-    // The world rectangle, filled with its border inside it on all four sides (as a plotter's
+    // The world rectangle, filled, with its border inside it on all four sides (as a plotter's
     // rectangle stops one pixel short of its right and bottom corners), so that the border shows
     // at the image edges at zoom 100.
     const QRectF mondo =
         t.mapRect(QRectF(QPointF(-MezzoGiroCarta, l / 2), QPointF(MezzoGiroCarta, (-l) / 2)));
-    const int sinistra = Pixel(mondo.left()), destra = Pixel(mondo.right());
-    const int alto = Pixel(mondo.top()), basso = Pixel(mondo.bottom());
-    c.setPen(Penna(ColoreReticolo));
-    c.setBrush(ColoreMare);
-    c.drawRect(QRect(sinistra, alto, destra - sinistra - 1, basso - alto - 1));
-    if (!vista.Reticolo && !vista.Diciture) return;
+    const int sinistra = Pixel(mondo.left()), destra = Pixel(mondo.right()) - 1;
+    const int alto = Pixel(mondo.top()), basso = Pixel(mondo.bottom()) - 1;
+    c.fillRect(QRect(QPoint(sinistra, alto), QPoint(destra, basso)), ColoreMare);
+    std::vector<QRect> fucsia = {QRect(QPoint(sinistra, alto), QPoint(destra, alto)),
+                                 QRect(QPoint(sinistra, basso), QPoint(destra, basso)),
+                                 QRect(QPoint(sinistra, alto), QPoint(sinistra, basso)),
+                                 QRect(QPoint(destra, alto), QPoint(destra, basso))};
+    if (!vista.Reticolo && !vista.Diciture) {
+        Riempi(c, fucsia, ColoreReticolo);
+        return;
+    }
 
     const int passo = stato.PassoReticolo;
-    c.setTransform(t);
-    std::vector<QLine> linee;
-    linee.reserve(2 * (80 + 180));
+    fucsia.reserve(fucsia.size() + 2 * (80 + 180));
+    const double xMondo = MezzoGiroCarta;
+    const double yMondo = l / 2, yMondoSud = (-l) / 2;
 
     const int h = la.device()->width() / 2;
     if (vista.Diciture) Scrivi(la, h + mezzo180 / 2, voy - mezzaI, QStringLiteral("0"));
@@ -246,15 +298,17 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
             Scrivi(la, h, yS - mezzaI, QString::number(fi));
         }
         if (vista.Reticolo) {
-            linee.emplace_back(-MezzoGiroCarta, mp, MezzoGiroCarta, mp);
-            linee.emplace_back(-MezzoGiroCarta, -mp, MezzoGiroCarta, -mp);
+            fucsia.push_back(Tratto(t, {-xMondo, 1.0 * mp}, {xMondo, 1.0 * mp}));
+            fucsia.push_back(Tratto(t, {-xMondo, -1.0 * mp}, {xMondo, -1.0 * mp}));
         }
     }
 
     if (vista.Diciture) {
         la.setPen(ColoreCosta);
         if (arial) {
-            TestoRuotato(la, 1, voy + mezzaBanda, 90, fontBanda, BandaLatitudini, true);
+            // Turned text is drawn as outlines: not at all when it lies off the ruler.
+            if (voy + mezzaBanda >= 0 && voy - mezzaBanda < altezza)
+                TestoRuotato(la, 1, voy + mezzaBanda, 90, fontBanda, BandaLatitudini, true);
         } else {
             Scrivi(la, 1, voy / 2 - mezzaI, QStringLiteral("N"));
             Scrivi(la, 1, voy - mezzaI, QStringLiteral("Eq"));
@@ -266,9 +320,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     if (vista.Diciture) {
         const QString riferimento =
             stato.AntiGreenwich ? QStringLiteral("180") : QStringLiteral("0");
-        Scrivi(lo, vox - metriche.horizontalAdvance(riferimento) / 2, hh, riferimento);
+        Scrivi(lo, vox - Larghezza(riferimento) / 2, hh, riferimento);
     }
-    const int y0 = l / 2, y1 = (-l) / 2;
     for (int k = 1; k <= 180; ++k) {
         const int lambda = k * passo;
         if (lambda > 180) break;
@@ -278,29 +331,25 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         if (xW < 0 && xE > larghezza) break;
         if (vista.Diciture) {
             const QString n = QString::number(stato.AntiGreenwich ? 180 - lambda : lambda);
-            const int mezzo = metriche.horizontalAdvance(n) / 2;
+            const int mezzo = Larghezza(n) / 2;
             Scrivi(lo, xW - mezzo, hh, n);
             Scrivi(lo, xE - mezzo, hh, n);
         }
         if (vista.Reticolo) {
-            linee.emplace_back(-mx, y0, -mx, y1);
-            linee.emplace_back(mx, y0, mx, y1);
+            fucsia.push_back(Tratto(t, {-1.0 * mx, yMondo}, {-1.0 * mx, yMondoSud}));
+            fucsia.push_back(Tratto(t, {1.0 * mx, yMondo}, {1.0 * mx, yMondoSud}));
         }
     }
-    if (!linee.empty()) c.drawLines(linee.data(), static_cast<int>(linee.size()));
+    Riempi(c, fucsia, ColoreReticolo);
 
     if (vista.Diciture) {
         lo.setPen(ColoreCosta);
         const QString& banda = stato.AntiGreenwich ? BandaAntiGreenwich : BandaGreenwich;
-        Scrivi(lo, vox - metriche.horizontalAdvance(banda) / 2, 1, banda);
+        Scrivi(lo, vox - Larghezza(banda) / 2, 1, banda);
     }
-    if (vista.Reticolo) {
-        c.setPen(Penna(ColoreCosta));
-        const std::array<QLine, 2> assi = {QLine(-MezzoGiroCarta, 0, MezzoGiroCarta, 0),
-                                           QLine(0, y0, 0, y1)};
-        c.drawLines(assi.data(), static_cast<int>(assi.size()));
-    }
-    c.resetTransform();
+    if (vista.Reticolo)
+        Riempi(c, {Tratto(t, {-xMondo, 0}, {xMondo, 0}), Tratto(t, {0, yMondo}, {0, yMondoSud})},
+               ColoreCosta);
 }
 
 void TDisegnoCarta::Ortodromie(QPainter& c, const TVistaCarta& vista, const QTransform& t) const {

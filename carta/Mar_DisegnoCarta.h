@@ -16,8 +16,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
 #include <QTransform>
 #include <functional>
@@ -150,6 +152,7 @@ class TDisegnoCarta {
 
   private:
     void Scrivi(QPainter& p, int x, int y, const QString& testo) const;
+    int Larghezza(const QString& testo) const;
     void Etichetta(QPainter& p, const QTransform& t, QPoint punto, const QString& testo) const;
     void SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo, const TVistaCarta& vista,
                          const TMappatura& m, const QTransform& t) const;
@@ -168,6 +171,12 @@ class TDisegnoCarta {
     int mezzo180;       // half the width of "180"
     int raggioCerchio;  // half the width of "x", pixels
     int mezzaBanda;     // half the width of the latitude band in the font it is written in
+    // Every text of the chart and the rulers, laid out once in the font, with its width.
+    struct TTestoPronto {
+        QStaticText testo;
+        int larghezza = 0;
+    };
+    QHash<QString, TTestoPronto> testi;
 
     QImage carta;
     QImage mappa;

@@ -62,20 +62,18 @@ class Raccolta {
         const bool giaMostrata = finestra.isVisible();
         finestra.show();
         QCoreApplication::processEvents();
-        const QString percorso = cartella.filePath(nome + suffisso + QStringLiteral(".png"));
-        if (finestra.grab().save(percorso)) {
-            std::printf("%s\n", percorso.toLocal8Bit().constData());
-            ++salvate;
-        } else {
-            std::fprintf(stderr, "istantanee: cannot write %s\n",
-                         percorso.toLocal8Bit().constData());
-            ++errori;
-        }
+        Scrivi(nome + suffisso, finestra.grab().toImage());
         if (!giaMostrata) finestra.hide();
     }
 
     // Writes an image drawn off the screen as nome.png.
-    void Salva(const QString& nome, const QImage& immagine) {
+    void Salva(const QString& nome, const QImage& immagine) { Scrivi(nome, immagine); }
+
+    int salvate = 0;
+    int errori = 0;
+
+  private:
+    void Scrivi(const QString& nome, const QImage& immagine) {
         const QString percorso = cartella.filePath(nome + QStringLiteral(".png"));
         if (immagine.save(percorso)) {
             std::printf("%s\n", percorso.toLocal8Bit().constData());
@@ -87,10 +85,6 @@ class Raccolta {
         }
     }
 
-    int salvate = 0;
-    int errori = 0;
-
-  private:
     QDir cartella;
     QString suffisso;
 };

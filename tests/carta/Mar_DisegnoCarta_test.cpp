@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CartellaProva.h"
 #include "RegistroPittura.h"
 #include "Supporto.h"
 #include "carta/PuntiCarta.h"
@@ -46,6 +47,26 @@ std::vector<QString> Numeri(const RegistroPittura& r) {
     std::vector<QString> n;
     for (const TPrimitiva& t : r.Di(TPrimitiva::Testo, ColoreReticolo)) n.push_back(t.Stringa);
     return n;
+}
+
+// The one-pixel spans of a colour on the chart, in one call: the rows of the horizontal ones and
+// the columns of the vertical ones.
+struct Tratti {
+    std::size_t chiamate = 0;
+    std::multiset<int> righe, colonne;
+};
+Tratti TrattiDi(const RegistroPittura& r, const QColor& colore) {
+    Tratti t;
+    for (const TPrimitiva& p : r.Di(TPrimitiva::Rettangoli)) {
+        if (p.Pennello != colore) continue;
+        ++t.chiamate;
+        for (std::size_t i = 0; i < p.Punti.size(); i += 2) {
+            const QPointF a = p.Punti[i], b = p.Punti[i + 1];
+            if (b.y() - a.y() == 1) t.righe.insert(static_cast<int>(a.y()));
+            if (b.x() - a.x() == 1) t.colonne.insert(static_cast<int>(a.x()));
+        }
+    }
+    return t;
 }
 
 std::vector<QString> Lista(std::initializer_list<const char*> testi) {
@@ -89,6 +110,7 @@ class DisegnoCarta : public StatoPulito {
         return {static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y()))};
     }
 
+    CartellaProva cartella;
     TDisegnoCarta disegno{FontProgramma(), false};
     std::unique_ptr<QFontMetrics> metriche;
 };
@@ -99,32 +121,29 @@ TEST_F(DisegnoCarta, Zoom100SuUnoSchermo4Per3) {
 
     // Parallels at 20, 40 and 60 on both sides, none at 80 (8375 units, beyond 8100); meridians
     // every 20° to 180, the pair at 180 on the image's edges.
-    std::set<int> righe, colonne;
-    const auto linee = r.carta.Di(TPrimitiva::Linee, ColoreReticolo);
-    ASSERT_EQ(linee.size(), 1u);  // the whole graticule in one call
-    for (std::size_t i = 0; i < linee[0].Punti.size(); i += 2) {
-        const QPointF a = linee[0].Punti[i], b = linee[0].Punti[i + 1];
-        if (a.y() == b.y())
-            righe.insert(static_cast<int>(std::floor(a.y())));
-        else
-            colonne.insert(static_cast<int>(std::floor(a.x())));
-    }
-    // A one-pixel line lights the pixel its coordinate falls in.
-    std::set<int> attese;
+    const Tratti reticolo = TrattiDi(r.carta, ColoreReticolo);
+    EXPECT_EQ(reticolo.chiamate, 1u);  // the whole graticule, and the border, in one call
+    const std::set<int> righe(reticolo.righe.begin(), reticolo.righe.end());
+    const std::set<int> colonne(reticolo.colonne.begin(), reticolo.colonne.end());
+    EXPECT_EQ(reticolo.righe.size(), righe.size());
+    // A one-pixel line lights the pixel its coordinate falls in. The border's rows and columns
+    // are the image's first and last.
+    std::set<int> attese = {0, H - 1};
     for (int fi : {20, 40, 60}) {
         const double py = YCarta(fi) * 480.0 / 16200;
         attese.insert(static_cast<int>(std::floor(240 - py)));
         attese.insert(static_cast<int>(std::floor(240 + py)));
     }
     EXPECT_EQ(righe, attese);
-    std::set<int> meridiani;
+    std::set<int> meridiani = {0, W - 1};
     for (int l = 20; l <= 180; l += 20) {
         const double px = l * 60 * 640.0 / 21600;
         meridiani.insert(static_cast<int>(std::floor(320 - px)));
         meridiani.insert(static_cast<int>(std::floor(320 + px)));
     }
     EXPECT_EQ(colonne, meridiani);
-    EXPECT_TRUE(colonne.count(0) && colonne.count(640));
+    EXPECT_TRUE(colonne.count(640));
+    EXPECT_EQ(reticolo.colonne.count(0), 2u);  // the border and the meridian 180 W
 
     EXPECT_EQ(Numeri(r.latitudini), Lista({"0", "20", "20", "40", "40", "60", "60"}));
     EXPECT_EQ(Numeri(r.longitudini),
@@ -166,15 +185,23 @@ TEST_F(DisegnoCarta, Zoom1600OgniCicloSiFermaAllaPrimaCoppiaFuori) {
         StatoCarta().CentroY = caso.centroY;
         const Registrazione r(disegno, {});
         EXPECT_EQ(StatoCarta().PassoReticolo, 1);
-        const auto linee = r.carta.Di(TPrimitiva::Linee, ColoreReticolo);
-        ASSERT_EQ(linee.size(), 1u);
-        std::size_t orizzontali = 0, verticali = 0;
-        for (std::size_t i = 0; i < linee[0].Punti.size(); i += 2)
-            ++(linee[0].Punti[i].y() == linee[0].Punti[i + 1].y() ? orizzontali : verticali);
-        EXPECT_EQ(orizzontali, 2 * caso.paralleli) << caso.centroY;
-        // 11° is the last longitude on the image either side.
-        EXPECT_EQ(verticali, 2u * 11) << caso.centroY;
-        EXPECT_EQ(Numeri(r.latitudini).size(), 1 + 2 * caso.paralleli);
+        const Tratti reticolo = TrattiDi(r.carta, ColoreReticolo);
+        // Beside the border's two rows and two columns. 11° is the last longitude on the image
+        // either side.
+        EXPECT_EQ(reticolo.righe.size(), 2 + 2 * caso.paralleli) << caso.centroY;
+        EXPECT_EQ(reticolo.colonne.size(), 2u + 2 * 11) << caso.centroY;
+        // The numbers on the ruler: every row on it has its number, and no number is written
+        // wholly off the ruler.
+        std::size_t sulRighello = 0;
+        const int bordoNord = Pixel(0, 8100).y(), bordoSud = Pixel(0, -8100).y() - 1;
+        for (int y : reticolo.righe)
+            sulRighello += y >= 0 && y < H && y != bordoNord && y != bordoSud;
+        const auto numeri = r.latitudini.Di(TPrimitiva::Testo, ColoreReticolo);
+        EXPECT_GE(numeri.size(), sulRighello) << caso.centroY;
+        for (const TPrimitiva& t : numeri) {
+            const double alto = t.Origine.y() - metriche->ascent();
+            EXPECT_TRUE(alto < H && alto + metriche->height() > 0) << alto;
+        }
     }
 }
 
@@ -211,7 +238,10 @@ TEST_F(DisegnoCarta, SenzaDicitureNeReticolo) {
     const Registrazione r(disegno, vista);
     for (const RegistroPittura* s : {&r.carta, &r.latitudini, &r.longitudini})
         EXPECT_TRUE(s->Testi().empty());
-    EXPECT_TRUE(r.carta.Di(TPrimitiva::Linee, ColoreReticolo).empty());
+    const Tratti bordo = TrattiDi(r.carta, ColoreReticolo);
+    EXPECT_EQ(bordo.righe, (std::multiset<int>{0, H - 1}));
+    EXPECT_EQ(bordo.colonne, (std::multiset<int>{0, W - 1}));
+    EXPECT_TRUE(TrattiDi(r.carta, ColoreCosta).righe.empty());
     EXPECT_TRUE(r.carta.Di(TPrimitiva::Ellisse).empty());
     // The pan step is still computed, so that the pan buttons work.
     EXPECT_GT(StatoCarta().PassoSpostamento, 0);
@@ -263,7 +293,9 @@ TEST_F(DisegnoCarta, NavigazioneMistaTreCurveEQuattroEtichette) {
     EXPECT_EQ(etichette, Lista({"V1", "V2", "V'", "V\""}));
     // A label's top-left corner is its point.
     const auto v1 = r.carta.Di(TPrimitiva::Testo, ColoreOrtodromia)[0];
-    EXPECT_EQ(v1.Origine, QPointF(Pixel(p.V1.X, p.V1.Y)) + QPointF(0, metriche->ascent()));
+    const QPointF angolo = QPointF(Pixel(p.V1.X, p.V1.Y)) + QPointF(0, metriche->ascent());
+    EXPECT_NEAR(v1.Origine.x(), angolo.x(), 0.5);
+    EXPECT_NEAR(v1.Origine.y(), angolo.y(), 0.5);
 
     // The broken line: one polyline A, 1 … 4, B, with a circle on each inner point.
     const auto spezzata = r.carta.Di(TPrimitiva::Polilinea, ColoreSpezzata);
@@ -447,6 +479,29 @@ TEST_F(DisegnoCarta, TestoRuotatoRimetteFontESfondo) {
     EXPECT_GE(minX, 99);
     EXPECT_LE(maxY, 151);
     EXPECT_LT(minY, 150 - 20);
+}
+
+TEST_F(DisegnoCarta, VistaFuoriMisuraDalleImpostazioni) {
+    // The settings file may hold any zoom and centre: the chart draws what lies on the image and
+    // nothing breaks.
+    Passaggio(mtParalleloLimite, 4);
+    struct Caso {
+        double zoom, cx, cy;
+    };
+    for (const Caso& c :
+         {Caso{0, 0.5, 0.5}, Caso{32767, 1e9, -1e9}, Caso{-5, -1e12, 1e12}, Caso{3200, 4e9, 0.5}}) {
+        TStatoCarta& s = StatoCarta();
+        s.Zoom = static_cast<std::int16_t>(c.zoom);
+        s.CentroX = c.cx;
+        s.CentroY = c.cy;
+        disegno.RidisegnaCarta({});
+        const Registrazione r(disegno, {});
+        for (const TPrimitiva& t : r.longitudini.Di(TPrimitiva::Testo))
+            EXPECT_LT(std::abs(t.Origine.x()), 1 << 25) << t.Stringa.toStdString();
+        cartella.Scrivi(NomeFileMappa(false), "-1 0 0 0 600 0 1 0 0");
+        EXPECT_EQ(disegno.DisegnaMappa(), emLetta);
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
 TEST_F(DisegnoCarta, SenzaImmaginiNonDisegnaNulla) {

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,14 +161,6 @@ TEST_F(DisegnoMappa, UnaPoliliniaPerTratto) {
     EXPECT_EQ(tratti[1].Punti.size(), 3u);
     EXPECT_EQ(tratti[2].Punti.size(), 2u);
     EXPECT_EQ(registro.primitive.size(), 3u);
-}
-
-const std::string& CartellaRisorse() {
-    static const std::string cartella =
-        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "risorse")
-            .string() +
-        '/';
-    return cartella;
 }
 
 class MappeSpedite : public DisegnoMappa, public ::testing::WithParamInterface<bool> {};
