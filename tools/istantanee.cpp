@@ -649,6 +649,22 @@ void FinestraCarta(Raccolta& r) {
     carta.NessunoTutti();
     r.Salva(QStringLiteral("finestra-carta-senza-quadri"), carta);
     r.Salva(QStringLiteral("finestra-carta-copia-senza-quadri"), carta.ComponiCopia());
+    carta.NessunoTutti();
+    carta.ImpostaMessaggi(true);
+
+    // Across the 180th meridian, Yokohama → San Francisco: the anti-Greenwich chart and map.
+    AzzeraSchema();
+    const TInserimento pacifico[] = {{elPaLa, 35 + 27.0 / 60},
+                                     {elPaLo, 139 + 39.0 / 60},
+                                     {elArLa, 37 + 48.0 / 60},
+                                     {elArLo, -(122 + 25.0 / 60)}};
+    RegistraInseriti(pacifico);
+    Risolvi();
+    SchemaSalvato() = true;
+    carta.Strumento(stZoom100, Qt::LeftButton);
+    carta.Aggiorna();
+    carta.Mappa();
+    r.Salva(QStringLiteral("finestra-carta-ag-mappa"), carta);
     carta.hide();
     AzzeraStatoProgramma();
 }
