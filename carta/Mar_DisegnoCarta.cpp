@@ -240,9 +240,9 @@ void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
     la.end();
     lo.end();
     c.setBrush(Qt::NoBrush);  // labels without background, circles as outlines
-    if (vista.Ortodromia) Ortodromie(c, vista, t);
-    if (vista.Spezzata && stato.ModoSpezzata != 0) Spezzata(c, vista, t);
-    Lossodromia(c, vista, t);
+    if (vista.Ortodromia) DisegnaOrtodromie(c, vista, t);
+    if (vista.Spezzata && stato.ModoSpezzata != 0) DisegnaSpezzata(c, vista, t);
+    DisegnaLossodromia(c, vista, t);
 }
 
 void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
@@ -352,7 +352,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
                ColoreCosta);
 }
 
-void TDisegnoCarta::Ortodromie(QPainter& c, const TVistaCarta& vista, const QTransform& t) const {
+void TDisegnoCarta::DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista,
+                                      const QTransform& t) const {
     const TPuntiCarta& punti = PuntiCarta();
     const bool tangenti = StatoCarta().ModoSpezzata == mtParalleloLimite && punti.TangentiDefinite;
     std::vector<QPoint> dots;
@@ -360,7 +361,7 @@ void TDisegnoCarta::Ortodromie(QPainter& c, const TVistaCarta& vista, const QTra
     if (punti.VerticiDefiniti)
         AggiungiOrtodromia(dots, punti.V1.X, Valore(elV1La), PuntiOrtodromia);
     if (tangenti) {
-        const double limite = ::Spezzata().LatLim;
+        const double limite = Spezzata().LatLim;
         AggiungiOrtodromia(dots, punti.VPrimo.X, limite, PuntiTangenti);
         AggiungiOrtodromia(dots, punti.VSecondo.X, limite, PuntiTangenti);
     }
@@ -381,7 +382,8 @@ void TDisegnoCarta::Ortodromie(QPainter& c, const TVistaCarta& vista, const QTra
     }
 }
 
-void TDisegnoCarta::Spezzata(QPainter& c, const TVistaCarta& vista, const QTransform& t) const {
+void TDisegnoCarta::DisegnaSpezzata(QPainter& c, const TVistaCarta& vista,
+                                    const QTransform& t) const {
     const TPuntiCarta& punti = PuntiCarta();
     std::array<QPoint, NumeroPuntiCarta + 1> linea;
     int n = 0;
@@ -401,7 +403,8 @@ void TDisegnoCarta::Spezzata(QPainter& c, const TVistaCarta& vista, const QTrans
     }
 }
 
-void TDisegnoCarta::Lossodromia(QPainter& c, const TVistaCarta& vista, const QTransform& t) const {
+void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
+                                       const QTransform& t) const {
     const TPuntiCarta& punti = PuntiCarta();
     const QPoint a(punti.Punti[0].X, punti.Punti[0].Y);
     const QPoint b(punti.B.X, punti.B.Y);

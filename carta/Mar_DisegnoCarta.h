@@ -156,9 +156,9 @@ class TDisegnoCarta {
     void Etichetta(QPainter& p, const QTransform& t, QPoint punto, const QString& testo) const;
     void SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo, const TVistaCarta& vista,
                          const TMappatura& m, const QTransform& t) const;
-    void Ortodromie(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
-    void Spezzata(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
-    void Lossodromia(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
+    void DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
+    void DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
+    void DisegnaLossodromia(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
     void Cambiato() const;
 
     // Made once: the window's font and its measures, the band's font.
