@@ -15,6 +15,7 @@
 #include "Versione.h"
 #include "punti/MetodiSpezzata.h"
 #include "schema/Ambiente.h"
+#include "schema/Codifica1252.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -151,6 +152,14 @@ TEST(EsportaGpx, OgniTestoReseAdattoAXml) {
         {"&amp;", "&amp;amp;"},
     };
     for (const auto& c : casi) EXPECT_EQ(TestoXml(c.testo), c.xml) << c.testo;
+
+    // Whatever the bytes, well-formed UTF-8 with no markup character left bare.
+    std::string tutti;
+    for (int b = 0; b < 256; ++b) tutti += static_cast<char>(b);
+    tutti += "\xE2\x82";  // a sequence cut short at the end
+    const std::string xml = TestoXml(tutti);
+    EXPECT_TRUE(Utf8Valido(xml));
+    EXPECT_EQ(xml.find_first_of("<>\"\x01\x1f"), std::string::npos);
 }
 
 TEST_F(EsportaGpxProva, ScriveIlFileConDescrizioneEOrologioDiGreenwich) {
