@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <utility>
 
 TShadePulsante::TShadePulsante(QWidget* parent) : QWidget(parent) {
     resize(88, 27);
@@ -53,6 +54,16 @@ void TShadePulsante::SetTextStyle(TTextStyle v) {
 }
 
 void TShadePulsante::SetGlyph(const QImage& strip) {
+    disegnoGlifo = nullptr;
+    ImpostaStriscia(strip);
+}
+
+void TShadePulsante::SetGlyphDisegnato(TDisegnoGlifo disegno) {
+    disegnoGlifo = std::move(disegno);
+    ImpostaStriscia(disegnoGlifo ? disegnoGlifo(devicePixelRatioF()) : QImage());
+}
+
+void TShadePulsante::ImpostaStriscia(const QImage& strip) {
     glyph = strip;
     if (!glyph.isNull()) numGlyphs = NumGlyphsStriscia(glyph.width(), glyph.height());
     PreparaImmagini();
@@ -173,6 +184,11 @@ void TShadePulsante::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     if (!fondoValido || fondo.devicePixelRatio() != dpr || fondo.size() != size() * dpr) {
         CostruisciFondo(dpr);
+    }
+    // Same picture, same number of images: only the resolution changes.
+    if (disegnoGlifo && !glyph.isNull() && glyph.devicePixelRatio() != dpr) {
+        glyph = disegnoGlifo(dpr);
+        PreparaImmagini();
     }
     QPainter p(this);
     p.drawPixmap(0, 0, fondo);

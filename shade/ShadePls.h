@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "shade/ShadeGrd.h"
 #include "shade/ShadeSfumatura.h"
@@ -40,6 +41,11 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     // strip that is not empty sets NumGlyphs from its width and height.
     const QImage& Glyph() const { return glyph; }
     void SetGlyph(const QImage& strip);
+    // A strip the program draws itself, at any ratio: set as Glyph at the control's ratio and
+    // drawn again whenever the control is painted at another one (a screen of other density), so
+    // that it stays sharp. SetGlyph with a bitmap of the window's own forgets it.
+    using TDisegnoGlifo = std::function<QImage(qreal dpr)>;
+    void SetGlyphDisegnato(TDisegnoGlifo disegno);
     TButtonLayout Layout() const { return layout; }
     void SetLayout(TButtonLayout v);
     int Margin() const { return margin; }
@@ -96,6 +102,7 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
 
   private:
     void PreparaImmagini();
+    void ImpostaStriscia(const QImage& strip);
     void CostruisciFondo(qreal dpr);
     void DipingiDidascalia(QPainter& p, const TLayout& l) const;
 
@@ -108,6 +115,7 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     QString caption;
     TColor color = clFaccia;
     QImage glyph;
+    TDisegnoGlifo disegnoGlifo;
     TButtonLayout layout = blGlyphLeft;
     std::int16_t margin = -1;
     int numGlyphs = 1;
