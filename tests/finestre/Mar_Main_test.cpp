@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -33,6 +32,7 @@
 #include "schema/Tempo.h"
 #include "schema/Valori.h"
 #include "shade/ShadeHdr.h"
+#include "shade/ShadePls.h"
 #include "shade/ShadeSpd.h"
 
 // Readable failures.
@@ -99,8 +99,9 @@ void RispondiTastierino(Tastiera& t, std::array<const char*, 3> campi,
             QTest::keyClicks(campo, QString::fromLatin1(campi[i]));
         }
         if (lettera) {
-            auto* segno = Trova<QPushButton>(m, QStringLiteral("hbSegno"));
-            for (int i = 0; i < 2 && segno->text() != QLatin1String(lettera); ++i) segno->click();
+            auto* segno = Trova<TShadePulsante>(m, QStringLiteral("hbSegno"));
+            for (int i = 0; i < 2 && segno->Caption() != QLatin1String(lettera); ++i)
+                segno->Click();
         }
         PremiTasto(m, Qt::Key_Return);
         t.apertaDopoOK = m->isVisible();
