@@ -77,7 +77,7 @@ std::vector<TShadeSpeed*> CreaPulsanti(QWidget* barra, std::span<const TComando>
         TShadeSpeed* b = nuovo(barra);
         b->setObjectName(Testo(c.NomePulsante));
         if (c.Glifo >= 0 && c.Glifo < NumeroGlifi) {
-            b->SetGlyphDisegnato([g = c.Glifo](qreal dpr) { return GlifoComando(g, dpr); });
+            b->SetGlyphDisegnato([g = c.Glifo](qreal dpr) { return GlifoComando(g, dpr); }, 1);
         }
         b->move(c.Posizione * passo, 0);
         const QString suggerimento = SuggerimentoPulsante(c, voce);

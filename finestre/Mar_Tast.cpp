@@ -88,7 +88,7 @@ Pulsante* NuovoPulsante(QWidget* padre, const char* nome, const char* didascalia
     b->setGeometry(r);
     b->SetCaption(QString::fromUtf8(didascalia));
     if (glifo != bkCustom) {
-        b->SetGlyphDisegnato([glifo](qreal dpr) { return GlifoKind(glifo, dpr); });
+        b->SetGlyphDisegnato([glifo](qreal dpr) { return GlifoKind(glifo, dpr); }, 2);
     }
     return b;
 }
@@ -149,7 +149,7 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
     hbSegno = NuovoPulsante<TShadeButton>(this, "hbSegno", "",
                                           {Margine + 3 * PassoCampo, RigaCampi, 32, AltezzaCampo});
     hsBkSp = NuovoPulsante<TShadeSpeed>(this, "hsBkSp", "Reset", {Margine, RigaPulsanti, 88, 27});
-    hsBkSp->SetGlyphDisegnato([](qreal dpr) { return GlifoComando(glRipristina, dpr); });
+    hsBkSp->SetGlyphDisegnato([](qreal dpr) { return GlifoComando(glRipristina, dpr); }, 1);
     hsBkSp->SetColorSteps(8);
     hbOK =
         NuovoPulsante<TShadeButton>(this, "hbOK", "OK", {Margine + 94, RigaPulsanti, 88, 27}, bkOK);

@@ -31,7 +31,7 @@ void TShadeButton::SetKind(TBitBtnKind v) {
     if (v == bkCustom) return;
     confirm = v == bkOK || v == bkYes;
     cancel = v == bkCancel || v == bkNo;
-    SetGlyphDisegnato([v](qreal dpr) { return GlifoKind(v, dpr); });
+    SetGlyphDisegnato([v](qreal dpr) { return GlifoKind(v, dpr); }, 2);
     modalResult = RisultatoKind(v);
     SetNumGlyphs(2);
     repaint();
