@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <cstdio>
@@ -110,6 +109,14 @@ void Messaggi(Raccolta& r) {
         dialogo.Prepara(messaggio);
         r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(nome), dialogo);
     }
+    // The plain look of the option "Gradiente" off.
+    dialogo.ColoreGradiente(false);
+    for (const std::size_t i : {3u, 5u}) {
+        dialogo.Prepara(casi[i].second);
+        r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(casi[i].first) +
+                    QStringLiteral("-monocolore"),
+                dialogo);
+    }
 }
 
 void Tastiere(Raccolta& r) {
@@ -143,7 +150,7 @@ void Tastiere(Raccolta& r) {
             tastierino.findChild<QWidget*>(campi[i])->findChild<QLineEdit*>()->setText(
                 QString::fromLatin1(c.sbagliati[i]));
         }
-        tastierino.findChild<QPushButton*>(QStringLiteral("hbOK"))->click();
+        tastierino.findChild<TShadeButton*>(QStringLiteral("hbOK"))->Click();
         r.Salva(base + QStringLiteral("-verifica"), tastierino);
         tastierino.hide();
     }
@@ -152,6 +159,9 @@ void Tastiere(Raccolta& r) {
     r.Salva(QStringLiteral("tastierino-0-riferimento"), tastierino);
     tastierino.Prepara(tvIntervallo, false, 1, 0.25, 48.5, 12);
     r.Salva(QStringLiteral("tastierino-7-riferimento"), tastierino);
+    tastierino.ColoreGradiente(false);
+    tastierino.Prepara(tvLatitudine, false, 0, -90, 90, 44.4);
+    r.Salva(QStringLiteral("tastierino-0-monocolore"), tastierino);
 }
 
 void Attesa(Raccolta& r) {
@@ -188,6 +198,14 @@ void Principale(Raccolta& r) {
     ImpostaValore(elMetodo, 3, svCalcolato);
     finestra.SelezionaElemento(elMetodo.Gruppo, elMetodo.Elemento);
     r.Salva(QStringLiteral("principale-genova-new-york"), finestra);
+    // An icon-bar button under the pointer shows its frame.
+    if (auto* carta = finestra.findChild<QWidget*>(QStringLiteral("hsCarta"))) {
+        QEnterEvent entra(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(carta, &entra);
+        r.Salva(QStringLiteral("principale-icona-sotto-il-mouse"), finestra);
+        QEvent esci(QEvent::Leave);
+        QApplication::sendEvent(carta, &esci);
+    }
 
     const std::array<std::array<TCopiaGruppo, 3>, 3> copie = {{
         {cgValori, cgValori, cgValori},

@@ -28,6 +28,8 @@
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
+#include "shade/ShadeHdr.h"
+#include "shade/ShadePls.h"
 
 namespace {
 
@@ -238,9 +240,32 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(p.Info().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(192, 192, 192));
+    // Every shaded control of every window, plain or shaded with the option.
+    auto controlli = [&p](bool gradiente) {
+        const QColor colore = gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192);
+        int visti = 0;
+        for (QWidget* finestra : std::initializer_list<QWidget*>{&p.Marivo(), &p.Messaggi(),
+                                                                 &p.Tastierino(), &p.Info()}) {
+            for (const TShadePulsante* b : finestra->findChildren<TShadePulsante*>()) {
+                EXPECT_EQ(b->GradientStyle(), gradiente ? gsSVert : gsNone)
+                    << b->objectName().toStdString();
+                EXPECT_EQ(b->Color(), colore) << b->objectName().toStdString();
+                ++visti;
+            }
+            for (const TShadeHeader* h : finestra->findChildren<TShadeHeader*>()) {
+                EXPECT_EQ(h->GradientStyle(), gradiente ? gsSVert : gsNone);
+                EXPECT_EQ(h->Color(), colore);
+                ++visti;
+            }
+        }
+        // 16 icons and the status bar, 6 message buttons, 4 of the keypad, the info dialog's OK.
+        EXPECT_EQ(visti, 16 + 1 + 6 + 4 + 1);
+    };
+    controlli(false);
     p.Marivo().ImpostaGradiente(true);
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
+    controlli(true);
     p.Marivo().ImpostaGradiente(false);
 
     // The options changed during the run are written; the sections of the points and chart
