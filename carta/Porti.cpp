@@ -10,6 +10,8 @@
 #include "schema/CanaleMessaggi.h"
 #include "schema/Codifica1252.h"
 #include "schema/FileAtomico.h"
+#include "schema/Inserimento.h"
+#include "schema/Schema.h"
 
 namespace {
 
@@ -213,4 +215,22 @@ TElencoPorti LeggiPorti() {
         return {};
     }
     return PortiDaTesto(testo, nome);
+}
+
+TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {
+    if (gruppo != grPartenza && gruppo != grArrivo) return epRifiutato;
+    const TEstremo& e = Estremo(gruppo);
+    if (!ModificaConsentita(e.La.Gruppo, e.La.Elemento) ||
+        !ModificaConsentita(e.Lo.Gruppo, e.Lo.Elemento)) {
+        return epRifiutato;
+    }
+    if (PosizioneCoincidente(gruppo, porto.Latitudine, porto.Longitudine)) {
+        Messaggio("Marivo: Porti", "!", "O", "O", "Stesse coordinate di partenza e d'arrivo..", "",
+                  "");
+        return epRifiutato;
+    }
+    // The chart shows the whole world again at its next activation.
+    SchemaSalvato() = false;
+    const TInserimento valori[] = {{e.La, porto.Latitudine}, {e.Lo, porto.Longitudine}};
+    return InserisciValori(valori) ? epInserito : epRipristinato;
 }
