@@ -29,7 +29,12 @@ constexpr int YRiga[2] = {242, 275};
 const QColor ColorePartenza = ColoreRosso;
 const QColor ColoreArrivo{255, 0, 255};
 
-constexpr int PennaPunto = 5;  // pixels
+// The dot of a port: what a round pen 5 pixels wide leaves for a line of zero length, a disc
+// five pixels across with its corners cut, centred on the port's pixel.
+void DisegnaPunto(QPainter& p, TPixelMondo c, const QColor& colore) {
+    p.fillRect(c.X - 1, c.Y - 2, 3, 5, colore);
+    p.fillRect(c.X - 2, c.Y - 1, 5, 3, colore);
+}
 
 TShadeButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, QRect r) {
     auto* b = new TShadeButton(padre);
@@ -163,7 +168,7 @@ void TfrmPorti::MostraPorti(TChiamantePorti c) {
 void TfrmPorti::Seleziona() {
     mondo = mondoPulito;
     QPainter p(&mondo);
-    // A point with the wide round pen: a filled dot, one per chosen port.
+    // One dot per chosen port, on the clean picture.
     struct TFine {
         const TShadeComboBox* Lista;
         QLabel* Lat;
@@ -178,9 +183,7 @@ void TfrmPorti::Seleziona() {
         const TPorto& porto = elenco.Porti[static_cast<std::size_t>(k)];
         f.Lat->setText(TestoCoordinata(tvLatitudine, porto.Latitudine));
         f.Lon->setText(TestoCoordinata(tvLongitudine, porto.Longitudine));
-        const TPixelMondo punto = PixelMondoPorti(porto.Latitudine, porto.Longitudine);
-        p.setPen(QPen(f.Colore, PennaPunto, Qt::SolidLine, Qt::RoundCap));
-        p.drawPoint(punto.X, punto.Y);
+        DisegnaPunto(p, PixelMondoPorti(porto.Latitudine, porto.Longitudine), f.Colore);
     }
     p.end();
     imgMondo->setPixmap(QPixmap::fromImage(mondo));
