@@ -42,9 +42,7 @@ class TValidatoreDescrizione : public QValidator {
 // For one write or read, the archive directory is the one the lists show.
 class TArchivioIn {
   public:
-    explicit TArchivioIn(const std::string& cartella) : prima(CartellaArchivio()) {
-        ImpostaCartellaArchivio(cartella);
-    }
+    explicit TArchivioIn(const std::string& cartella) : prima(ImpostaCartellaArchivio(cartella)) {}
     ~TArchivioIn() { ImpostaCartellaArchivio(prima); }
     TArchivioIn(const TArchivioIn&) = delete;
     TArchivioIn& operator=(const TArchivioIn&) = delete;
