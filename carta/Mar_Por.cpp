@@ -36,14 +36,6 @@ void DisegnaPunto(QPainter& p, TPixelMondo c, const QColor& colore) {
     p.fillRect(c.X - 2, c.Y - 1, 5, 3, colore);
 }
 
-TShadeButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, QRect r) {
-    auto* b = new TShadeButton(padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->SetCaption(testo);
-    b->setGeometry(r);
-    return b;
-}
-
 QString TestoCoordinata(int tipo, double valore) {
     return QString::fromStdString(FormattaValore(tipo, valore, svInserito));
 }
@@ -63,7 +55,8 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     setModal(true);
     setFixedSize(Larghezza, Altezza);
 
-    hbFine = Pulsante(this, "hbFine", QStringLiteral("&Finito"), {Larghezza - 8 - 75, 8, 75, 25});
+    hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QStringLiteral("&Finito"),
+                                              {Larghezza - 8 - 75, 8, 75, 25});
     connect(hbFine, &TShadeButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     mondoPulito = QImage(QString::fromUtf8(RisorsaMondoPorti));
@@ -97,7 +90,8 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         const TRiga& r = righe[i];
         const int y = YRiga[i];
-        pulsanti[i] = Pulsante(this, r.Pulsante, QString::fromLatin1(r.Testo), {8, y, 75, 25});
+        pulsanti[i] = NuovoPulsanteShade<TShadeButton>(
+            this, r.Pulsante, QString::fromLatin1(r.Testo), {8, y, 75, 25});
         // The caption in the end's colour, not embossed.
         pulsanti[i]->SetTextStyle(tsNone);
         ColoreTesto(pulsanti[i], *r.Colore);

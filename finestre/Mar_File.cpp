@@ -68,14 +68,6 @@ QStringList Unita() {
     return unita;
 }
 
-TShadeSpeed* Veloce(QWidget* padre, const char* nome, const QString& testo, QRect r) {
-    auto* b = new TShadeSpeed(padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->SetCaption(testo);
-    b->setGeometry(r);
-    return b;
-}
-
 QLabel* Didascalia(QWidget* padre, const char* nome, const QString& testo, QWidget* compagno,
                    QPoint posizione) {
     // Not plain text: the "&" marks the letter that reaches the companion with Alt.
@@ -106,10 +98,8 @@ TfrmFile::TfrmFile(QWidget* parent)
     setModal(true);
     setFixedSize(Larghezza, Altezza);
 
-    hbFine = new TShadeButton(this);
-    hbFine->setObjectName(QStringLiteral("hbFine"));
-    hbFine->SetCaption(QStringLiteral("&Finito"));
-    hbFine->setGeometry(Larghezza - 8 - 75, 6, 75, 25);
+    hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QStringLiteral("&Finito"),
+                                              {Larghezza - 8 - 75, 6, 75, 25});
     connect(hbFine, &TShadeButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     edDes = new QLineEdit(this);
@@ -131,6 +121,9 @@ TfrmFile::TfrmFile(QWidget* parent)
     dirDat = new QListWidget(this);
     dirDat->setObjectName(QStringLiteral("dirDat"));
     dirDat->setGeometry(124, 80, 153, 122);
+    // A long name is shortened in the middle (its tool tip gives it whole), never cut at the edge.
+    dirDat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dirDat->setTextElideMode(Qt::ElideMiddle);
     connect(dirDat, &QListWidget::itemActivated, this, [this](QListWidgetItem* voce) {
         ImpostaCartella(ConSeparatore(voce->data(Qt::UserRole).toString()));
     });
@@ -156,8 +149,10 @@ TfrmFile::TfrmFile(QWidget* parent)
     });
     Label1 = Didascalia(this, "Label1", QStringLiteral("&Nr file"), seNumF, {284, 80});
 
-    hsScrivi = Veloce(this, "hsScrivi", QStringLiteral("&Scrivi"), {284, 150, 75, 25});
-    hsLeggi = Veloce(this, "hsLeggi", QStringLiteral("&Leggi"), {284, 182, 75, 25});
+    hsScrivi = NuovoPulsanteShade<TShadeSpeed>(this, "hsScrivi", QStringLiteral("&Scrivi"),
+                                               {284, 150, 75, 25});
+    hsLeggi = NuovoPulsanteShade<TShadeSpeed>(this, "hsLeggi", QStringLiteral("&Leggi"),
+                                              {284, 182, 75, 25});
     connect(hsScrivi, &TShadeSpeed::clicked, this, &TfrmFile::Scrivi);
     connect(hsLeggi, &TShadeSpeed::clicked, this, &TfrmFile::Leggi);
 
@@ -243,11 +238,19 @@ void TfrmFile::RiempiCartelle() {
 }
 
 void TfrmFile::AggiornaElenco() {
+    const QString selezionato = Selezionato();
     file = ElencoArchivio(cartella);
+    // The selection stays on its file while that is still there; its description is not read
+    // again.
     const QSignalBlocker blocco(flDat);
     flDat->clear();
-    for (const std::string& nome : file) flDat->addItem(QString::fromStdString(nome));
-    flDat->setCurrentRow(-1);
+    int riga = -1;
+    for (const std::string& nome : file) {
+        const QString testo = QString::fromStdString(nome);
+        if (testo == selezionato) riga = flDat->count();
+        flDat->addItem(testo);
+    }
+    flDat->setCurrentRow(riga);
 }
 
 QString TfrmFile::Selezionato() const {

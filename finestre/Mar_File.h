@@ -42,7 +42,8 @@ class TfrmFile : public QDialog {
     bool ImpostaCartella(const std::string& cartella);
     // The directory's archive files, as listed.
     const std::vector<std::string>& File() const { return file; }
-    // The file list read again from its directory (activation, F5); the selection goes.
+    // The file list read again from its directory (activation, F5, after a write); the selected
+    // file stays selected while it is there.
     void AggiornaElenco();
 
     // "Scrivi" and "Leggi".

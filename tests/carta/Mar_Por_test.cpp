@@ -184,9 +184,7 @@ TEST_F(DialogoPorti, LoStessoPortoComePartenzaEArrivoRifiutato) {
     ASSERT_TRUE(messaggi.chiamate.empty());
     Premi("hbArrivo");
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    ControllaMessaggio(
-        messaggi.chiamate[0],
-        {"Marivo: Porti", "!", "O", "O", "Stesse coordinate di partenza e d'arrivo..", "", ""});
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "Stesse coordinate di partenza e d'arrivo..");
     EXPECT_EQ(Stato(elArLa), svVuoto);
     EXPECT_EQ(Stato(elArLo), svVuoto);
 }

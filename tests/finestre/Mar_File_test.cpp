@@ -139,6 +139,17 @@ TEST_F(DialogoArchivio, LaListaSiRileggeAdOgniApertura) {
     cartella.Scrivi("mari-004.dat", "");
     d.show();
     EXPECT_EQ(Elencati(), QStringList({"MARI-001.DAT", "MARI-002.DAT", "mari-004.dat"}));
+    // The selection stays on its file from one showing to the next, while the file is there.
+    Seleziona("MARI-002.DAT");
+    d.hide();
+    Archivia(3, "tre");
+    d.show();
+    ASSERT_EQ(flDat->selectedItems().size(), 1);
+    EXPECT_EQ(flDat->selectedItems()[0]->text(), "MARI-002.DAT");
+    d.hide();
+    std::filesystem::remove(cartella.Percorso("MARI-002.DAT"));
+    d.show();
+    EXPECT_TRUE(flDat->selectedItems().isEmpty());
     d.hide();
 }
 
@@ -360,7 +371,7 @@ TEST_F(DialogoArchivio, LeggereEScrivereSeguonoLaCartellaMostrata) {
     d.Leggi();
     EXPECT_EQ(Descrizione(), "altrove");
     EXPECT_EQ(CartellaArchivio(), cartella.Cartella());  // the program's own stays
-    d.AggiornaElenco();                                  // no selection: the number names the file
+    flDat->clearSelection();                             // no selection: the number names the file
     seNumF->setValue(4);
     d.Scrivi();
     EXPECT_TRUE(FileEsiste(altrove + "MARI-004.DAT"));
