@@ -156,11 +156,9 @@ TfrmFile::TfrmFile(QWidget* parent)
     connect(hsScrivi, &TShadeSpeed::clicked, this, &TfrmFile::Scrivi);
     connect(hsLeggi, &TShadeSpeed::clicked, this, &TfrmFile::Leggi);
 
-    if (!ImpostaCartella(CartellaArchivio())) {
-        // A program directory that cannot be read: the lists name it all the same.
-        cartella = CartellaArchivio();
-        RiempiCartelle();
-    }
+    // The program directory, even one that cannot be read (yet): the lists name it, the writes
+    // report what fails.
+    Mostra(CartellaArchivio());
     move(0, 0);
     if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         move(schermo->availableGeometry().topLeft());
@@ -185,10 +183,14 @@ bool TfrmFile::ImpostaCartella(const std::string& nuova) {
         Messaggio("Marivo: Archivio", "!", "O", "O", "Cartella non leggibile.", nuova, "");
         return false;
     }
-    cartella = ConSeparatore(d.absolutePath());
+    Mostra(ConSeparatore(d.absolutePath()));
+    return true;
+}
+
+void TfrmFile::Mostra(const std::string& nuova) {
+    cartella = nuova;
     RiempiCartelle();
     AggiornaElenco();
-    return true;
 }
 
 void TfrmFile::RiempiCartelle() {
@@ -264,7 +266,7 @@ void TfrmFile::MostraDescrizione(int riga) {
     std::string descrizione;
     switch (LeggiDescrizioneSchema(cartella + voce->text().toStdString(), descrizione)) {
         case edLetta:
-            edDes->setText(QString::fromStdString(descrizione));
+            edDes->setText(QString::fromStdString(DescrizioneModificabile(descrizione)));
             break;
         case edErroreApertura:
             Errore(TestoErroreApertura);

@@ -62,9 +62,10 @@ class TfrmFile : public QDialog {
     void showEvent(QShowEvent* evento) override;
 
   private:
-    void MostraDescrizione(int riga);  // the description of the file clicked
-    void RiempiCartelle();             // directory and drive lists for `cartella`
-    QString Selezionato() const;       // the selected file's name, empty for none
+    void MostraDescrizione(int riga);          // the description of the file clicked
+    void Mostra(const std::string& cartella);  // the lists of that directory
+    void RiempiCartelle();                     // directory and drive lists for `cartella`
+    QString Selezionato() const;               // the selected file's name, empty for none
 
     std::string cartella;
     std::vector<std::string> file;

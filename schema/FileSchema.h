@@ -104,6 +104,9 @@ std::string DescrizioneA1252(std::string_view utf8);
 // printable (no control character) and found in Windows-1252, so that what is saved is what was
 // typed. The archive dialog's description box accepts only such texts.
 bool DescrizioneMemorizzabile(std::string_view utf8);
+// A stored description made fit for that box: each character DescrizioneMemorizzabile would
+// refuse (a control character a file may hold) becomes a blank, so the text can be edited.
+std::string DescrizioneModificabile(std::string_view utf8);
 // The stored description as the program's UTF-8. The five bytes the code page leaves undefined
 // (81, 8D, 8F, 90, 9D) become the control characters of the same number, so they survive a save.
 std::string DescrizioneDa1252(std::string_view cp1252);

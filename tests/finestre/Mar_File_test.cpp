@@ -164,6 +164,24 @@ TEST_F(DialogoArchivio, UnClicMostraLaDescrizione) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
+// A description the box could not take as typed (a control character of an old file) is shown
+// with blanks in its place, so it can be edited.
+TEST_F(DialogoArchivio, UnaDescrizioneConCaratteriDiControlloSiPuoModificare) {
+    Archivia(1, "");
+    std::string dati = cartella.Leggi("MARI-001.DAT");
+    dati.replace(0, 4,
+                 std::string("\x03"
+                             "a\tb",
+                             4));
+    cartella.Scrivi("MARI-001.DAT", dati);
+    Crea().show();
+    Seleziona("MARI-001.DAT");
+    EXPECT_EQ(edDes->text(), "a b");
+    edDes->setFocus();
+    QTest::keyClicks(edDes, QStringLiteral("c"));
+    EXPECT_EQ(edDes->text(), "a bc");
+}
+
 TEST_F(DialogoArchivio, UnFileGuastoAlClicDaIlSuoMessaggio) {
     Archivia(1, "buono");
     cartella.Scrivi("MARI-002.DAT", std::string(100, '\0'));  // shorter than a record
@@ -406,6 +424,9 @@ TEST_F(DialogoArchivio, TastiAlRilascio) {
     EXPECT_EQ(flDat->count(), 2);
     PremiTasto(&d, Qt::Key_F5);
     EXPECT_EQ(flDat->count(), 3);
+    // Alt with the underlined letter, as for any button.
+    PremiTasto(&d, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(flDat->count(), 4);
     // The letters typed into the description are its own.
     QTest::keyClicks(edDes, QStringLiteral("sr"));
     EXPECT_EQ(edDes->text(), "sr");

@@ -649,6 +649,17 @@ TEST(DescrizioneMemorizzabile, SoloCaratteriDelFileEAlPiu64) {
         {"a\xFF", false},     // malformed UTF-8
     };
     for (const auto& c : casi) EXPECT_EQ(DescrizioneMemorizzabile(c.utf8), c.atteso) << c.utf8;
+
+    // What a file may hold, made editable: blanks for what the box refuses.
+    EXPECT_EQ(DescrizioneModificabile("Città €"), "Città €");
+    EXPECT_EQ(DescrizioneModificabile("a\tb\xC2\x81"
+                                      "c\x7F"),
+              "a b c ");
+    EXPECT_EQ(DescrizioneModificabile("日本"), "  ");
+    EXPECT_EQ(DescrizioneModificabile(std::string(70, 'x')), std::string(64, 'x'));
+    for (const auto& c : casi) {
+        EXPECT_TRUE(DescrizioneMemorizzabile(DescrizioneModificabile(c.utf8))) << c.utf8;
+    }
 }
 
 TEST_F(ProvaFileSchema, LaDescrizioneDiUnFileDellArchivio) {
