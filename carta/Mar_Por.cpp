@@ -1,7 +1,6 @@
 #include "carta/Mar_Por.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -77,13 +76,22 @@ TfrmPorti::TfrmPorti(QWidget* parent)
         const char* Pulsante;
         const char* Testo;
         const char* Lista;
-        const char* Lat;
-        const char* Lon;
+        const char* Didascalie[2];  // of "Lat" and "Lon"
+        const char* Valori[2];
         const QColor* Colore;
     };
-    const TRiga righe[2] = {
-        {"hbPartenza", "Partenza", "hcPar", "lblLatPar", "lblLonPar", &ColorePartenza},
-        {"hbArrivo", "Arrivo", "hcArr", "lblLatArr", "lblLonArr", &ColoreArrivo}};
+    const TRiga righe[2] = {{"hbPartenza",
+                             "Partenza",
+                             "hcPar",
+                             {"lblLatP", "lblLonP"},
+                             {"lblLatPar", "lblLonPar"},
+                             &ColorePartenza},
+                            {"hbArrivo",
+                             "Arrivo",
+                             "hcArr",
+                             {"lblLatA", "lblLonA"},
+                             {"lblLatArr", "lblLonArr"},
+                             &ColoreArrivo}};
     TShadeButton* pulsanti[2]{};
     TShadeComboBox* liste[2]{};
     QLabel* valori[2][2]{};
@@ -103,15 +111,13 @@ TfrmPorti::TfrmPorti(QWidget* parent)
         ColoreTesto(lista, *r.Colore);
         liste[i] = lista;
 
-        const char* nomiValori[2] = {r.Lat, r.Lon};
         const char* didascalie[2] = {"Lat", "Lon"};
         for (int k = 0; k < 2; ++k) {
             const int yk = y - 1 + 14 * k;
-            QLabel* d = NuovaEtichetta(this, (std::string(nomiValori[k]) + "D").c_str(),
-                                       QString::fromLatin1(didascalie[k]));
+            QLabel* d = NuovaEtichetta(this, r.Didascalie[k], QString::fromLatin1(didascalie[k]));
             d->setGeometry(270, yk, 26, 14);
             ColoreTesto(d, *r.Colore);
-            QLabel* v = NuovaEtichetta(this, nomiValori[k], QStringLiteral("0"));
+            QLabel* v = NuovaEtichetta(this, r.Valori[k], QStringLiteral("0"));
             v->setGeometry(298, yk, 110, 14);
             ColoreTesto(v, *r.Colore);
             valori[i][k] = v;

@@ -71,6 +71,10 @@ TEST_F(DialogoPorti, FinestraELista) {
     EXPECT_EQ(hcArr->palette().color(QPalette::WindowText), Fucsia);
     EXPECT_EQ(Trova<QLabel>(&d, "lblLatPar")->palette().color(QPalette::WindowText), Rosso);
     EXPECT_EQ(Trova<QLabel>(&d, "lblLonArr")->palette().color(QPalette::WindowText), Fucsia);
+    EXPECT_EQ(Testo("lblLatP"), "Lat");
+    EXPECT_EQ(Testo("lblLonP"), "Lon");
+    EXPECT_EQ(Testo("lblLatA"), "Lat");
+    EXPECT_EQ(Testo("lblLonA"), "Lon");
     for (const char* v : {"lblLatPar", "lblLonPar", "lblLatArr", "lblLonArr"}) {
         EXPECT_EQ(Testo(v), "0") << v;
     }
