@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "carta/Mar_Por.h"
 #include "finestre/Mar_Att.h"
+#include "finestre/Mar_File.h"
 #include "finestre/Mar_Immagini.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
@@ -23,8 +25,10 @@ TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
 TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
+    frmFile.reset();
     frmTast.reset();  // puts back the handler it replaced
-    frmMsg.reset();   // likewise
+    frmPorti.reset();
+    frmMsg.reset();  // likewise
     frmMarivo.reset();
 }
 
@@ -42,16 +46,27 @@ void TProgramma::Avvia() {
     frmMarivo = std::make_unique<TfrmMarivo>();
     frmMsg = std::make_unique<TfrmMsg>();
     if (opzioni.InstallaMessaggi) frmMsg->Installa();
+    // The ports file is read now, and its errors told.
+    frmPorti = std::make_unique<TfrmPorti>();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
+    frmFile = std::make_unique<TfrmFile>();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
-    // The order of the windows the option reaches: message dialog, info dialog, keypad (the
-    // summary, archive, points, ports and chart windows join as they exist).
+    frmMarivo->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpMarivo); };
+    frmMarivo->Collegamenti.ApriArchivio = [this] { frmFile->MostraArchivio(); };
+    frmFile->MostraFile = [this](const QString& descrizione, const QString& nome) {
+        frmMarivo->ImpostaDescrizione(descrizione);
+        frmMarivo->ImpostaTestoStato(0, nome);
+    };
+    // The order of the windows the option reaches: message dialog, info dialog, keypad, archive
+    // dialog, ports dialog (the summary, points and chart windows join as they exist).
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmFile->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPorti->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks

@@ -11,9 +11,11 @@
 #include "finestre/Impostazioni.h"
 
 class TfrmAttesa;
+class TfrmFile;
 class TfrmInfo;
 class TfrmMarivo;
 class TfrmMsg;
+class TfrmPorti;
 class TfrmTast;
 
 struct TOpzioniAvvio {
@@ -38,7 +40,9 @@ class TProgramma : public QObject {
 
     TfrmMarivo& Marivo() { return *frmMarivo; }
     TfrmMsg& Messaggi() { return *frmMsg; }
+    TfrmPorti& Porti() { return *frmPorti; }
     TfrmTast& Tastierino() { return *frmTast; }
+    TfrmFile& Archivio() { return *frmFile; }
     TfrmInfo& Info() { return *frmInfo; }
 
     // The settings as the exit procedure writes them: the main window's options as they are now,
@@ -62,6 +66,8 @@ class TProgramma : public QObject {
     // In the order of creation; destroyed in the reverse order.
     std::unique_ptr<TfrmMarivo> frmMarivo;
     std::unique_ptr<TfrmMsg> frmMsg;
+    std::unique_ptr<TfrmPorti> frmPorti;
     std::unique_ptr<TfrmTast> frmTast;
+    std::unique_ptr<TfrmFile> frmFile;
     std::unique_ptr<TfrmInfo> frmInfo;
 };

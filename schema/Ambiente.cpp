@@ -49,8 +49,8 @@ const std::string& CartellaDati() {
     return cartellaDati.empty() ? cartellaProgramma : cartellaDati;
 }
 
-void ImpostaCartellaArchivio(const std::string& cartella) {
-    cartellaArchivio = ConSeparatore(cartella);
+std::string ImpostaCartellaArchivio(const std::string& cartella) {
+    return std::exchange(cartellaArchivio, ConSeparatore(cartella));
 }
 const std::string& CartellaArchivio() {
     return cartellaArchivio.empty() ? cartellaProgramma : cartellaArchivio;

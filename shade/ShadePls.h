@@ -136,3 +136,15 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     bool fondoValido = false;
     int sfondiDipinti = 0;
 };
+
+// A shaded button of a window (TShadeButton or TShadeSpeed): named for the tests and the snapshot
+// tool, with its caption, placed at r.
+template <typename Pulsante>
+Pulsante* NuovoPulsanteShade(QWidget* padre, const char* nome, const QString& didascalia,
+                             const QRect& r) {
+    auto* b = new Pulsante(padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->SetCaption(didascalia);
+    b->setGeometry(r);
+    return b;
+}

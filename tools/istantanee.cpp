@@ -7,14 +7,18 @@
 // device pixel ratio 2, to look at the icons on HiDPI screens.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <array>
 #include <cstdio>
@@ -22,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "carta/Mar_Por.h"
 #include "finestre/Mar_Att.h"
+#include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Stile.h"
@@ -30,6 +36,7 @@
 #include "finestre/Messaggi.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
+#include "schema/FileSchema.h"
 #include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
@@ -178,6 +185,53 @@ void Info(Raccolta& r) {
     info.Prepara(0);
     info.ColoreGradiente(false);
     r.Salva(QStringLiteral("info-0-monocolore"), info);
+}
+
+void Porti(Raccolta& r) {
+    // The ports file shipped beside the program.
+    ImpostaCartellaDati(QCoreApplication::applicationDirPath().toStdString());
+    TfrmPorti porti;
+    porti.Prepara(cpMarivo);
+    r.Salva(QStringLiteral("porti-vuoto"), porti);
+    const std::pair<const char*, const char*> scelte[] = {{"hcPar", "Genova"},
+                                                          {"hcArr", "New York"}};
+    for (const auto& [lista, porto] : scelte) {
+        auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
+        if (l) l->setCurrentIndex(l->findText(QString::fromLatin1(porto)));
+    }
+    r.Salva(QStringLiteral("porti-scelti"), porti);
+    porti.ColoreGradiente(false);
+    r.Salva(QStringLiteral("porti-scelti-monocolore"), porti);
+    ImpostaCartellaDati({});
+}
+
+void Archivio(Raccolta& r) {
+    QTemporaryDir cartella;
+    if (!cartella.isValid()) return;
+    const std::string prima = CartellaProgramma();
+    ImpostaCartellaProgramma(cartella.path().toStdString());
+    AzzeraSchema();
+    const std::pair<const char*, const char*> file[] = {
+        {"MARI-001.DAT", "Genova - New York, estate"},
+        {"MARI-002.DAT", "Capo di Buona Speranza - Sydney"},
+        {"MARI-003.DAT", "Traversata atlantica con sosta alle Azzorre, partenza all'alba"}};
+    for (const auto& [nome, descrizione] : file) {
+        Descrizione() = descrizione;
+        SalvaSchema(nome, mfScrittura);
+    }
+    {
+        TfrmFile archivio;
+        r.Salva(QStringLiteral("archivio"), archivio);
+        archivio.show();
+        if (auto* l = archivio.findChild<QListWidget*>(QStringLiteral("flDat")))
+            l->setCurrentRow(2);
+        r.Salva(QStringLiteral("archivio-descrizione"), archivio);
+        archivio.ColoreGradiente(false);
+        r.Salva(QStringLiteral("archivio-descrizione-monocolore"), archivio);
+        archivio.hide();
+    }
+    Descrizione().clear();
+    ImpostaCartellaProgramma(prima);
 }
 
 void Principale(Raccolta& r) {
@@ -561,8 +615,9 @@ int main(int argc, char** argv) {
 
     const std::vector<Istantanea> finestre = {
         {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
-        {"info", Info},         {"principale", Principale}, {"veloci", Veloci},
-        {"pulsanti", Pulsanti}, {"testate", Testate},       {"combo", Combo},
+        {"info", Info},         {"principale", Principale}, {"porti", Porti},
+        {"archivio", Archivio}, {"veloci", Veloci},         {"pulsanti", Pulsanti},
+        {"testate", Testate},   {"combo", Combo},
     };
     Raccolta raccolta{QDir(cartella), suffisso};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <filesystem>
 #include <memory>
@@ -15,8 +18,11 @@
 #include "CartellaProva.h"
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
+#include "carta/Mar_Por.h"
+#include "carta/Porti.h"
 #include "finestre/Impostazioni.h"
 #include "finestre/Mar_Att.h"
+#include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
@@ -262,7 +268,11 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
         EXPECT_EQ(visti, 16 + 1 + 6 + 4 + 1);
     };
     controlli(false);
+    EXPECT_EQ(p.Archivio().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(192, 192, 192));
     p.Marivo().ImpostaGradiente(true);
+    EXPECT_EQ(p.Archivio().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
     controlli(true);
@@ -304,6 +314,55 @@ TEST_F(Avvio, InfoDelModuloPrincipale) {
     p.Marivo().Collegamenti.MostraInfo();
     EXPECT_EQ(p.Info().Modulo(), 0);
     EXPECT_EQ(Trova<QLabel>(&p.Info(), "lblMod")->text(), "Marivo");
+}
+
+// The ports dialog reads its file while the program starts and tells what is wrong with it.
+TEST_F(Avvio, IPortiLettiAllAvvio) {
+    cartella.Scrivi(NomeFilePorti, "Genova,44.41,8.93\r\nRiga sbagliata\r\n");
+    TProgramma& p = Avvia();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: Riga sbagliata");
+    ASSERT_EQ(p.Porti().Elenco().Porti.size(), 1u);
+    EXPECT_EQ(p.Porti().Elenco().Porti[0].Nome, "Genova");
+}
+
+// "Porti..." and "Archivio..." of the main window show the two dialogs modally.
+TEST_F(Avvio, PortiEArchivioDalMenu) {
+    TProgramma& p = Avvia();
+    const std::pair<const char*, QWidget*> comandi[] = {{"mnuF_Porti", &p.Porti()},
+                                                        {"mnuF_Archivio", &p.Archivio()}};
+    for (const auto& [voce, dialogo] : comandi) {
+        QWidget* aperto = nullptr;
+        QuandoModale([&aperto](QWidget* m) {
+            aperto = m;
+            PremiTasto(m, Qt::Key_Escape);
+        });
+        Trova<QAction>(&p.Marivo(), voce)->trigger();
+        EXPECT_EQ(aperto, dialogo) << voce;
+        EXPECT_FALSE(dialogo->isVisible()) << voce;
+    }
+    EXPECT_EQ(p.Porti().Chiamante(), cpMarivo);
+}
+
+// A write or a read of the archive shows its description and file name in the main window.
+TEST_F(Avvio, LArchivioScriveNellaStrisciaENelloStato) {
+    TProgramma& p = Avvia();
+    TfrmFile& archivio = p.Archivio();
+    archivio.show();
+    Trova<QLineEdit>(&archivio, "edDes")->setText("Genova - New York");
+    archivio.Scrivi();
+    EXPECT_EQ(p.Marivo().Descrizione(), "Genova - New York");
+    EXPECT_EQ(p.Marivo().TestoStato(0), "MARI-001.DAT");
+
+    p.Marivo().Leggi();  // the start file: its own texts
+    EXPECT_EQ(p.Marivo().TestoStato(0), "marivo.dat");
+    auto* flDat = Trova<QListWidget>(&archivio, "flDat");
+    ASSERT_EQ(flDat->count(), 1);
+    flDat->setCurrentRow(0);
+    archivio.Leggi();
+    EXPECT_EQ(p.Marivo().Descrizione(), "Genova - New York");
+    EXPECT_EQ(p.Marivo().TestoStato(0), "MARI-001.DAT");
+    archivio.hide();
 }
 
 TEST_F(Avvio, SiPuoRipartireDopoLaFine) {
