@@ -102,6 +102,7 @@ TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
     const bool letto = LeggiFileABlocchi(
         nome, [&](const char* dati, std::size_t n) { return lettore.Leggi(dati, n); });
     const TEsitoMappa esito = letto ? lettore.Fine() : emErroreLettura;
+    disegno.Termina();
     if (esito == emErroreLettura)
         Messaggio("Carta: Mappa", "!", "O", "O", nome, "Errore nella lettura del file.", "");
     return esito;

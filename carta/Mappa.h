@@ -25,6 +25,9 @@ class TDisegnoMappa {
     virtual void Inizia() {}
     virtual void MuoviA(std::int16_t x, std::int16_t y) = 0;
     virtual void LineaA(std::int16_t x, std::int16_t y) = 0;
+    // After the last entry, whenever Inizia was called, and before any message about the reading:
+    // the place to show what was drawn (and to restore the busy pointer) while the message is up.
+    virtual void Termina() {}
 };
 
 enum TEsitoMappa : std::uint8_t {

@@ -5,9 +5,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "finestre/StatoProgramma.h"
 #include "schema/Ambiente.h"
+
+const std::string& CartellaRisorse() {
+    static const std::string cartella =
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "risorse").string() + '/';
+    return cartella;
+}
 
 RegistratoreMessaggi::RegistratoreMessaggi() {
     precedente = ImpostaGestoreMessaggi([this](const TMessaggio& m) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,7 +27,10 @@
 #include <string>
 #include <vector>
 
+#include "carta/GeometriaCarta.h"
+#include "carta/Mar_DisegnoCarta.h"
 #include "carta/Mar_Por.h"
+#include "carta/PuntiCarta.h"
 #include "finestre/Mar_Att.h"
 #include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
@@ -34,6 +38,9 @@
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "finestre/StatoProgramma.h"
+#include "punti/MetodiSpezzata.h"
+#include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
@@ -60,8 +67,14 @@ class Raccolta {
         const bool giaMostrata = finestra.isVisible();
         finestra.show();
         QCoreApplication::processEvents();
+        Salva(nome, finestra.grab().toImage());
+        if (!giaMostrata) finestra.hide();
+    }
+
+    // Writes an image drawn off the screen as nome.png.
+    void Salva(const QString& nome, const QImage& immagine) {
         const QString percorso = cartella.filePath(nome + suffisso + QStringLiteral(".png"));
-        if (finestra.grab().save(percorso)) {
+        if (immagine.save(percorso)) {
             std::printf("%s\n", percorso.toLocal8Bit().constData());
             ++salvate;
         } else {
@@ -69,7 +82,6 @@ class Raccolta {
                          percorso.toLocal8Bit().constData());
             ++errori;
         }
-        if (!giaMostrata) finestra.hide();
     }
 
     int salvate = 0;
@@ -580,6 +592,91 @@ void Combo(Raccolta& r) {
     r.Salva(QStringLiteral("shade-combo"), t);
 }
 
+// The chart image with its rulers beside it, as the window lays them out.
+QImage CartaConRighelli(const TDisegnoCarta& d) {
+    const QImage& la = d.RighelloLatitudini();
+    const QImage& lo = d.RighelloLongitudini();
+    QImage tutto(la.width() + lo.width(), lo.height() + la.height(), QImage::Format_RGB32);
+    tutto.fill(ColoreArgento);
+    QPainter p(&tutto);
+    p.drawImage(la.width(), 0, lo);
+    p.drawImage(0, lo.height(), la);
+    p.drawImage(la.width(), lo.height(), d.Carta());
+    return tutto;
+}
+
+// Puts the map point (x, y) at the middle of the image, as far as the zoom lets it.
+void CentraSu(int zoom, double x, double y) {
+    TStatoCarta& stato = StatoCarta();
+    stato.Zoom = static_cast<std::int16_t>(zoom);
+    const double scala = ImpostaMappatura(stato).Scala;
+    stato.CentroX = 0.5 - x * scala / stato.LarghezzaSchermo;
+    stato.CentroY = 0.5 + y * scala / stato.AltezzaSchermo;
+    LimitaCentro(stato);
+}
+
+void Carte(Raccolta& r) {
+    ImpostaCartellaDati((QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString());
+    struct Passaggio {
+        const char* nome;
+        double latA, lonA;
+    };
+    // To New York (40°42' N, 74°01' W) by the limiting parallel: three great circles.
+    const Passaggio passaggi[] = {{"genova", 44 + 24.0 / 60, 8 + 56.0 / 60},
+                                  {"lisbona", 38 + 42.0 / 60, -(9 + 8.0 / 60)}};
+    for (const Passaggio& p : passaggi) {
+        AzzeraStatoProgramma();
+        FissaSchermo(StatoCarta(), 1280, 800);
+        const TInserimento passaggio[] = {
+            {elPaLa, p.latA}, {elPaLo, p.lonA}, {elArLa, 40.7}, {elArLo, -(74 + 1.0 / 60)}};
+        RegistraInseriti(passaggio);
+        Risolvi();
+        AttivaSpezzata();
+        if (!ScegliMetodo(mtParalleloLimite))
+            std::fprintf(stderr, "istantanee: %s: no limiting parallel\n", p.nome);
+        TDisegnoCarta disegno(FontProgramma(), ArialInstallato());
+        disegno.CreaImmagini();
+        for (const bool ag : {false, true}) {
+            PreparaCarta();
+            // The convention follows the passage; the other one is forced to look at both files.
+            StatoCarta().AntiGreenwich = ag;
+            CalcolaPuntiCarta();
+            const TPuntiCarta& punti = PuntiCarta();
+            const TPuntoCarta a = punti.Punti[0];
+            for (const int zoom : {100, 400, 3200}) {
+                // Zoom 400 frames the passage; zoom 3200 the departure.
+                if (zoom == 400)
+                    CentraSu(zoom, (a.X + punti.B.X) / 2.0, (a.Y + punti.B.Y) / 2.0);
+                else
+                    CentraSu(zoom, a.X, a.Y);
+                disegno.RidisegnaCarta({});
+                disegno.DisegnaMappa();
+                r.Salva(QStringLiteral("carta-%1-%2-%3")
+                            .arg(QString::fromLatin1(p.nome),
+                                 ag ? QStringLiteral("ag") : QStringLiteral("gw"))
+                            .arg(zoom),
+                        CartaConRighelli(disegno));
+            }
+        }
+        // The switches off, and the three texts in place of the rotated band.
+        StatoCarta().AntiGreenwich = false;
+        CalcolaPuntiCarta();
+        CentraSu(100, 0, 0);
+        TVistaCarta spento;
+        spento.Diciture = false;
+        spento.Reticolo = false;
+        disegno.RidisegnaCarta(spento);
+        r.Salva(QStringLiteral("carta-%1-senza-reticolo").arg(QString::fromLatin1(p.nome)),
+                CartaConRighelli(disegno));
+        TDisegnoCarta senzaArial(FontProgramma(), false);
+        senzaArial.CreaImmagini();
+        senzaArial.RidisegnaCarta({});
+        r.Salva(QStringLiteral("carta-%1-senza-arial").arg(QString::fromLatin1(p.nome)),
+                CartaConRighelli(senzaArial));
+    }
+    AzzeraStatoProgramma();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -617,7 +714,7 @@ int main(int argc, char** argv) {
         {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
         {"info", Info},         {"principale", Principale}, {"porti", Porti},
         {"archivio", Archivio}, {"veloci", Veloci},         {"pulsanti", Pulsanti},
-        {"testate", Testate},   {"combo", Combo},
+        {"testate", Testate},   {"combo", Combo},           {"carta", Carte},
     };
     Raccolta raccolta{QDir(cartella), suffisso};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

@@ -177,6 +177,41 @@ TEST_F(Mappa, ErroreDiLetturaDopoIlDisegnoFattoFinoALi) {
                            "Errore nella lettura del file.", ""});
 }
 
+TEST_F(Mappa, TerminaDopoLeVociPrimaDelMessaggio) {
+    // Termina closes every reading that was started, before its message (if any) is shown.
+    class ConFine : public Registro {
+      public:
+        explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
+        void Termina() override {
+            tratti.push_back({'T'});
+            messaggiAllaFine = messaggi.chiamate.size();
+        }
+        const RegistratoreMessaggi& messaggi;
+        std::size_t messaggiAllaFine = 99;
+    };
+    struct Caso {
+        const char* dati;
+        TEsitoMappa esito;
+        std::vector<TTratto> tratti;
+    };
+    const Caso casi[] = {
+        {"-1 0 0 0 600 0 1 0 0", emLetta, {{'I'}, {'M', 0, 0}, {'L', 600, 0}, {'T'}}},
+        {"", emLetta, {{'I'}, {'T'}}},
+        {"-1 0 0 0 600 0 0 x", emErroreLettura, {{'I'}, {'M', 0, 0}, {'L', 600, 0}, {'T'}}},
+    };
+    for (const Caso& c : casi) {
+        messaggi.chiamate.clear();
+        cartella.Scrivi("MONDOGW.MAP", c.dati);
+        ConFine r(messaggi);
+        EXPECT_EQ(LeggiMappa(false, r), c.esito) << c.dati;
+        EXPECT_EQ(r.tratti, c.tratti) << c.dati;
+        EXPECT_EQ(r.messaggiAllaFine, 0u) << c.dati;
+    }
+    ConFine mancante(messaggi);
+    EXPECT_EQ(LeggiMappa(true, mancante), emFileMancante);
+    EXPECT_TRUE(mancante.tratti.empty());
+}
+
 TEST_F(Mappa, FileIlleggibileErroreDiLettura) {
     if (geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
     cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0\n");

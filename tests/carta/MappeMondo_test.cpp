@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -19,14 +18,6 @@
 #include "schema/FileAtomico.h"
 
 namespace {
-
-const std::string& CartellaRisorse() {
-    static const std::string cartella =
-        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "risorse")
-            .string() +
-        '/';
-    return cartella;
-}
 
 // The coastlines as drawn: each run from a "move to" entry.
 class Coste : public TDisegnoMappa {
