@@ -622,8 +622,9 @@ void TfrmCarta::ColoreGradiente(bool gradiente) {
     ColoreSfondo(this, colore);
     ColoreSfondo(client, colore);
     for (QFrame* q : quadri) ColoreSfondo(q, colore);
-    const auto stile = [gradiente](TShadeSpeed* b, TGradientStyle g) {
+    const auto stile = [gradiente, &colore](TShadeSpeed* b, TGradientStyle g) {
         b->SetGradientStyle(gradiente ? g : gsNone);
+        b->SetColor(colore);
     };
     stile(strumenti[stNord], gsDHorz);
     stile(strumenti[stSud], gsDHorz);

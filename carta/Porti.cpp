@@ -15,6 +15,8 @@
 #include "schema/Codifica1252.h"
 #include "schema/FileAtomico.h"
 #include "schema/Formato.h"
+#include "schema/Inserimento.h"
+#include "schema/Schema.h"
 
 namespace {
 
@@ -405,4 +407,22 @@ TElencoPorti LeggiPorti() {
     // A converted file is read from its copy alone.
     if (utf8.data() == convertito.data()) std::string().swap(testo);
     return PortiDaUtf8(utf8, nome);
+}
+
+TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {
+    if (gruppo != grPartenza && gruppo != grArrivo) return epRifiutato;
+    const TEstremo& e = Estremo(gruppo);
+    if (!ModificaConsentita(e.La.Gruppo, e.La.Elemento) ||
+        !ModificaConsentita(e.Lo.Gruppo, e.Lo.Elemento)) {
+        return epRifiutato;
+    }
+    if (PosizioneCoincidente(gruppo, porto.Latitudine, porto.Longitudine)) {
+        Messaggio("Marivo: Porti", "!", "O", "O", "Stesse coordinate di partenza e d'arrivo..", "",
+                  "");
+        return epRifiutato;
+    }
+    // The chart shows the whole world again at its next activation.
+    SchemaSalvato() = false;
+    const TInserimento valori[] = {{e.La, porto.Latitudine}, {e.Lo, porto.Longitudine}};
+    return InserisciValori(valori) ? epInserito : epRipristinato;
 }

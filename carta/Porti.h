@@ -19,6 +19,7 @@
 // Reading holds the file, its lines and the ports, in memory a few times the file's size.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,3 +70,18 @@ TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile);
 
 // The ordering of the lines: true when a comes before b.
 bool PrecedePorto(std::string_view a, std::string_view b);
+
+// What became of a port stored as departure or arrival.
+enum TEsitoPorto : std::uint8_t {
+    epInserito = 0,      // stored and solved; the values stay
+    epRifiutato = 1,     // nothing stored (the user has been told why)
+    epRipristinato = 2,  // stored, the solve failed (it told the user), both put back
+};
+
+// The ports dialog's "Partenza" (grPartenza) and "Arrivo" (grArrivo): refused when the latitude or
+// the longitude of that end is computed (ModificaConsentita, latitude first, one message) or when
+// the port lies where the other end is (PosizioneCoincidente: "Stesse coordinate di partenza e
+// d'arrivo.."); otherwise SchemaSalvato ← false and both coordinates take the one edit path
+// (InserisciValori: recorded, stored as entered, Metodo cleared, one solve, put back on failure).
+// Any other group is refused without a message.
+TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto);

@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "carta/Mar_Cta.h"
+#include "carta/Mar_Por.h"
 #include "finestre/Mar_Att.h"
+#include "finestre/Mar_File.h"
 #include "finestre/Mar_Immagini.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
@@ -25,8 +27,10 @@ TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
     frmCarta.reset();
+    frmFile.reset();
     frmTast.reset();  // puts back the handler it replaced
-    frmMsg.reset();   // likewise
+    frmPorti.reset();
+    frmMsg.reset();  // likewise
     frmMarivo.reset();
 }
 
@@ -44,25 +48,38 @@ void TProgramma::Avvia() {
     frmMarivo = std::make_unique<TfrmMarivo>();
     frmMsg = std::make_unique<TfrmMsg>();
     if (opzioni.InstallaMessaggi) frmMsg->Installa();
+    // The ports file is read now, and its errors told.
+    frmPorti = std::make_unique<TfrmPorti>();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
+    frmFile = std::make_unique<TfrmFile>();
     frmCarta = std::make_unique<TfrmCarta>();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
+    frmMarivo->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpMarivo); };
+    frmMarivo->Collegamenti.ApriArchivio = [this] { frmFile->MostraArchivio(); };
+    frmFile->MostraFile = [this](const QString& descrizione, const QString& nome) {
+        frmMarivo->ImpostaDescrizione(descrizione);
+        frmMarivo->ImpostaTestoStato(0, nome);
+    };
     frmMarivo->Collegamenti.ApriCarta = [this] { frmCarta->MostraCarta(); };
     frmMarivo->Collegamenti.NascondiModuli = [this] { frmCarta->hide(); };
+    frmCarta->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpCarta); };
+    frmPorti->AggiornaCarta = [this] { frmCarta->Aggiorna(); };
     frmCarta->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(2); };
     frmCarta->Collegamenti.ApriMarivo = [this] {
         frmMarivo->show();
         frmMarivo->raise();
         frmMarivo->activateWindow();
     };
-    // The order of the windows the option reaches: message dialog, info dialog, keypad, chart (the
-    // summary, archive, points and ports windows join as they exist).
+    // The order of the windows the option reaches: message dialog, info dialog, keypad, archive
+    // dialog, ports dialog, chart (the summary and points windows join as they exist).
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmFile->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPorti->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmCarta->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 

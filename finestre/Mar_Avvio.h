@@ -12,9 +12,11 @@
 
 class TfrmAttesa;
 class TfrmCarta;
+class TfrmFile;
 class TfrmInfo;
 class TfrmMarivo;
 class TfrmMsg;
+class TfrmPorti;
 class TfrmTast;
 
 struct TOpzioniAvvio {
@@ -39,7 +41,9 @@ class TProgramma : public QObject {
 
     TfrmMarivo& Marivo() { return *frmMarivo; }
     TfrmMsg& Messaggi() { return *frmMsg; }
+    TfrmPorti& Porti() { return *frmPorti; }
     TfrmTast& Tastierino() { return *frmTast; }
+    TfrmFile& Archivio() { return *frmFile; }
     TfrmInfo& Info() { return *frmInfo; }
     TfrmCarta& Carta() { return *frmCarta; }
 
@@ -64,7 +68,9 @@ class TProgramma : public QObject {
     // In the order of creation; destroyed in the reverse order.
     std::unique_ptr<TfrmMarivo> frmMarivo;
     std::unique_ptr<TfrmMsg> frmMsg;
+    std::unique_ptr<TfrmPorti> frmPorti;
     std::unique_ptr<TfrmTast> frmTast;
+    std::unique_ptr<TfrmFile> frmFile;
     std::unique_ptr<TfrmCarta> frmCarta;
     std::unique_ptr<TfrmInfo> frmInfo;
 };

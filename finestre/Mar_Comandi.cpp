@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 #include <algorithm>
 
-#include "finestre/Mar_Icone.h"
 #include "finestre/Mar_Suggerimenti.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeSpd.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ QString SuggerimentoPulsante(const TComando& comando, const QAction* voce) {
     return QStringLiteral("<") + tasto + QStringLiteral("> ") + testo;
 }
 
-std::vector<QToolButton*> CreaPulsanti(QWidget* barra, std::span<const TComando> comandi,
+std::vector<TShadeSpeed*> CreaPulsanti(QWidget* barra, std::span<const TComando> comandi,
                                        std::span<QAction* const> voci,
-                                       const std::function<QToolButton*(QWidget*)>& nuovo,
+                                       const std::function<TShadeSpeed*(QWidget*)>& nuovo,
                                        int passo) {
     std::vector<std::size_t> righe;
     for (std::size_t i = 0; i < comandi.size(); ++i) {
@@ -78,24 +78,26 @@ std::vector<QToolButton*> CreaPulsanti(QWidget* barra, std::span<const TComando>
         return comandi[a].Posizione < comandi[b].Posizione;
     });
 
-    std::vector<QToolButton*> pulsanti;
+    std::vector<TShadeSpeed*> pulsanti;
     for (const std::size_t i : righe) {
         const TComando& c = comandi[i];
         QAction* voce = i < voci.size() ? voci[i] : nullptr;
-        QToolButton* b = nuovo(barra);
+        TShadeSpeed* b = nuovo(barra);
         b->setObjectName(Testo(c.NomePulsante));
-        b->setIcon(Glifo(c.Glifo));
+        if (c.Glifo >= 0 && c.Glifo < NumeroGlifi) {
+            b->SetGlyphDisegnato([g = c.Glifo](qreal dpr) { return GlifoComando(g, dpr); }, 1);
+        }
         b->move(c.Posizione * passo, 0);
         const QString suggerimento = SuggerimentoPulsante(c, voce);
         ImpostaSuggerimento(b, suggerimento);
         b->setToolTip(suggerimento);
         if (c.Spunta) {
-            b->setCheckable(true);
-            b->setChecked(true);
+            b->SetStyle(ssCheck);
+            b->SetDown(true);
         }
         // A toggle button follows the item's tick through the item; the window shows the state
         // again when it lays itself out.
-        if (voce) QObject::connect(b, &QToolButton::clicked, voce, &QAction::trigger);
+        if (voce) QObject::connect(b, &TShadeSpeed::clicked, voce, &QAction::trigger);
         if (c.Pulsante) *c.Pulsante = b;
         pulsanti.push_back(b);
     }

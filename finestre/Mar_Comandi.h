@@ -1,8 +1,9 @@
 #pragma once
 // A window's commands as one table. Each row is a menu item (name, caption, shortcut, hint,
-// handler, tick, separator after it) and, when it names one, a button of the window's tool bar
-// (place, glyph, hint) that performs the item. The menus and the buttons are built from the same
-// rows, so the two never disagree. The main, points and chart windows build their menus this way.
+// handler, tick, separator after it) and, when it names one, a shaded speed button of the window's
+// tool bar (place, glyph, hint) that performs the item. The menus and the buttons are built from
+// the same rows, so the two never disagree. The main, points and chart windows build their menus
+// this way.
 
 #include <QKeySequence>
 #include <QString>
@@ -12,8 +13,8 @@
 
 class QAction;
 class QMenuBar;
-class QToolButton;
 class QWidget;
+class TShadeSpeed;
 
 // A menu of the bar: its object name ("mnuFile") and caption ("&File"). Texts are UTF-8.
 struct TMenuComandi {
@@ -36,10 +37,10 @@ struct TComando {
     // The tool button, for a row that names one.
     const char* NomePulsante = nullptr;          // object name, "hsSalva"
     int Posizione = 0;                           // place on the bar, 0 the leftmost
-    int Glifo = -1;                              // picture (TGlifo of Mar_Icone)
+    int Glifo = -1;                              // picture (TGlifo of shade/ShadeGlifi)
     const char* TastoPulsante = nullptr;         // key of the button's hint; else the shortcut's
     const char* SuggerimentoPulsante = nullptr;  // text after the key; else the item's hint
-    QToolButton** Pulsante = nullptr;            // where the builder leaves the button
+    TShadeSpeed** Pulsante = nullptr;            // where the builder leaves the button
 };
 
 // Adds the menus to the bar in order and appends each command to its menu; a command InBarra
@@ -53,10 +54,11 @@ std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> me
 QString SuggerimentoPulsante(const TComando& comando, const QAction* voce);
 
 // One button per command that names one, made by nuovo with barra as parent and placed at
-// (Posizione × passo, 0): it shows the command's glyph, carries its hint (program hint and tool
-// tip) and performs the item; a command with a tick gives a toggle button, pressed at creation.
-// voci are what CreaMenu returned for the same table. Returns the buttons from left to right.
-std::vector<QToolButton*> CreaPulsanti(QWidget* barra, std::span<const TComando> comandi,
+// (Posizione × passo, 0): it shows the command's glyph (drawn at the button's pixel ratio),
+// carries its hint (program hint and tool tip) and performs the item; a command with a tick gives
+// an ssCheck button, Down at creation. voci are what CreaMenu returned for the same table. Returns
+// the buttons from left to right.
+std::vector<TShadeSpeed*> CreaPulsanti(QWidget* barra, std::span<const TComando> comandi,
                                        std::span<QAction* const> voci,
-                                       const std::function<QToolButton*(QWidget*)>& nuovo,
+                                       const std::function<TShadeSpeed*(QWidget*)>& nuovo,
                                        int passo);

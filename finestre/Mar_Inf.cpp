@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <initializer_list>
 
@@ -17,6 +16,7 @@
 #include "finestre/Mar_Immagini.h"
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
+#include "shade/ShadeBtn.h"
 
 namespace {
 
@@ -118,13 +118,13 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
 
     imgIcona = NuovaIconaProgramma(this, 12, 10);
 
-    hbOK = new QPushButton(QStringLiteral("OK"), this);
+    // An OK kind: it ends the dialog with result OK, and answers Enter as the dialog's confirm
+    // button when the key goes down. Esc is the dialog's own, on its release (Tasto).
+    hbOK = new TShadeButton(this);
     hbOK->setObjectName(QStringLiteral("hbOK"));
     hbOK->setGeometry(385 - 8 - 88, 10, 88, 27);
-    // Enter and Esc are the dialog's own business (Tasto), not the button's.
-    hbOK->setAutoDefault(false);
-    hbOK->setDefault(false);
-    connect(hbOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    hbOK->SetCaption(QStringLiteral("OK"));
+    hbOK->SetKind(bkOK);
     hbOK->installEventFilter(this);
 
     bvlVersione = Cornice(this, "bvlVersione", 8, 66, 157, 118);
@@ -207,19 +207,20 @@ void TfrmInfo::MostraInfo(int m) {
 }
 
 void TfrmInfo::ColoreGradiente(bool gradiente) {
-    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
+    const QColor colore = ColoreFinestraGradiente(gradiente);
+    ColoreSfondo(this, colore);
+    SfumaturaGradiente(*hbOK, gradiente, colore);
 }
 
 bool TfrmInfo::Tasto(QKeyEvent* e, bool rilascio) {
+    // Enter has already pressed OK, the confirm button, as it went down; what arrives here (its
+    // release, or Enter with Shift, Ctrl or Alt) does nothing more.
     const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (invio) {
-        if (!rilascio) hbOK->click();
-        return true;
-    }
+    if (invio) return true;
     if (e->key() == Qt::Key_Escape) {
         const auto modificatori =
             e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (rilascio && !e->isAutoRepeat() && modificatori == Qt::NoModifier) hbOK->click();
+        if (rilascio && !e->isAutoRepeat() && modificatori == Qt::NoModifier) hbOK->Click();
         return true;  // never the dialog's own Esc-rejects-on-press
     }
     return false;

@@ -9,7 +9,7 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
+class TShadeButton;
 
 // What the dialog shows in its bottom frame, measured on the machine it runs on.
 struct TRisorseSistema {
@@ -31,7 +31,7 @@ class TfrmInfo : public QDialog {
     bool Prepara(int modulo);
     int Modulo() const { return modulo; }
 
-    // Colour (240, 240, 240) with the gradient option, silver without.
+    // Colour (240, 240, 240) with the gradient option, silver without; "OK" shaded or plain.
     void ColoreGradiente(bool gradiente);
 
   protected:
@@ -46,7 +46,7 @@ class TfrmInfo : public QDialog {
 
     QFrame* bvlVersione = nullptr;
     QLabel* imgIcona = nullptr;
-    QPushButton* hbOK = nullptr;
+    TShadeButton* hbOK = nullptr;
     QLabel* lblMarivo = nullptr;
     QLabel* lblVersione = nullptr;
     QLabel* lblMod = nullptr;

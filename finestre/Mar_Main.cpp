@@ -9,14 +9,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QToolButton>
 #include <algorithm>
 
 #include "finestre/Mar_Appunti.h"
-#include "finestre/Mar_BarraStato.h"
 #include "finestre/Mar_Comandi.h"
-#include "finestre/Mar_Icone.h"
-#include "finestre/Mar_PulsanteIcona.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "schema/CanaleMessaggi.h"
@@ -25,6 +21,9 @@
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeHdr.h"
+#include "shade/ShadeSpd.h"
 
 // ---------------------------------------------------------------------------------------------
 // Geometry of the window.
@@ -35,6 +34,13 @@ constexpr int AltezzaIcone = 24;
 constexpr int LarghezzaPannello = 505;
 constexpr int AltezzaPannello = 171;
 constexpr int AltezzaStato = 21;
+// The icon bar's buttons: 24-pixel squares side by side, 8 bands each.
+constexpr int LatoPulsante = 24;
+constexpr int BandePulsante = 8;
+constexpr int BandeStato = 12;
+// Section 0 of the status bar is at least this wide, and as wide as the file name it shows.
+constexpr int LarghezzaSezioneFile = 58;
+constexpr int LarghezzaSezioneSuggerimento = 82;
 
 constexpr int XDidascalia[4] = {20, 140, 268, 396};
 constexpr int XValore[4] = {52, 180, 308, 428};
@@ -118,15 +124,18 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     CreaComandi();
     CreaPannello();
 
-    hhSts = new TBarraStato(client);
+    hhSts = new TShadeHeader(client);
     hhSts->setObjectName(QStringLiteral("hhSts"));
     hhSts->setAttribute(Qt::WA_NoMousePropagation);
     ImpostaSuggerimento(hhSts, QStringLiteral("Barra di stato"));
-    hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
-    hhSts->ImpostaTesto(1, QString::fromUtf8(SuggerimentoVuoto));
+    hhSts->SetColorSteps(BandeStato);
+    hhSts->SetBorderKind(bkHiLo);
+    hhSts->SetSections({{QString::fromUtf8(NomeFileAvvio), LarghezzaSezioneFile},
+                        {QString::fromUtf8(SuggerimentoVuoto), LarghezzaSezioneSuggerimento}});
+    ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
 
     suggerimenti->AggiungiDestinazione(
-        [this](const QString& testo) { hhSts->ImpostaTesto(1, testo); });
+        [this](const QString& testo) { hhSts->SetSectionText(1, testo); });
 
     // Keys are seen by the window before any of its controls.
     qApp->installEventFilter(this);
@@ -137,7 +146,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     }
     AzzeraStoria();
     SelezionaElemento(elPaLa.Gruppo, elPaLa.Elemento);
-    hhSts->ImpostaTesto(1, suggerimenti->TestoMostrato());
+    hhSts->SetSectionText(1, suggerimenti->TestoMostrato());
     ColoreGradiente(true);
     DisponiFinestra(true, false);
 }
@@ -347,11 +356,16 @@ void TfrmMarivo::CreaComandi() {
     CreaPulsanti(
         pnlIco, comandi, voci,
         [this](QWidget* barra) {
-            auto* b = new TPulsanteIcona(barra);
+            auto* b = new TShadeSpeed(barra);
+            b->resize(LatoPulsante, LatoPulsante);
+            b->SetColorSteps(BandePulsante);
+            // A tool bar: the frame shows under the pointer, and on a latched toggle.
+            b->SetAnimate(true);
+            b->SetBorderLo(ColoreGrigio);
             pulsanti.push_back(b);
             return b;
         },
-        TPulsanteIcona::Lato);
+        LatoPulsante);
 }
 
 void TfrmMarivo::CreaPannello() {
@@ -460,7 +474,7 @@ void TfrmMarivo::SelezionaElemento(int gruppo, int elemento) {
         vecchia->adjustSize();
     }
     selezione = {gruppo, elemento};
-    hhSts->ImpostaTesto(1, Testo(NomeValore(gruppo, elemento)));
+    hhSts->SetSectionText(1, Testo(NomeValore(gruppo, elemento)));
     QLabel* nuova = didascalie[gruppo][elemento];
     nuova->setFont(FontProgrammaGrassetto());
     nuova->adjustSize();
@@ -515,7 +529,7 @@ void TfrmMarivo::Scrivi() {
 }
 
 void TfrmMarivo::SalvaAvvio() {
-    hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
+    ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
     const bool salvato = SalvaSchema(std::string(NomeAvvio), mfScrittura);
     lblDesF->setText(salvato ? Testo(std::string(DescrizioneAvvio))
                              : Testo(std::string(TestoErroreScrittura)));
@@ -523,7 +537,7 @@ void TfrmMarivo::SalvaAvvio() {
 
 void TfrmMarivo::Leggi() {
     if (!SchemaSalvato() && !Conferma("Marivo: Leggi", "Sovrascrivi lo schema attuale..")) return;
-    hhSts->ImpostaTesto(0, QString::fromUtf8(NomeFileAvvio));
+    ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
     // The start file's errors go to the description strip alone, without a message box.
     if (RipristinaSchema(std::string(NomeAvvio), afSoloEsito)) {
         lblDesF->setText(Testo(std::string(DescrizioneAvvio)));
@@ -610,12 +624,12 @@ void TfrmMarivo::AggiungiColoreGradiente(std::function<void(bool)> coloreGradien
 
 void TfrmMarivo::ColoreGradiente(bool attivo) {
     const QColor colore = ColoreFinestraGradiente(attivo);
-    const std::array<QWidget*, 5> superfici = {this, client, pnlIco, pnlPaPeRa, hhSts};
+    const std::array<QWidget*, 4> superfici = {this, client, pnlIco, pnlPaPeRa};
     for (QWidget* w : superfici) {
         ColoreSfondo(w, colore);
     }
-    for (TPulsanteIcona* b : pulsanti) b->ImpostaSfumato(attivo);
-    hhSts->ImpostaSfumato(attivo);
+    for (TShadeSpeed* b : pulsanti) SfumaturaGradiente(*b, attivo, colore);
+    SfumaturaGradiente(*hhSts, attivo, colore);
 }
 
 bool TfrmMarivo::IconeVisibili() const {
@@ -639,11 +653,17 @@ void TfrmMarivo::ImpostaStatus(bool visibile) {
 }
 
 QString TfrmMarivo::TestoStato(int sezione) const {
-    return hhSts->Testo(sezione);
+    return sezione == 0 || sezione == 1 ? hhSts->SectionText(sezione) : QString();
 }
 
 void TfrmMarivo::ImpostaTestoStato(int sezione, const QString& testo) {
-    hhSts->ImpostaTesto(sezione, testo);
+    if (sezione != 0 && sezione != 1) return;
+    // An archive name is not cut: the file's section widens to the name.
+    if (sezione == 0) {
+        hhSts->SetSectionWidth(
+            0, std::max(LarghezzaSezioneFile, hhSts->fontMetrics().horizontalAdvance(testo) + 8));
+    }
+    hhSts->SetSectionText(sezione, testo);
 }
 
 void TfrmMarivo::Disponi() {
@@ -654,8 +674,8 @@ void TfrmMarivo::Disponi() {
 }
 
 void TfrmMarivo::DisponiFinestra(bool adattaLarghezza, bool inAngolo) {
-    hsIco->setChecked(true);
-    hsSts->setChecked(StatusVisibile());
+    hsIco->SetDown(true);
+    hsSts->SetDown(StatusVisibile());
 
     const int altezza = (IconeVisibili() ? AltezzaIcone : 0) + AltezzaPannello +
                         (StatusVisibile() ? AltezzaStato : 0);
@@ -802,7 +822,7 @@ bool TfrmMarivo::EventoMouse(QWidget* w, const TControllo& c, QEvent* evento) {
         case QEvent::MouseMove:
             if (c.Ruolo == TRuolo::Valore || c.Ruolo == TRuolo::Didascalia ||
                 (c.Ruolo == TRuolo::Gruppo && c.Gruppo == 1)) {
-                hhSts->ImpostaTesto(1, SuggerimentoEtichetta(c));
+                hhSts->SetSectionText(1, SuggerimentoEtichetta(c));
             }
             return false;
         case QEvent::MouseButtonPress: {

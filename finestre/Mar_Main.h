@@ -18,9 +18,8 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QToolButton;
-class TBarraStato;
-class TPulsanteIcona;
+class TShadeHeader;
+class TShadeSpeed;
 class TSuggerimenti;
 
 // What the other windows do for the main window's commands; set by the start-up code once they
@@ -94,7 +93,8 @@ class TfrmMarivo : public QMainWindow {
     // The main window's own colours and gradients.
     void ColoreGradiente(bool attivo);
 
-    // The status bar: section 0 the schema file, section 1 the hint line.
+    // The status bar: section 0 the schema file, section 1 the hint line; another section number
+    // reads as empty and changes nothing.
     QString TestoStato(int sezione) const;
     void ImpostaTestoStato(int sezione, const QString& testo);
 
@@ -139,10 +139,10 @@ class TfrmMarivo : public QMainWindow {
     QWidget* client = nullptr;
     QFrame* pnlIco = nullptr;
     QFrame* pnlPaPeRa = nullptr;
-    TBarraStato* hhSts = nullptr;
-    std::vector<TPulsanteIcona*> pulsanti;
-    QToolButton* hsSts = nullptr;
-    QToolButton* hsIco = nullptr;
+    TShadeHeader* hhSts = nullptr;
+    std::vector<TShadeSpeed*> pulsanti;
+    TShadeSpeed* hsSts = nullptr;
+    TShadeSpeed* hsIco = nullptr;
     QLabel* lblDesF = nullptr;
     std::array<QLabel*, 3> lblGruppi{};
     QLabel* didascalie[4][6]{};

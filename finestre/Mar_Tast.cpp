@@ -4,13 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <algorithm>
 
 #include "finestre/CampiTastierino.h"
 #include "finestre/Mar_Stile.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Schema.h"
+#include "shade/ShadeBtn.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeSpd.h"
 
 // ---------------------------------------------------------------------------------------------
 // TCampoNumerico
@@ -75,14 +77,19 @@ QLabel* NuovaEtichetta(QWidget* padre, const char* nome, const QRect& r) {
     return l;
 }
 
-QPushButton* NuovoPulsante(QWidget* padre, const char* nome, const char* didascalia,
-                           const QRect& r) {
-    auto* b = new QPushButton(QString::fromUtf8(didascalia), padre);
+// Enter and Esc are the keypad's own keys, acted on when released: no button answers them as
+// they go down (Confirm and Cancel stay off), so one key is one action. OK and Annulla show the
+// glyphs of their kinds but keep the keypad's own handlers: OK runs the checks first.
+template <typename Pulsante>
+Pulsante* NuovoPulsante(QWidget* padre, const char* nome, const char* didascalia, const QRect& r,
+                        TBitBtnKind glifo = bkCustom) {
+    auto* b = new Pulsante(padre);
     b->setObjectName(QString::fromLatin1(nome));
     b->setGeometry(r);
-    // Enter and Esc are the keypad's own keys (acted on when released).
-    b->setAutoDefault(false);
-    b->setDefault(false);
+    b->SetCaption(QString::fromUtf8(didascalia));
+    if (glifo != bkCustom) {
+        b->SetGlyphDisegnato([glifo](qreal dpr) { return GlifoKind(glifo, dpr); }, 2);
+    }
     return b;
 }
 
@@ -139,12 +146,15 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
         campo->setGeometry(x, RigaCampi, LarghezzaCampo, AltezzaCampo);
         *campi[i] = campo;
     }
-    hbSegno =
-        NuovoPulsante(this, "hbSegno", "", {Margine + 3 * PassoCampo, RigaCampi, 32, AltezzaCampo});
-    hsBkSp = NuovoPulsante(this, "hsBkSp", "Reset", {Margine, RigaPulsanti, 88, 27});
-    hsBkSp->setFocusPolicy(Qt::NoFocus);  // a speed button: it never takes the focus
-    hbOK = NuovoPulsante(this, "hbOK", "OK", {Margine + 94, RigaPulsanti, 88, 27});
-    hbAnnulla = NuovoPulsante(this, "hbAnnulla", "Annulla", {Margine + 188, RigaPulsanti, 88, 27});
+    hbSegno = NuovoPulsante<TShadeButton>(this, "hbSegno", "",
+                                          {Margine + 3 * PassoCampo, RigaCampi, 32, AltezzaCampo});
+    hsBkSp = NuovoPulsante<TShadeSpeed>(this, "hsBkSp", "Reset", {Margine, RigaPulsanti, 88, 27});
+    hsBkSp->SetGlyphDisegnato([](qreal dpr) { return GlifoComando(glRipristina, dpr); }, 1);
+    hsBkSp->SetColorSteps(8);
+    hbOK =
+        NuovoPulsante<TShadeButton>(this, "hbOK", "OK", {Margine + 94, RigaPulsanti, 88, 27}, bkOK);
+    hbAnnulla = NuovoPulsante<TShadeButton>(this, "hbAnnulla", "Annulla",
+                                            {Margine + 188, RigaPulsanti, 88, 27}, bkCancel);
 
     setTabOrder(seUno, seDue);
     setTabOrder(seDue, seTre);
@@ -152,10 +162,10 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
     setTabOrder(hbSegno, hbOK);
     setTabOrder(hbOK, hbAnnulla);
 
-    connect(hbOK, &QPushButton::clicked, this, &TfrmTast::Conferma);
-    connect(hbAnnulla, &QPushButton::clicked, this, &TfrmTast::reject);
-    connect(hsBkSp, &QPushButton::clicked, this, &TfrmTast::Azzera);
-    connect(hbSegno, &QPushButton::clicked, this, &TfrmTast::CambiaSegno);
+    connect(hbOK, &TShadeButton::clicked, this, &TfrmTast::Conferma);
+    connect(hbAnnulla, &TShadeButton::clicked, this, &TfrmTast::reject);
+    connect(hsBkSp, &TShadeSpeed::clicked, this, &TfrmTast::Azzera);
+    connect(hbSegno, &TShadeButton::clicked, this, &TfrmTast::CambiaSegno);
     connect(seUno, &TCampoNumerico::Cambiato, this, &TfrmTast::PrimoCampoCambiato);
 
     // The dialog sees every key before its controls.
@@ -217,7 +227,7 @@ bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, 
         apertura[static_cast<std::size_t>(i)] = campi[i]->Valore();
     }
     letteraApertura = forma.Emisfero ? r.Lettera : std::string();
-    hbSegno->setText(QString::fromStdString(letteraApertura));
+    hbSegno->SetCaption(QString::fromStdString(letteraApertura));
     pnlIns->setText(QString::fromStdString(r.Pannello));
 
     if (nuovo) {
@@ -255,8 +265,9 @@ std::array<std::int16_t, 3> TfrmTast::ValoriCampi() const {
 }
 
 void TfrmTast::Conferma() {
-    const TEsitoVerifica esito = VerificaCampi(tipo, ValoriCampi(), hbSegno->text().toStdString(),
-                                               zeroConfermato, minimoValore, massimoValore);
+    const TEsitoVerifica esito =
+        VerificaCampi(tipo, ValoriCampi(), hbSegno->Caption().toStdString(), zeroConfermato,
+                      minimoValore, massimoValore);
     if (esito.Valido) {
         valore = esito.Valore;
         accept();
@@ -277,11 +288,12 @@ void TfrmTast::Conferma() {
 void TfrmTast::Azzera() {
     TCampoNumerico* campi[] = {seUno, seDue, seTre};
     for (std::size_t i = 0; i < 3; ++i) campi[i]->ScriviValore(apertura[i]);
-    if (!hbSegno->isHidden()) hbSegno->setText(QString::fromStdString(letteraApertura));
+    if (!hbSegno->isHidden()) hbSegno->SetCaption(QString::fromStdString(letteraApertura));
 }
 
 void TfrmTast::CambiaSegno() {
-    hbSegno->setText(QString::fromStdString(LetteraOpposta(tipo, hbSegno->text().toStdString())));
+    hbSegno->SetCaption(
+        QString::fromStdString(LetteraOpposta(tipo, hbSegno->Caption().toStdString())));
 }
 
 void TfrmTast::PrimoCampoCambiato() {
@@ -290,17 +302,17 @@ void TfrmTast::PrimoCampoCambiato() {
 }
 
 bool TfrmTast::TastoRilasciato(int tasto) {
-    const QString lettera = hbSegno->text();
+    const QString lettera = hbSegno->Caption();
     switch (tasto) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            hbOK->click();
+            hbOK->Click();
             return true;
         case Qt::Key_Backspace:
             Azzera();
             return true;
         case Qt::Key_Escape:
-            hbAnnulla->click();
+            hbAnnulla->Click();
             return true;
         case Qt::Key_N:
         case Qt::Key_S:
@@ -312,7 +324,7 @@ bool TfrmTast::TastoRilasciato(int tasto) {
             if (tipo != (latitudine ? tvLatitudine : tvLongitudine)) return false;
             const std::string voluta(1, static_cast<char>(tasto));
             if (lettera.toStdString() != LetteraOpposta(tipo, voluta)) return false;
-            hbSegno->click();
+            hbSegno->Click();
             return true;
         }
         default:
@@ -342,5 +354,8 @@ bool TfrmTast::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void TfrmTast::ColoreGradiente(bool gradiente) {
-    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
+    const QColor colore = ColoreFinestraGradiente(gradiente);
+    ColoreSfondo(this, colore);
+    for (TShadeButton* b : {hbSegno, hbOK, hbAnnulla}) SfumaturaGradiente(*b, gradiente, colore);
+    SfumaturaGradiente(*hsBkSp, gradiente, colore);
 }

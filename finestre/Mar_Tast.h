@@ -14,7 +14,8 @@
 #include "schema/CanaleTastierino.h"
 
 class QLabel;
-class QPushButton;
+class TShadeButton;
+class TShadeSpeed;
 
 // A whole-number spin field. Its arrows and the program's writes stay within the range; text typed
 // by hand may lie outside it (it is checked on OK), and text that is not a whole number reads as
@@ -73,7 +74,8 @@ class TfrmTast : public QDialog {
     // The value composed by the last successful OK.
     double ValoreComposto() const { return valore; }
 
-    // The option "Gradiente": dialog colour (240, 240, 240) when on, silver when off.
+    // The option "Gradiente": dialog colour (240, 240, 240) when on, silver when off, and the
+    // buttons shaded or plain.
     void ColoreGradiente(bool gradiente);
 
   protected:
@@ -97,10 +99,10 @@ class TfrmTast : public QDialog {
     TCampoNumerico* seUno = nullptr;
     TCampoNumerico* seDue = nullptr;
     TCampoNumerico* seTre = nullptr;
-    QPushButton* hbSegno = nullptr;
-    QPushButton* hsBkSp = nullptr;
-    QPushButton* hbOK = nullptr;
-    QPushButton* hbAnnulla = nullptr;
+    TShadeButton* hbSegno = nullptr;
+    TShadeSpeed* hsBkSp = nullptr;
+    TShadeButton* hbOK = nullptr;
+    TShadeButton* hbAnnulla = nullptr;
 
     // One opening.
     int tipo = 0;

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
 #include "schema/Formato.h"
+#include "shade/ShadeBtn.h"
 
 TImpaginazione ImpaginaMessaggio(const TDatiImpaginazione& d) {
     TImpaginazione r;
@@ -74,11 +74,11 @@ QString TestoVisualizzato(const std::string& testo) {
     return t;
 }
 
-QLabel* NuovaIcona(QWidget* padre, const char* nome, QStyle::StandardPixmap icona) {
+// The picture comes later (CaricaIcone): looking it up in the icon theme is slow.
+QLabel* NuovaIcona(QWidget* padre, const char* nome) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nome));
     l->setGeometry(8, 6, 32, 32);
-    l->setPixmap(padre->style()->standardIcon(icona, nullptr, padre).pixmap(32, 32));
     l->hide();
     return l;
 }
@@ -99,36 +99,35 @@ TfrmMsg::TfrmMsg(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModal(true);
 
-    icoInfo = NuovaIcona(this, "icoInfo", QStyle::SP_MessageBoxInformation);
-    icoDomanda = NuovaIcona(this, "icoDomanda", QStyle::SP_MessageBoxQuestion);
-    icoEsclama = NuovaIcona(this, "icoEsclama", QStyle::SP_MessageBoxWarning);
-    icoStop = NuovaIcona(this, "icoStop", QStyle::SP_MessageBoxCritical);
+    icoInfo = NuovaIcona(this, "icoInfo");
+    icoDomanda = NuovaIcona(this, "icoDomanda");
+    icoEsclama = NuovaIcona(this, "icoEsclama");
+    icoStop = NuovaIcona(this, "icoStop");
 
+    // Each kind gives its button its glyph and result (the dialog's modal result); OK and SI
+    // answer Enter by their kind. Which one answers Esc each call decides.
     struct Pulsante {
-        QPushButton** membro;
+        TShadeButton** membro;
         const char* nome;
         const char* didascalia;
-        std::uint8_t risultato;
+        TBitBtnKind kind;
     };
     const Pulsante tabella[] = {
-        {&hbOK, "hbOK", "OK", mrOK},
-        {&hbSI, "hbSI", "SI", mrSI},
-        {&hbNO, "hbNO", "NO", mrNO},
-        {&hbRiprova, "hbRiprova", "&Riprova", mrRiprova},
-        {&hbIgnora, "hbIgnora", "&Ignora", mrIgnora},
-        {&hbAnnulla, "hbAnnulla", "Annulla", mrAnnulla},
+        {&hbOK, "hbOK", "OK", bkOK},
+        {&hbSI, "hbSI", "SI", bkYes},
+        {&hbNO, "hbNO", "NO", bkNo},
+        {&hbRiprova, "hbRiprova", "&Riprova", bkRetry},
+        {&hbIgnora, "hbIgnora", "&Ignora", bkIgnore},
+        {&hbAnnulla, "hbAnnulla", "Annulla", bkCancel},
     };
     int i = 0;
     for (const auto& p : tabella) {
-        auto* b = new QPushButton(QString::fromUtf8(p.didascalia), this);
+        auto* b = new TShadeButton(this);
         b->setObjectName(QString::fromLatin1(p.nome));
         b->setGeometry(52 + i * 88, 6, 88, 27);
-        // Enter and Esc are the dialog's business (keyPressEvent), not the focused button's.
-        b->setAutoDefault(false);
-        b->setDefault(false);
+        b->SetCaption(QString::fromUtf8(p.didascalia));
+        b->SetKind(p.kind);
         b->hide();
-        const int risultato = p.risultato;
-        connect(b, &QPushButton::clicked, this, [this, risultato] { done(risultato); });
         *p.membro = b;
         pulsanti[static_cast<std::size_t>(i)] = b;
         ++i;
@@ -167,7 +166,22 @@ int TfrmMsg::AltezzaNonClient() const {
            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
 }
 
+void TfrmMsg::CaricaIcone() {
+    if (iconeCaricate) return;
+    iconeCaricate = true;
+    const std::pair<QLabel*, QStyle::StandardPixmap> icone[] = {
+        {icoInfo, QStyle::SP_MessageBoxInformation},
+        {icoDomanda, QStyle::SP_MessageBoxQuestion},
+        {icoEsclama, QStyle::SP_MessageBoxWarning},
+        {icoStop, QStyle::SP_MessageBoxCritical},
+    };
+    for (const auto& [l, icona] : icone) {
+        l->setPixmap(style()->standardIcon(icona, nullptr, this).pixmap(32, 32));
+    }
+}
+
 void TfrmMsg::Prepara(const TMessaggio& m) {
+    CaricaIcone();
     titolo = m.Titolo;
     setWindowTitle(QString::fromStdString(m.Titolo));
 
@@ -178,20 +192,21 @@ void TfrmMsg::Prepara(const TMessaggio& m) {
 
     static constexpr char lettere[] = {'O', 'S', 'N', 'R', 'I', 'A'};
     const char predefinito = m.Predefinito.empty() ? '\0' : m.Predefinito.front();
-    pulsanteEsc = nullptr;
-    if (predefinito == 'O') pulsanteEsc = hbOK;
-    if (predefinito == 'N') pulsanteEsc = hbNO;
-    if (predefinito == 'A') pulsanteEsc = hbAnnulla;
 
     TDatiImpaginazione d;
     d.LarghezzaIcona = icoInfo->width();
     d.SinistraPulsanti = 52;
     d.SinistraTesto = 55;
     d.CimaTestata = 56;
-    std::vector<QPushButton*> mostrati;
+    std::vector<TShadeButton*> mostrati;
     for (std::size_t i = 0; i < pulsanti.size(); ++i) {
         const bool visibile = m.Pulsanti.find(lettere[i]) != std::string::npos;
         pulsanti[i]->setVisible(visibile);
+        // Esc goes to the default button when it is OK, NO or Annulla, and only when it is
+        // shown: a hidden button never answers.
+        const bool esc = visibile && lettere[i] == predefinito &&
+                         (predefinito == 'O' || predefinito == 'N' || predefinito == 'A');
+        pulsanti[i]->SetCancel(esc);
         if (!visibile) continue;
         mostrati.push_back(pulsanti[i]);
         d.LarghezzePulsanti.push_back(pulsanti[i]->width());
@@ -270,25 +285,11 @@ void TfrmMsg::reject() {
 }
 
 void TfrmMsg::keyPressEvent(QKeyEvent* e) {
-    const bool invio = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-                       (e->modifiers() == Qt::NoModifier ||
-                        (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter));
-    if (invio) {
-        // hbOK and hbSI answer Enter; without them the focused button does.
-        QPushButton* bersaglio = nullptr;
-        if (hbOK->isVisibleTo(this)) {
-            bersaglio = hbOK;
-        } else if (hbSI->isVisibleTo(this)) {
-            bersaglio = hbSI;
-        } else if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisibleTo(this)) {
-            bersaglio = b;
-        }
-        if (bersaglio) bersaglio->click();
-        e->accept();
-        return;
-    }
-    if (e->matches(QKeySequence::Cancel)) {
-        if (pulsanteEsc && pulsanteEsc->isVisibleTo(this)) pulsanteEsc->click();
+    // The buttons take Enter (OK and SI by their Confirm, else the focused one) and Esc (the
+    // Cancel button) when the key goes down. What reaches the dialog found no button to answer:
+    // Esc then leaves the dialog open instead of cancelling it.
+    const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (invio || e->key() == Qt::Key_Escape) {
         e->accept();
         return;
     }
@@ -307,5 +308,7 @@ void TfrmMsg::AggiornaOrologio() {
 }
 
 void TfrmMsg::ColoreGradiente(bool gradiente) {
-    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
+    const QColor colore = ColoreFinestraGradiente(gradiente);
+    ColoreSfondo(this, colore);
+    for (TShadeButton* b : pulsanti) SfumaturaGradiente(*b, gradiente, colore);
 }

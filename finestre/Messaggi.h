@@ -13,8 +13,8 @@
 #include "schema/CanaleMessaggi.h"
 
 class QLabel;
-class QPushButton;
 class QTimer;
+class TShadeButton;
 
 // ---------------------------------------------------------------------------------------------
 // Layout of one call, kept apart from the widgets so that it can be checked on its inputs alone.
@@ -80,8 +80,13 @@ class TfrmMsg : public QDialog {
     // Called once by the start-up code.
     void Installa();
 
-    // The option "Gradiente": dialog colour (240, 240, 240) when on, silver when off.
+    // The option "Gradiente": dialog colour (240, 240, 240) when on, silver when off, and the
+    // buttons shaded or plain.
     void ColoreGradiente(bool gradiente);
+
+    // Whether the four icons have been looked up in the icon theme yet: that happens when the
+    // dialog is first prepared, not at start-up.
+    bool IconeCaricate() const { return iconeCaricate; }
 
   protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -94,25 +99,26 @@ class TfrmMsg : public QDialog {
   private:
     void AggiornaOrologio();
     int AltezzaNonClient() const;
+    void CaricaIcone();
 
     QLabel* icoInfo = nullptr;
     QLabel* icoDomanda = nullptr;
     QLabel* icoEsclama = nullptr;
     QLabel* icoStop = nullptr;
-    QPushButton* hbOK = nullptr;
-    QPushButton* hbSI = nullptr;
-    QPushButton* hbNO = nullptr;
-    QPushButton* hbRiprova = nullptr;
-    QPushButton* hbIgnora = nullptr;
-    QPushButton* hbAnnulla = nullptr;
+    TShadeButton* hbOK = nullptr;
+    TShadeButton* hbSI = nullptr;
+    TShadeButton* hbNO = nullptr;
+    TShadeButton* hbRiprova = nullptr;
+    TShadeButton* hbIgnora = nullptr;
+    TShadeButton* hbAnnulla = nullptr;
     QLabel* lblTestata = nullptr;
     QLabel* lblMsg = nullptr;
     QLabel* lblNota = nullptr;
     QTimer* Timer = nullptr;
 
-    std::array<QPushButton*, 6> pulsanti{};  // in table order
-    QPushButton* pulsanteEsc = nullptr;      // the button that answers Esc, if any
+    std::array<TShadeButton*, 6> pulsanti{};  // in table order
     std::string titolo;
+    bool iconeCaricate = false;
     bool installato = false;
     TGestoreMessaggi precedente;
 };

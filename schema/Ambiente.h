@@ -17,8 +17,9 @@ const std::string& CartellaProgramma();
 void ImpostaCartellaDati(const std::string& cartella);
 const std::string& CartellaDati();
 
-// The directory of the numbered archive pairs (the program directory unless set otherwise).
-void ImpostaCartellaArchivio(const std::string& cartella);
+// The directory of the numbered archive pairs (the program directory unless set otherwise; an
+// empty text puts that back). Gives back the setting it replaces (empty for the program directory).
+std::string ImpostaCartellaArchivio(const std::string& cartella);
 const std::string& CartellaArchivio();
 
 // The current local date-time as day number + hours / 24 (day 1 = 1 January of year 1).
@@ -27,3 +28,9 @@ using TOrologio = std::function<double()>;
 // system clock).
 TOrologio ImpostaOrologio(TOrologio orologio);
 double DataOraAttuale();
+
+// The current Greenwich (UTC) date-time, same count, for what is stamped in UTC (the creation time
+// of an exported file). Its clock is set apart from the local one; an empty clock puts back the
+// system's.
+TOrologio ImpostaOrologioGreenwich(TOrologio orologio);
+double DataOraAttualeGreenwich();

@@ -86,6 +86,39 @@ std::string DescrizioneA1252(std::string_view utf8) {
     return cp1252;
 }
 
+namespace {
+
+// A character one types that the code page holds: not C0, DEL or C1 (the five C1 codes the code
+// page keeps are no text).
+bool CarattereMemorizzabile(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+    std::string testo;
+    AggiungiUtf8(testo, c);
+    return Utf8Da1252(Utf8A1252(testo)) == testo;
+}
+
+}  // namespace
+
+bool DescrizioneMemorizzabile(std::string_view utf8) {
+    if (!Utf8Valido(utf8)) return false;
+    std::size_t caratteri = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++caratteri) {
+        if (!CarattereMemorizzabile(CarattereUtf8(utf8, pos))) return false;
+    }
+    return caratteri <= LunghezzaMassimaDescrizione;
+}
+
+std::string DescrizioneModificabile(std::string_view utf8) {
+    std::string r;
+    std::size_t caratteri = 0;
+    for (std::size_t pos = 0; pos < utf8.size() && caratteri < LunghezzaMassimaDescrizione;
+         ++caratteri) {
+        const char32_t c = CarattereUtf8(utf8, pos);
+        AggiungiUtf8(r, CarattereMemorizzabile(c) ? c : U' ');
+    }
+    return r;
+}
+
 std::string DescrizioneDa1252(std::string_view cp1252) {
     return Utf8Da1252(cp1252);
 }

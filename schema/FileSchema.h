@@ -100,6 +100,13 @@ bool SalvaSchema(const std::string& nome, int modo);
 // The description as stored: Windows-1252 bytes, at most 64 characters (so 64 bytes), cut at a
 // character boundary; a character the code page lacks, and each byte of malformed UTF-8, is "?".
 std::string DescrizioneA1252(std::string_view utf8);
+// True when the text can be stored as it is: well-formed UTF-8 of at most 64 characters, each one
+// printable (no control character) and found in Windows-1252, so that what is saved is what was
+// typed. The archive dialog's description box accepts only such texts.
+bool DescrizioneMemorizzabile(std::string_view utf8);
+// A stored description made fit for that box: each character DescrizioneMemorizzabile would
+// refuse (a control character a file may hold) becomes a blank, so the text can be edited.
+std::string DescrizioneModificabile(std::string_view utf8);
 // The stored description as the program's UTF-8. The five bytes the code page leaves undefined
 // (81, 8D, 8F, 90, 9D) become the control characters of the same number, so they survive a save.
 std::string DescrizioneDa1252(std::string_view cp1252);

@@ -43,27 +43,28 @@ TLimitiTastierino LimitiTastierino(int tipo) {
     }
 }
 
+bool PosizioneCoincidente(int gruppo, double latitudine, double longitudine) {
+    if (gruppo != grPartenza && gruppo != grArrivo) return false;
+    const TEstremo& altro = Estremo(gruppo == grPartenza ? grArrivo : grPartenza);
+    if (!Noto(Stato(altro.La)) || !Noto(Stato(altro.Lo))) return false;
+    constexpr double UnPrimo = 1.0 / 60;
+    // Longitudes are compared across the 180° meridian too: 179°59'.9E and 179°59'.9W are one
+    // place.
+    return std::fabs(latitudine - Valore(altro.La)) < UnPrimo &&
+           std::fabs(NormalizzaLongitudine(longitudine - Valore(altro.Lo))) < UnPrimo;
+}
+
 bool CoordinateCoincidenti(int gruppo, int elemento, double valore) {
     if ((gruppo != grPartenza && gruppo != grArrivo) || (elemento != 0 && elemento != 1)) {
         return false;
     }
     const TEstremo& questo = Estremo(gruppo);
-    const TEstremo& altro = Estremo(gruppo == grPartenza ? grArrivo : grPartenza);
     const bool latitudine = elemento == 0;
-    // c: the other coordinate of this end and of the other one.
+    // The other coordinate of this end must be known too.
     const TElemento c = latitudine ? questo.Lo : questo.La;
-    const TElemento cAltro = latitudine ? altro.Lo : altro.La;
-    const TElemento eAltro = latitudine ? altro.La : altro.Lo;
-    if (!Noto(Stato(altro.La)) || !Noto(Stato(altro.Lo)) || !Noto(Stato(c))) return false;
-    // Longitudes are compared across the 180° meridian too: 179°59'.9E and 179°59'.9W are one
-    // place.
-    auto differenza = [](bool longitudine, double a, double b) {
-        const double d = a - b;
-        return std::fabs(longitudine ? NormalizzaLongitudine(d) : d);
-    };
-    constexpr double UnPrimo = 1.0 / 60;
-    return differenza(!latitudine, valore, Valore(eAltro)) < UnPrimo &&
-           differenza(latitudine, Valore(c), Valore(cAltro)) < UnPrimo;
+    if (!Noto(Stato(c))) return false;
+    return latitudine ? PosizioneCoincidente(gruppo, valore, Valore(c))
+                      : PosizioneCoincidente(gruppo, Valore(c), valore);
 }
 
 namespace {

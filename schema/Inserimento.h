@@ -29,6 +29,10 @@ TLimitiTastierino LimitiTastierino(int tipo);
 // the new value would put both ends within one minute of arc of each other in both coordinates,
 // all four coordinates concerned being known. Longitudes are compared across the 180° meridian.
 bool CoordinateCoincidenti(int gruppo, int elemento, double valore);
+// The same for both coordinates of an end at once (a port chosen as departure or arrival): true
+// when the other end's latitude and longitude are known and both lie within one minute of arc of
+// the new ones. False for a group other than departure or arrival.
+bool PosizioneCoincidente(int gruppo, double latitudine, double longitudine);
 
 // One value as the user entered it.
 struct TInserimento {

@@ -31,7 +31,7 @@ void TShadeButton::SetKind(TBitBtnKind v) {
     if (v == bkCustom) return;
     confirm = v == bkOK || v == bkYes;
     cancel = v == bkCancel || v == bkNo;
-    SetGlyph(GlifoKind(v, devicePixelRatioF()));
+    SetGlyphDisegnato([v](qreal dpr) { return GlifoKind(v, dpr); }, 2);
     modalResult = RisultatoKind(v);
     SetNumGlyphs(2);
     repaint();
@@ -66,19 +66,6 @@ void TShadeButton::DipingiSopra(QPainter& p) {
     p.setPen(punti);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(2, 2, -3, -3));
-}
-
-bool TShadeButton::event(QEvent* e) {
-    // On a screen of another pixel density the kind's glyph is drawn again at the new ratio, so
-    // that it stays sharp; a glyph set by the window is left as it is.
-    if (e->type() == QEvent::ScreenChangeInternal && kind != bkCustom) {
-        const qreal dpr = devicePixelRatioF();
-        if (Glyph().devicePixelRatio() != dpr &&
-            Glyph() == GlifoKind(kind, Glyph().devicePixelRatio())) {
-            SetGlyph(GlifoKind(kind, dpr));
-        }
-    }
-    return TShadePulsante::event(e);
 }
 
 void TShadeButton::focusInEvent(QFocusEvent* e) {

@@ -43,7 +43,6 @@ class TShadeButton : public TShadePulsante {
     bool AcceleratoreEvidenziato() const override { return focused && focusKind == fkAccel; }
     void DipingiSopra(QPainter& p) override;
 
-    bool event(QEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <utility>
 
 TShadePulsante::TShadePulsante(QWidget* parent) : QWidget(parent) {
     resize(88, 27);
@@ -53,6 +54,7 @@ void TShadePulsante::SetTextStyle(TTextStyle v) {
 }
 
 void TShadePulsante::SetGlyph(const QImage& strip) {
+    disegnoGlifo = nullptr;
     glyph = strip;
     if (!glyph.isNull()) numGlyphs = NumGlyphsStriscia(glyph.width(), glyph.height());
     PreparaImmagini();
@@ -60,16 +62,36 @@ void TShadePulsante::SetGlyph(const QImage& strip) {
     repaint();
 }
 
+void TShadePulsante::SetGlyphDisegnato(TDisegnoGlifo disegno, int numeroImmagini) {
+    disegnoGlifo = std::move(disegno);
+    glyph = QImage();
+    numGlyphs = std::clamp(numeroImmagini, 1, 4);
+    PreparaImmagini();
+    Invalida();
+    repaint();
+}
+
+const QImage& TShadePulsante::Glyph() const {
+    if (glyph.isNull()) DisegnaGlifo(devicePixelRatioF());
+    return glyph;
+}
+
+void TShadePulsante::DisegnaGlifo(qreal dpr) const {
+    if (!disegnoGlifo || (!glyph.isNull() && glyph.devicePixelRatio() == dpr)) return;
+    glyph = disegnoGlifo(dpr);
+    PreparaImmagini();
+}
+
 void TShadePulsante::SetNumGlyphs(int v) {
     v = std::clamp(v, 1, 4);
     if (numGlyphs == v) return;
     numGlyphs = v;
-    if (glyph.isNull()) return;
+    if (glyph.isNull() && !disegnoGlifo) return;
     PreparaImmagini();
     repaint();
 }
 
-void TShadePulsante::PreparaImmagini() {
+void TShadePulsante::PreparaImmagini() const {
     immagini = {};
     goffrata = QImage();
     if (glyph.isNull()) return;
@@ -89,7 +111,7 @@ TLayout TShadePulsante::LayoutAttuale() const {
         d.tw = m.horizontalAdvance(caption);
         d.th = m.height();
     }
-    d.Glifo = !glyph.isNull();
+    d.Glifo = !Glyph().isNull();
     if (d.Glifo) {
         const QSizeF lato = glyph.deviceIndependentSize();
         d.gh = qRound(lato.height());
@@ -174,6 +196,7 @@ void TShadePulsante::paintEvent(QPaintEvent*) {
     if (!fondoValido || fondo.devicePixelRatio() != dpr || fondo.size() != size() * dpr) {
         CostruisciFondo(dpr);
     }
+    DisegnaGlifo(dpr);
     QPainter p(this);
     p.drawPixmap(0, 0, fondo);
     const TLayout l = LayoutAttuale();
@@ -198,7 +221,7 @@ void TShadePulsante::paintEvent(QPaintEvent*) {
 }
 
 void TShadePulsante::RidisegnaGlifo() {
-    if (glyph.isNull()) return;
+    if (Glyph().isNull()) return;
     const TLayout l = LayoutAttuale();
     const int h = qRound(glyph.deviceIndependentSize().height());
     update(QRect(l.Glifo.X, l.Glifo.Y, h, h));

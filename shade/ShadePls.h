@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "shade/ShadeGrd.h"
 #include "shade/ShadeSfumatura.h"
@@ -38,8 +39,15 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     // A strip of one to four square images side by side (their side is the strip's height), at
     // any device pixel ratio: draw it at the control's ratio to keep it sharp. Always copied; a
     // strip that is not empty sets NumGlyphs from its width and height.
-    const QImage& Glyph() const { return glyph; }
+    const QImage& Glyph() const;
     void SetGlyph(const QImage& strip);
+    // A strip of numeroImmagini images that the program draws itself, at any ratio: it becomes
+    // Glyph at the control's ratio when first needed (painted or asked for), not when set, and is
+    // drawn again whenever the control is painted at another ratio (a screen of other density),
+    // so that it stays sharp. NumGlyphs takes numeroImmagini at once. SetGlyph with a bitmap of
+    // the window's own forgets it.
+    using TDisegnoGlifo = std::function<QImage(qreal dpr)>;
+    void SetGlyphDisegnato(TDisegnoGlifo disegno, int numeroImmagini);
     TButtonLayout Layout() const { return layout; }
     void SetLayout(TButtonLayout v);
     int Margin() const { return margin; }
@@ -95,7 +103,9 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     void RidisegnaCornice();
 
   private:
-    void PreparaImmagini();
+    void PreparaImmagini() const;
+    // Draws a strip of the program's own when it is missing or at another ratio.
+    void DisegnaGlifo(qreal dpr) const;
     void CostruisciFondo(qreal dpr);
     void DipingiDidascalia(QPainter& p, const TLayout& l) const;
 
@@ -107,7 +117,9 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     TBorderKind borderKind = bkHiLo;
     QString caption;
     TColor color = clFaccia;
-    QImage glyph;
+    // Drawn on demand from disegnoGlifo, hence mutable.
+    mutable QImage glyph;
+    TDisegnoGlifo disegnoGlifo;
     TButtonLayout layout = blGlyphLeft;
     std::int16_t margin = -1;
     int numGlyphs = 1;
@@ -118,9 +130,21 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     bool mouseInside = false;
 
     // The images of the strip with the transparent colour cleared, and the embossed image.
-    std::array<QImage, 4> immagini;
-    QImage goffrata;
+    mutable std::array<QImage, 4> immagini;
+    mutable QImage goffrata;
     QPixmap fondo;  // bands (or Color) and caption
     bool fondoValido = false;
     int sfondiDipinti = 0;
 };
+
+// A shaded button of a window (TShadeButton or TShadeSpeed): named for the tests and the snapshot
+// tool, with its caption, placed at r.
+template <typename Pulsante>
+Pulsante* NuovoPulsanteShade(QWidget* padre, const char* nome, const QString& didascalia,
+                             const QRect& r) {
+    auto* b = new Pulsante(padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->SetCaption(didascalia);
+    b->setGeometry(r);
+    return b;
+}

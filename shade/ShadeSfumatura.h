@@ -50,3 +50,11 @@ class TConSfumatura {
     // Built once at creation with the initial colours and gsSVert.
     TGradiente gradiente = PrepareGradient(gsSVert, 16, clFaccia, clSilver);
 };
+
+// The windows' option "Gradiente" on one control, through GradientStyle and Color only: the
+// bands (gsSVert) when on, the plain colour when off.
+template <typename Controllo>
+void SfumaturaGradiente(Controllo& controllo, bool gradiente, const QColor& colore) {
+    controllo.SetGradientStyle(gradiente ? gsSVert : gsNone);
+    controllo.SetColor(colore);
+}

@@ -7,16 +7,19 @@
 // device pixel ratio 2, to look at the icons on HiDPI screens.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <array>
 #include <cstdio>
@@ -27,8 +30,10 @@
 #include "carta/GeometriaCarta.h"
 #include "carta/Mar_Cta.h"
 #include "carta/Mar_DisegnoCarta.h"
+#include "carta/Mar_Por.h"
 #include "carta/PuntiCarta.h"
 #include "finestre/Mar_Att.h"
+#include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Stile.h"
@@ -39,6 +44,7 @@
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
+#include "schema/FileSchema.h"
 #include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
@@ -62,19 +68,13 @@ class Raccolta {
         const bool giaMostrata = finestra.isVisible();
         finestra.show();
         QCoreApplication::processEvents();
-        Scrivi(nome + suffisso, finestra.grab().toImage());
+        Salva(nome, finestra.grab().toImage());
         if (!giaMostrata) finestra.hide();
     }
 
     // Writes an image drawn off the screen as nome.png.
-    void Salva(const QString& nome, const QImage& immagine) { Scrivi(nome, immagine); }
-
-    int salvate = 0;
-    int errori = 0;
-
-  private:
-    void Scrivi(const QString& nome, const QImage& immagine) {
-        const QString percorso = cartella.filePath(nome + QStringLiteral(".png"));
+    void Salva(const QString& nome, const QImage& immagine) {
+        const QString percorso = cartella.filePath(nome + suffisso + QStringLiteral(".png"));
         if (immagine.save(percorso)) {
             std::printf("%s\n", percorso.toLocal8Bit().constData());
             ++salvate;
@@ -85,6 +85,10 @@ class Raccolta {
         }
     }
 
+    int salvate = 0;
+    int errori = 0;
+
+  private:
     QDir cartella;
     QString suffisso;
 };
@@ -125,6 +129,14 @@ void Messaggi(Raccolta& r) {
         dialogo.Prepara(messaggio);
         r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(nome), dialogo);
     }
+    // The plain look of the option "Gradiente" off.
+    dialogo.ColoreGradiente(false);
+    for (const std::size_t i : {3u, 5u}) {
+        dialogo.Prepara(casi[i].second);
+        r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(casi[i].first) +
+                    QStringLiteral("-monocolore"),
+                dialogo);
+    }
 }
 
 void Tastiere(Raccolta& r) {
@@ -158,7 +170,7 @@ void Tastiere(Raccolta& r) {
             tastierino.findChild<QWidget*>(campi[i])->findChild<QLineEdit*>()->setText(
                 QString::fromLatin1(c.sbagliati[i]));
         }
-        tastierino.findChild<QPushButton*>(QStringLiteral("hbOK"))->click();
+        tastierino.findChild<TShadeButton*>(QStringLiteral("hbOK"))->Click();
         r.Salva(base + QStringLiteral("-verifica"), tastierino);
         tastierino.hide();
     }
@@ -167,6 +179,9 @@ void Tastiere(Raccolta& r) {
     r.Salva(QStringLiteral("tastierino-0-riferimento"), tastierino);
     tastierino.Prepara(tvIntervallo, false, 1, 0.25, 48.5, 12);
     r.Salva(QStringLiteral("tastierino-7-riferimento"), tastierino);
+    tastierino.ColoreGradiente(false);
+    tastierino.Prepara(tvLatitudine, false, 0, -90, 90, 44.4);
+    r.Salva(QStringLiteral("tastierino-0-monocolore"), tastierino);
 }
 
 void Attesa(Raccolta& r) {
@@ -183,6 +198,53 @@ void Info(Raccolta& r) {
     info.Prepara(0);
     info.ColoreGradiente(false);
     r.Salva(QStringLiteral("info-0-monocolore"), info);
+}
+
+void Porti(Raccolta& r) {
+    // The ports file shipped beside the program.
+    ImpostaCartellaDati(QCoreApplication::applicationDirPath().toStdString());
+    TfrmPorti porti;
+    porti.Prepara(cpMarivo);
+    r.Salva(QStringLiteral("porti-vuoto"), porti);
+    const std::pair<const char*, const char*> scelte[] = {{"hcPar", "Genova"},
+                                                          {"hcArr", "New York"}};
+    for (const auto& [lista, porto] : scelte) {
+        auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
+        if (l) l->setCurrentIndex(l->findText(QString::fromLatin1(porto)));
+    }
+    r.Salva(QStringLiteral("porti-scelti"), porti);
+    porti.ColoreGradiente(false);
+    r.Salva(QStringLiteral("porti-scelti-monocolore"), porti);
+    ImpostaCartellaDati({});
+}
+
+void Archivio(Raccolta& r) {
+    QTemporaryDir cartella;
+    if (!cartella.isValid()) return;
+    const std::string prima = CartellaProgramma();
+    ImpostaCartellaProgramma(cartella.path().toStdString());
+    AzzeraSchema();
+    const std::pair<const char*, const char*> file[] = {
+        {"MARI-001.DAT", "Genova - New York, estate"},
+        {"MARI-002.DAT", "Capo di Buona Speranza - Sydney"},
+        {"MARI-003.DAT", "Traversata atlantica con sosta alle Azzorre, partenza all'alba"}};
+    for (const auto& [nome, descrizione] : file) {
+        Descrizione() = descrizione;
+        SalvaSchema(nome, mfScrittura);
+    }
+    {
+        TfrmFile archivio;
+        r.Salva(QStringLiteral("archivio"), archivio);
+        archivio.show();
+        if (auto* l = archivio.findChild<QListWidget*>(QStringLiteral("flDat")))
+            l->setCurrentRow(2);
+        r.Salva(QStringLiteral("archivio-descrizione"), archivio);
+        archivio.ColoreGradiente(false);
+        r.Salva(QStringLiteral("archivio-descrizione-monocolore"), archivio);
+        archivio.hide();
+    }
+    Descrizione().clear();
+    ImpostaCartellaProgramma(prima);
 }
 
 void Principale(Raccolta& r) {
@@ -203,6 +265,14 @@ void Principale(Raccolta& r) {
     ImpostaValore(elMetodo, 3, svCalcolato);
     finestra.SelezionaElemento(elMetodo.Gruppo, elMetodo.Elemento);
     r.Salva(QStringLiteral("principale-genova-new-york"), finestra);
+    // An icon-bar button under the pointer shows its frame.
+    if (auto* carta = finestra.findChild<QWidget*>(QStringLiteral("hsCarta"))) {
+        QEnterEvent entra(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(carta, &entra);
+        r.Salva(QStringLiteral("principale-icona-sotto-il-mouse"), finestra);
+        QEvent esci(QEvent::Leave);
+        QApplication::sendEvent(carta, &esci);
+    }
 
     const std::array<std::array<TCopiaGruppo, 3>, 3> copie = {{
         {cgValori, cgValori, cgValori},
@@ -708,6 +778,8 @@ int main(int argc, char** argv) {
         {"attesa", Attesa},
         {"info", Info},
         {"principale", Principale},
+        {"porti", Porti},
+        {"archivio", Archivio},
         {"veloci", Veloci},
         {"pulsanti", Pulsanti},
         {"testate", Testate},

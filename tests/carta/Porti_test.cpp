@@ -16,6 +16,8 @@
 #include "Supporto.h"
 #include "schema/Codifica1252.h"
 #include "schema/FileAtomico.h"
+#include "schema/Inserimento.h"
+#include "schema/Schema.h"
 
 namespace {
 
@@ -505,6 +507,85 @@ TEST_F(Porti, IlFileDelProgrammaSiLeggeSenzaErrori) {
         EXPECT_NEAR(genova->Latitudine, 44.4, 0.1);
         EXPECT_NEAR(genova->Longitudine, 8.9, 0.1);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A port stored as departure or arrival.
+
+using PortoNelloSchema = StatoPulito;
+
+const TPorto Genova{"Genova", 44.41, 8.93};
+const TPorto NewYork{"New York", 40.7, -74.02};
+
+TEST_F(PortoNelloSchema, PartenzaEArrivoMemorizzatiERisolti) {
+    SchemaSalvato() = true;
+    EXPECT_EQ(InserisciPorto(grPartenza, Genova), epInserito);
+    EXPECT_FALSE(SchemaSalvato());
+    EXPECT_EQ(InserisciPorto(grArrivo, NewYork), epInserito);
+    EXPECT_EQ(Valore(elPaLa), 44.41);
+    EXPECT_EQ(Valore(elPaLo), 8.93);
+    EXPECT_EQ(Valore(elArLa), 40.7);
+    EXPECT_EQ(Valore(elArLo), -74.02);
+    for (const TElemento x : {elPaLa, elPaLo, elArLa, elArLo}) EXPECT_EQ(Stato(x), svInserito);
+    // Recorded in the history, longitude last; the solver has the passage.
+    EXPECT_EQ(StoriaModifiche()[0], (TModifica{3, 1}));
+    EXPECT_EQ(StoriaModifiche()[1], (TModifica{3, 0}));
+    EXPECT_EQ(Stato(elRv), svCalcolato);
+    EXPECT_EQ(Stato(elMo), svCalcolato);
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(PortoNelloSchema, LoStessoPortoComeArrivoRifiutato) {
+    ASSERT_EQ(InserisciPorto(grPartenza, Genova), epInserito);
+    SchemaSalvato() = true;
+    EXPECT_EQ(InserisciPorto(grArrivo, Genova), epRifiutato);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(
+        messaggi.chiamate[0],
+        {"Marivo: Porti", "!", "O", "O", "Stesse coordinate di partenza e d'arrivo..", "", ""});
+    EXPECT_EQ(Stato(elArLa), svVuoto);
+    EXPECT_EQ(Stato(elArLo), svVuoto);
+    EXPECT_TRUE(SchemaSalvato());
+    // Storing it as the departure again is no coincidence: the arrival is still empty.
+    EXPECT_EQ(InserisciPorto(grPartenza, Genova), epInserito);
+}
+
+TEST_F(PortoNelloSchema, UnMetodoSceltoVieneCancellato) {
+    ASSERT_EQ(InserisciPorto(grPartenza, Genova), epInserito);
+    ImpostaValore(elMetodo, 2, svCalcolato);
+    EXPECT_EQ(InserisciPorto(grArrivo, NewYork), epInserito);
+    EXPECT_EQ(Stato(elMetodo), svVuoto);
+}
+
+TEST_F(PortoNelloSchema, UnaCoordinataCalcolataRifiutaIlPorto) {
+    for (const TElemento calcolato : {elArLa, elArLo}) {
+        AzzeraSchema();
+        messaggi.chiamate.clear();
+        ImpostaValore(calcolato, 10, svCalcolato);
+        EXPECT_EQ(InserisciPorto(grArrivo, NewYork), epRifiutato);
+        // One message, whichever coordinate is computed.
+        ASSERT_EQ(messaggi.chiamate.size(), 1u);
+        EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Modifica");
+        EXPECT_EQ(Valore(calcolato), 10);
+        EXPECT_EQ(Stato(elArLa) + Stato(elArLo), svCalcolato);
+    }
+    EXPECT_EQ(InserisciPorto(grPercorso1, NewYork), epRifiutato);
+}
+
+// Departure 10°N 0° with Rv 0 and ml 3000 entered: the arrival is computed at 60°N, so a departure
+// port north of 30°N puts it beyond the pole and the solve fails.
+TEST_F(PortoNelloSchema, UnaRisoluzioneFallitaRimetteLaPartenza) {
+    ASSERT_TRUE(InserisciValore(elRv, 0));
+    ASSERT_TRUE(InserisciValore(elMl, 3000));
+    ASSERT_EQ(InserisciPorto(grPartenza, {"Lagos", 10, 0}), epInserito);
+    messaggi.chiamate.clear();
+    EXPECT_EQ(InserisciPorto(grPartenza, Genova), epRipristinato);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Fuori campo");
+    EXPECT_EQ(Valore(elPaLa), 10);
+    EXPECT_EQ(Valore(elPaLo), 0);
+    EXPECT_EQ(Stato(elPaLa), svInserito);
+    EXPECT_EQ(Stato(elPaLo), svInserito);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <filesystem>
 #include <memory>
@@ -17,8 +19,11 @@
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
 #include "carta/Mar_Cta.h"
+#include "carta/Mar_Por.h"
+#include "carta/Porti.h"
 #include "finestre/Impostazioni.h"
 #include "finestre/Mar_Att.h"
+#include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
@@ -32,6 +37,8 @@
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
+#include "shade/ShadeHdr.h"
+#include "shade/ShadePls.h"
 
 namespace {
 
@@ -247,9 +254,36 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(StatoCarta().Zoom, 250);
     EXPECT_DOUBLE_EQ(StatoCarta().CentroX, 0.25);
     EXPECT_FALSE(p.Carta().Impostazioni().Auto);
+    // Every shaded control of every window, plain or shaded with the option.
+    auto controlli = [&p](bool gradiente) {
+        const QColor colore = gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192);
+        int visti = 0;
+        for (QWidget* finestra : std::initializer_list<QWidget*>{&p.Marivo(), &p.Messaggi(),
+                                                                 &p.Tastierino(), &p.Info()}) {
+            for (const TShadePulsante* b : finestra->findChildren<TShadePulsante*>()) {
+                EXPECT_EQ(b->GradientStyle(), gradiente ? gsSVert : gsNone)
+                    << b->objectName().toStdString();
+                EXPECT_EQ(b->Color(), colore) << b->objectName().toStdString();
+                ++visti;
+            }
+            for (const TShadeHeader* h : finestra->findChildren<TShadeHeader*>()) {
+                EXPECT_EQ(h->GradientStyle(), gradiente ? gsSVert : gsNone);
+                EXPECT_EQ(h->Color(), colore);
+                ++visti;
+            }
+        }
+        // 16 icons and the status bar, 6 message buttons, 4 of the keypad, the info dialog's OK.
+        EXPECT_EQ(visti, 16 + 1 + 6 + 4 + 1);
+    };
+    controlli(false);
+    EXPECT_EQ(p.Archivio().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(192, 192, 192));
     p.Marivo().ImpostaGradiente(true);
+    EXPECT_EQ(p.Archivio().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
+    controlli(true);
     p.Marivo().ImpostaGradiente(false);
 
     // The options changed during the run are written; the section of the points window goes
@@ -292,6 +326,20 @@ TEST_F(Avvio, CartaDallaFinestraPrincipaleSoloConIlModulo) {
     // The help items carry the main window's hints.
     EXPECT_EQ(Trova<QAction>(&p.Carta(), "mnuG_Gda")->statusTip(),
               "Come usare la guida del programma");
+    // "Porti..." of the chart: the ports dialog called from the chart, which it refreshes after a
+    // stored port.
+    QWidget* aperto = nullptr;
+    QuandoModale([&aperto](QWidget* m) {
+        aperto = m;
+        PremiTasto(m, Qt::Key_Escape);
+    });
+    Trova<QAction>(&p.Carta(), "mnuF_Porti")->trigger();
+    EXPECT_EQ(aperto, &p.Porti());
+    EXPECT_EQ(p.Porti().Chiamante(), cpCarta);
+    ASSERT_TRUE(p.Porti().AggiornaCarta);
+    ImpostaValore(elPaLa, 38.7, svInserito);
+    p.Porti().AggiornaCarta();
+    EXPECT_EQ(Trova<QLabel>(&p.Carta(), "lblCooPaLa")->text(), "38.7 N");
     // "Azzera.." hides it.
     p.Marivo().Collegamenti.NascondiModuli();
     EXPECT_FALSE(p.Carta().isVisible());
@@ -320,6 +368,55 @@ TEST_F(Avvio, InfoDelModuloPrincipale) {
     p.Marivo().Collegamenti.MostraInfo();
     EXPECT_EQ(p.Info().Modulo(), 0);
     EXPECT_EQ(Trova<QLabel>(&p.Info(), "lblMod")->text(), "Marivo");
+}
+
+// The ports dialog reads its file while the program starts and tells what is wrong with it.
+TEST_F(Avvio, IPortiLettiAllAvvio) {
+    cartella.Scrivi(NomeFilePorti, "Genova,44.41,8.93\r\nRiga sbagliata\r\n");
+    TProgramma& p = Avvia();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: Riga sbagliata");
+    ASSERT_EQ(p.Porti().Elenco().Porti.size(), 1u);
+    EXPECT_EQ(p.Porti().Elenco().Porti[0].Nome, "Genova");
+}
+
+// "Porti..." and "Archivio..." of the main window show the two dialogs modally.
+TEST_F(Avvio, PortiEArchivioDalMenu) {
+    TProgramma& p = Avvia();
+    const std::pair<const char*, QWidget*> comandi[] = {{"mnuF_Porti", &p.Porti()},
+                                                        {"mnuF_Archivio", &p.Archivio()}};
+    for (const auto& [voce, dialogo] : comandi) {
+        QWidget* aperto = nullptr;
+        QuandoModale([&aperto](QWidget* m) {
+            aperto = m;
+            PremiTasto(m, Qt::Key_Escape);
+        });
+        Trova<QAction>(&p.Marivo(), voce)->trigger();
+        EXPECT_EQ(aperto, dialogo) << voce;
+        EXPECT_FALSE(dialogo->isVisible()) << voce;
+    }
+    EXPECT_EQ(p.Porti().Chiamante(), cpMarivo);
+}
+
+// A write or a read of the archive shows its description and file name in the main window.
+TEST_F(Avvio, LArchivioScriveNellaStrisciaENelloStato) {
+    TProgramma& p = Avvia();
+    TfrmFile& archivio = p.Archivio();
+    archivio.show();
+    Trova<QLineEdit>(&archivio, "edDes")->setText("Genova - New York");
+    archivio.Scrivi();
+    EXPECT_EQ(p.Marivo().Descrizione(), "Genova - New York");
+    EXPECT_EQ(p.Marivo().TestoStato(0), "MARI-001.DAT");
+
+    p.Marivo().Leggi();  // the start file: its own texts
+    EXPECT_EQ(p.Marivo().TestoStato(0), "marivo.dat");
+    auto* flDat = Trova<QListWidget>(&archivio, "flDat");
+    ASSERT_EQ(flDat->count(), 1);
+    flDat->setCurrentRow(0);
+    archivio.Leggi();
+    EXPECT_EQ(p.Marivo().Descrizione(), "Genova - New York");
+    EXPECT_EQ(p.Marivo().TestoStato(0), "MARI-001.DAT");
+    archivio.hide();
 }
 
 TEST_F(Avvio, SiPuoRipartireDopoLaFine) {

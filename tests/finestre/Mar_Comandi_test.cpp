@@ -6,13 +6,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 #include <string>
 #include <vector>
 
 #include "Attrezzi.h"
-#include "finestre/Mar_Icone.h"
 #include "finestre/Mar_Suggerimenti.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeSpd.h"
 
 namespace {
 
@@ -60,14 +60,14 @@ class TabellaComandi : public ::testing::Test {
         };
         voci = CreaMenu(finestra.menuBar(), menu, comandi);
         pulsanti = CreaPulsanti(
-            &finestra, comandi, voci, [](QWidget* padre) { return new QToolButton(padre); }, 30);
+            &finestra, comandi, voci, [](QWidget* padre) { return new TShadeSpeed(padre); }, 30);
     }
 
     QMainWindow finestra;
     std::vector<QAction*> voci;
-    std::vector<QToolButton*> pulsanti;
+    std::vector<TShadeSpeed*> pulsanti;
     QAction* barra = nullptr;
-    QToolButton* hsBarra = nullptr;
+    TShadeSpeed* hsBarra = nullptr;
     int conteggio = 0;
     int note = 0;
     std::vector<bool> spunte;
@@ -113,21 +113,22 @@ TEST_F(TabellaComandi, PulsantiAlLoroPostoConGlifoESuggerimento) {
     EXPECT_EQ(pulsanti[0], hsBarra);
     EXPECT_EQ(pulsanti[0]->pos(), QPoint(0, 0));
     EXPECT_EQ(pulsanti[1]->pos(), QPoint(30, 0));
-    for (QToolButton* b : pulsanti) EXPECT_EQ(b->parentWidget(), &finestra);
+    for (TShadeSpeed* b : pulsanti) EXPECT_EQ(b->parentWidget(), &finestra);
 
     EXPECT_EQ(SuggerimentoControllo(pulsanti[1]), "<F5> Conti una volta");
     EXPECT_EQ(pulsanti[1]->toolTip(), "<F5> Conti una volta");
     EXPECT_EQ(SuggerimentoControllo(pulsanti[0]), "<F1> Barra in linea");
-    EXPECT_FALSE(pulsanti[0]->icon().isNull());
-    EXPECT_FALSE(pulsanti[1]->icon().isNull());
-    EXPECT_FALSE(pulsanti[1]->isCheckable());
-    EXPECT_TRUE(pulsanti[0]->isCheckable());
-    EXPECT_TRUE(pulsanti[0]->isChecked());
+    // The command's own picture, at the button's pixel ratio.
+    EXPECT_EQ(pulsanti[0]->Glyph(), GlifoComando(glStatus, pulsanti[0]->devicePixelRatioF()));
+    EXPECT_EQ(pulsanti[1]->Glyph(), GlifoComando(glCopia, pulsanti[1]->devicePixelRatioF()));
+    EXPECT_EQ(pulsanti[1]->Style(), ssButton);
+    EXPECT_EQ(pulsanti[0]->Style(), ssCheck);
+    EXPECT_TRUE(pulsanti[0]->Down());
 }
 
 TEST_F(TabellaComandi, VoceEPulsanteFannoLaStessaCosa) {
     voci[0]->trigger();
-    Trova<QToolButton>(&finestra, "hsConta")->click();
+    Trova<TShadeSpeed>(&finestra, "hsConta")->Click();
     EXPECT_EQ(conteggio, 2);
     voci[1]->trigger();
     EXPECT_EQ(note, 1);
@@ -135,12 +136,12 @@ TEST_F(TabellaComandi, VoceEPulsanteFannoLaStessaCosa) {
 
     // A ticked item's handler sees the tick already flipped, from the menu and from the button.
     barra->trigger();
-    hsBarra->click();
+    hsBarra->Click();
     EXPECT_EQ(spunte, (std::vector<bool>{false, true}));
     EXPECT_TRUE(barra->isChecked());
 
     // The button of the row without an item does nothing.
-    Trova<QToolButton>(&finestra, "hsFuori")->click();
+    Trova<TShadeSpeed>(&finestra, "hsFuori")->Click();
     EXPECT_EQ(conteggio, 2);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 
 #include "Attrezzi.h"
@@ -12,6 +11,7 @@
 #include "Versione.h"
 #include "finestre/Informazioni.h"
 #include "schema/Ambiente.h"
+#include "shade/ShadeBtn.h"
 
 namespace {
 
@@ -77,13 +77,26 @@ TEST(Info, MemoriaERisorseMisurate) {
 
 TEST(Info, ColoreSecondoIlGradiente) {
     TfrmInfo info;
+    auto* ok = Trova<TShadeButton>(&info, "hbOK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Kind(), bkOK);
+    EXPECT_EQ(ok->Caption(), "OK");
     info.ColoreGradiente(false);
     EXPECT_EQ(info.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(ok->GradientStyle(), gsNone);
+    EXPECT_EQ(ok->Color(), QColor(192, 192, 192));
+    EXPECT_EQ(ok->grab().toImage().pixelColor(80, 23), QColor(192, 192, 192));
     info.ColoreGradiente(true);
     EXPECT_EQ(info.palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(ok->GradientStyle(), gsSVert);
+    EXPECT_EQ(ok->Color(), QColor(240, 240, 240));
+    const QImage sfumato = ok->grab().toImage();
+    EXPECT_GT(sfumato.pixelColor(80, 3).red(), sfumato.pixelColor(80, 23).red());
 }
 
-// Enter presses OK at once; Esc only on its release and only with no Shift, Ctrl or Alt held.
+// Enter presses OK at once (with no Shift, Ctrl or Alt: OK is the confirm button); Esc only on
+// its release and only with no Shift, Ctrl or Alt held. One key closes the dialog once, whichever
+// control has the focus.
 TEST(Info, TastiInvioEdEsc) {
     struct Caso {
         Qt::Key tasto;
@@ -99,12 +112,16 @@ TEST(Info, TastiInvioEdEsc) {
         {Qt::Key_Escape, Qt::ShiftModifier, false, false},
         {Qt::Key_Escape, Qt::ControlModifier, false, false},
         {Qt::Key_Escape, Qt::AltModifier, false, false},
+        {Qt::Key_Return, Qt::ShiftModifier, false, false},
+        {Qt::Key_Return, Qt::ControlModifier, false, false},
         {Qt::Key_A, Qt::NoModifier, false, false},
     };
     for (const Caso& c : casi) {
         TfrmInfo info;
         QWidget* bersaglio = nullptr;
         int risultato = -1;
+        int chiusure = 0;
+        QObject::connect(&info, &QDialog::finished, [&chiusure] { ++chiusure; });
         QuandoModale([&](QWidget* m) {
             bersaglio = m;
             if (c.soloPremuto) {
@@ -114,13 +131,15 @@ TEST(Info, TastiInvioEdEsc) {
             }
             // Still open: close it with the mouse, so that the loop below ends.
             if (m->isVisible()) {
-                Clicca(Trova<QPushButton>(m, "hbOK"));
+                Clicca(Trova<TShadeButton>(m, "hbOK"));
                 risultato = 99;
             }
         });
         info.MostraInfo(2);
+        QCoreApplication::processEvents();
         EXPECT_EQ(bersaglio, &info);
         EXPECT_EQ(risultato == -1, c.chiude) << int(c.tasto) << " " << int(c.modificatori);
+        EXPECT_EQ(chiusure, 1) << int(c.tasto) << " " << int(c.modificatori);
         EXPECT_EQ(info.result(), QDialog::Accepted);
         EXPECT_EQ(info.Modulo(), 2);
     }

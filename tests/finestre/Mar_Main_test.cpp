@@ -9,11 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTest>
-#include <QToolButton>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,6 +31,9 @@
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 #include "schema/Valori.h"
+#include "shade/ShadeHdr.h"
+#include "shade/ShadePls.h"
+#include "shade/ShadeSpd.h"
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) {
@@ -98,8 +99,9 @@ void RispondiTastierino(Tastiera& t, std::array<const char*, 3> campi,
             QTest::keyClicks(campo, QString::fromLatin1(campi[i]));
         }
         if (lettera) {
-            auto* segno = Trova<QPushButton>(m, QStringLiteral("hbSegno"));
-            for (int i = 0; i < 2 && segno->text() != QLatin1String(lettera); ++i) segno->click();
+            auto* segno = Trova<TShadePulsante>(m, QStringLiteral("hbSegno"));
+            for (int i = 0; i < 2 && segno->Caption() != QLatin1String(lettera); ++i)
+                segno->Click();
         }
         PremiTasto(m, Qt::Key_Return);
         t.apertaDopoOK = m->isVisible();
@@ -132,8 +134,8 @@ class FinestraPrincipale : public StatoPulito {
     }
 
     QLabel* L(const char* nome) { return Trova<QLabel>(finestra.get(), QString::fromLatin1(nome)); }
-    QToolButton* B(const char* nome) {
-        return Trova<QToolButton>(finestra.get(), QString::fromLatin1(nome));
+    TShadeSpeed* B(const char* nome) {
+        return Trova<TShadeSpeed>(finestra.get(), QString::fromLatin1(nome));
     }
     QAction* A(const char* nome) {
         return Trova<QAction>(finestra.get(), QString::fromLatin1(nome));
@@ -258,20 +260,28 @@ TEST_F(FinestraPrincipale, BarraIconeInOrdineConGlifiESuggerimenti) {
     EXPECT_EQ(SuggerimentoControllo(barra), QStringLiteral("Barra delle Icone"));
     std::vector<QImage> immagini;
     for (int i = 0; i < 16; ++i) {
-        QToolButton* b = B(attesi[i].first);
+        TShadeSpeed* b = B(attesi[i].first);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->parentWidget(), barra);
         EXPECT_EQ(b->geometry(), QRect(24 * i, 0, 24, 24)) << attesi[i].first;
         EXPECT_EQ(SuggerimentoControllo(b).toStdString(), attesi[i].second);
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
-        ASSERT_FALSE(b->icon().isNull()) << attesi[i].first;
-        const QImage img = b->icon().pixmap(18, 18).toImage();
+        EXPECT_EQ(b->ColorSteps(), 8) << attesi[i].first;
+        EXPECT_EQ(b->GradientStyle(), gsSVert) << attesi[i].first;
+        // Each its own picture, drawn at the button's pixel ratio, and within the button.
+        const QImage& img = b->Glyph();
+        ASSERT_FALSE(img.isNull()) << attesi[i].first;
+        EXPECT_EQ(img.devicePixelRatio(), b->devicePixelRatioF()) << attesi[i].first;
+        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(18, 18)) << attesi[i].first;
+        const TLayout l = b->LayoutAttuale();
+        EXPECT_EQ(l.Glifo.X, 3) << attesi[i].first;
+        EXPECT_EQ(l.Glifo.Y, 3) << attesi[i].first;
         for (const QImage& altra : immagini) EXPECT_NE(img, altra) << attesi[i].first;
         immagini.push_back(img);
         const bool interruttore = i == 11 || i == 12;
-        EXPECT_EQ(b->isCheckable(), interruttore) << attesi[i].first;
+        EXPECT_EQ(b->Style(), interruttore ? ssCheck : ssButton) << attesi[i].first;
         if (interruttore) {
-            EXPECT_TRUE(b->isChecked());
+            EXPECT_TRUE(b->Down());
         }
     }
 }
@@ -557,8 +567,8 @@ TEST_F(FinestraPrincipale, PuntiECartaSoloConUnCircoloMassimo) {
     EXPECT_EQ(messaggi.chiamate[2].Testata, "Niente da visualizzare.");
     EXPECT_EQ(punti + carta, 0);
     PassaggioGenovaNewYork();
-    B("hsPunti")->click();
-    B("hsCarta")->click();
+    B("hsPunti")->Click();
+    B("hsCarta")->Click();
     EXPECT_EQ(punti, 1);
     EXPECT_EQ(carta, 1);
     EXPECT_EQ(messaggi.chiamate.size(), 3u);
@@ -843,7 +853,7 @@ TEST_F(FinestraPrincipale, CopiaMetteLoSchemaNegliAppunti) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
 
     Clicca(L("lblPartenza"));
-    B("hsCopia")->click();
+    B("hsCopia")->Click();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "PARTENZA: \r\n"
               "\tLat = 44°24'.0N \u00B9\r\n"
@@ -875,7 +885,7 @@ TEST_F(FinestraPrincipale, AltriFormatiDellaSelezione) {
     finestra->AltriFormatiSelezione();  // empty: silent
     EXPECT_TRUE(messaggi.chiamate.empty());
     Inserisci(0, 2, 14.5);
-    B("hsAFmt")->click();
+    B("hsAFmt")->Click();
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
     EXPECT_EQ(m.Titolo, "Marivo: Altri formati");
@@ -885,7 +895,7 @@ TEST_F(FinestraPrincipale, AltriFormatiDellaSelezione) {
 
 TEST_F(FinestraPrincipale, OraDataChiedePrimaDiInserire) {
     messaggi.Rispondi(mrNO);
-    B("hsOra")->click();
+    B("hsOra")->Click();
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Ora/Data");
     EXPECT_EQ(Schema().Stati[0][2], svVuoto);
@@ -903,7 +913,7 @@ TEST_F(FinestraPrincipale, ScriviELeggiIlFileDAvvio) {
     PassaggioGenovaNewYork();
     SchemaSalvato() = false;
     messaggi.Rispondi(mrSI);
-    B("hsSalva")->click();
+    B("hsSalva")->Click();
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Scrivi");
     EXPECT_EQ(messaggi.chiamate[0].Pulsanti, "SN");
@@ -923,7 +933,7 @@ TEST_F(FinestraPrincipale, ScriviELeggiIlFileDAvvio) {
     SchemaSalvato() = false;
     finestra->ImpostaTestoStato(0, QStringLiteral("MARI-001.DAT"));
     messaggi.Rispondi(mrSI);
-    B("hsApri")->click();
+    B("hsApri")->Click();
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Leggi");
     EXPECT_EQ(messaggi.chiamate[1].Testata, "Sovrascrivi lo schema attuale..");
@@ -1015,7 +1025,7 @@ TEST_P(Azzeramenti, DomandeERisposte) {
     RegistraModifica(0, 0);
     SchemaSalvato() = a.salvato;
     messaggi.Rispondi(a.risposta);
-    B("hsAzzera")->click();
+    B("hsAzzera")->Click();
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Azzera");
     EXPECT_EQ(messaggi.chiamate[0].Testata, a.domanda);
@@ -1048,10 +1058,10 @@ TEST_F(FinestraPrincipale, IconeEStatusNascondonoLeBarre) {
     EXPECT_EQ(pannello->pos(), QPoint(0, 24));
     EXPECT_EQ(stato->geometry(), QRect(0, 195, 505, 21));
 
-    B("hsSts")->click();
+    B("hsSts")->Click();
     EXPECT_FALSE(finestra->StatusVisibile());
     EXPECT_FALSE(A("mnuO_Sts")->isChecked());
-    EXPECT_FALSE(B("hsSts")->isChecked());
+    EXPECT_FALSE(B("hsSts")->Down());
     EXPECT_FALSE(stato->isVisible());
     EXPECT_EQ(Client()->height(), 24 + 171);
 
@@ -1062,8 +1072,8 @@ TEST_F(FinestraPrincipale, IconeEStatusNascondonoLeBarre) {
 
     finestra->ImpostaIcone(true);
     finestra->ImpostaStatus(true);
-    EXPECT_TRUE(B("hsSts")->isChecked());
-    EXPECT_TRUE(B("hsIco")->isChecked());
+    EXPECT_TRUE(B("hsSts")->Down());
+    EXPECT_TRUE(B("hsIco")->Down());
     EXPECT_TRUE(A("mnuO_Ico")->isChecked());
     EXPECT_EQ(Client()->height(), 216);
     EXPECT_EQ(stato->geometry(), QRect(0, 195, 505, 21));
@@ -1073,23 +1083,80 @@ TEST_F(FinestraPrincipale, GradienteColoriEAltreFinestre) {
     std::vector<bool> altre;
     finestra->AggiungiColoreGradiente([&altre](bool g) { altre.push_back(g); });
     EXPECT_EQ(finestra->palette().color(QPalette::Window), QColor(240, 240, 240));
+    auto* stato = Trova<TShadeHeader>(finestra.get(), QStringLiteral("hhSts"));
+    ASSERT_NE(stato, nullptr);
+    EXPECT_EQ(stato->ColorSteps(), 12);
+    // The bars switch by their gradient style and plain colour; painted, the plain look is one
+    // colour from top to bottom, the shaded one goes from light to silver.
+    auto aspetto = [&](bool gradiente) {
+        const QColor colore = gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192);
+        const TGradientStyle stile = gradiente ? gsSVert : gsNone;
+        EXPECT_EQ(stato->GradientStyle(), stile);
+        EXPECT_EQ(stato->Color(), colore);
+        const QImage barra = stato->grab().toImage();
+        for (const TShadeSpeed* b : finestra->findChildren<TShadeSpeed*>()) {
+            EXPECT_EQ(b->GradientStyle(), stile) << b->objectName().toStdString();
+            EXPECT_EQ(b->Color(), colore) << b->objectName().toStdString();
+        }
+        const QImage pulsante = B("hsCarta")->grab().toImage();
+        if (gradiente) {
+            EXPECT_GT(barra.pixelColor(300, 2).red(), barra.pixelColor(300, 18).red());
+            EXPECT_GT(pulsante.pixelColor(1, 2).red(), pulsante.pixelColor(1, 21).red());
+        } else {
+            EXPECT_EQ(barra.pixelColor(300, 2), colore);
+            EXPECT_EQ(barra.pixelColor(300, 18), colore);
+            EXPECT_EQ(pulsante.pixelColor(1, 2), colore);
+            EXPECT_EQ(pulsante.pixelColor(1, 21), colore);
+        }
+    };
+    aspetto(true);
     A("mnuO_Gradiente")->trigger();
     EXPECT_FALSE(finestra->Gradiente());
     EXPECT_EQ(altre, std::vector<bool>{false});
-    for (const char* nome : {"pnlIco", "pnlPaPeRa", "hhSts"}) {
+    for (const char* nome : {"pnlIco", "pnlPaPeRa"}) {
         EXPECT_EQ(
             Trova(finestra.get(), QString::fromLatin1(nome))->palette().color(QPalette::Window),
             QColor(192, 192, 192))
             << nome;
     }
+    aspetto(false);
     finestra->ImpostaGradiente(true);
     EXPECT_TRUE(A("mnuO_Gradiente")->isChecked());
     EXPECT_EQ(altre, (std::vector<bool>{false, true}));
     EXPECT_EQ(finestra->palette().color(QPalette::Window), QColor(240, 240, 240));
+    aspetto(true);
+}
+
+// Section 0 of the status bar is 58 pixels wide for a short name and wide enough for a long one,
+// so that an archive name is not cut; the divider is the grey and white pair of lines.
+TEST_F(FinestraPrincipale, SezioneDelFileLargaQuantoIlNome) {
+    auto* stato = Trova<TShadeHeader>(finestra.get(), QStringLiteral("hhSts"));
+    ASSERT_NE(stato, nullptr);
+    finestra->ImpostaGradiente(false);
+    auto divisorio = [stato] {
+        const QImage img = stato->grab().toImage();
+        for (int x = 1; x + 1 < img.width() - 1; ++x) {
+            if (img.pixelColor(x, 10) == QColor(128, 128, 128) &&
+                img.pixelColor(x + 1, 10) == QColor(255, 255, 255))
+                return x + 1;
+        }
+        return -1;
+    };
+    finestra->ImpostaTestoStato(0, QStringLiteral("a"));
+    EXPECT_EQ(divisorio(), 58);
+    const QString lungo = QStringLiteral("MARI-123.DAT  con un nome lungo");
+    finestra->ImpostaTestoStato(0, lungo);
+    EXPECT_EQ(finestra->TestoStato(0), lungo);
+    EXPECT_EQ(divisorio(), stato->fontMetrics().horizontalAdvance(lungo) + 8);
+    EXPECT_GT(divisorio(), 100);
+    // The sections beyond the two are not there.
+    finestra->ImpostaTestoStato(2, QStringLiteral("fuori"));
+    EXPECT_EQ(finestra->TestoStato(2), QString());
+    EXPECT_EQ(stato->SectionCount(), 2);
 }
 
 TEST_F(FinestraPrincipale, GuidaETutore) {
-    B("hsGuida")->click();
+    B("hsGuida")->Click();
     A("mnuG_Tut")->trigger();
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Guida");
@@ -1108,7 +1175,7 @@ TEST_F(FinestraPrincipale, UscitaRichiestaMaiChiusaDaSola) {
     QObject::connect(finestra.get(), &TfrmMarivo::uscitaRichiesta, [&richieste] { ++richieste; });
     EXPECT_FALSE(finestra->close());
     EXPECT_TRUE(finestra->isVisible());
-    B("hsEsc")->click();
+    B("hsEsc")->Click();
     A("mnuF_Esci")->trigger();
     finestra->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
@@ -1121,22 +1188,22 @@ TEST_F(FinestraPrincipale, UscitaRichiestaMaiChiusaDaSola) {
 
 TEST_F(FinestraPrincipale, CollegamentiDelleAltreFinestre) {
     std::vector<std::string> fatti;
-    B("hsFile")->click();  // nothing set yet: nothing happens
-    B("hsPorti")->click();
+    B("hsFile")->Click();  // nothing set yet: nothing happens
+    B("hsPorti")->Click();
     A("mnuG_Inf")->trigger();
     finestra->Collegamenti.ApriArchivio = [&fatti] { fatti.emplace_back("archivio"); };
     finestra->Collegamenti.ApriPorti = [&fatti] { fatti.emplace_back("porti"); };
     finestra->Collegamenti.MostraInfo = [&fatti] { fatti.emplace_back("info"); };
-    B("hsFile")->click();
-    B("hsPorti")->click();
-    B("hsInfo")->click();
+    B("hsFile")->Click();
+    B("hsPorti")->Click();
+    B("hsInfo")->Click();
     EXPECT_EQ(fatti, (std::vector<std::string>{"archivio", "porti", "info"}));
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
 TEST_F(FinestraPrincipale, FinestraNellAngoloInBassoADestra) {
     finestra->move(10, 10);
-    B("hsFinestra")->click();
+    B("hsFinestra")->Click();
     const QRect area = finestra->screen()->availableGeometry();
     EXPECT_EQ(finestra->frameGeometry().bottomRight(), area.bottomRight());
     EXPECT_EQ(Client()->size(), QSize(505, 216));

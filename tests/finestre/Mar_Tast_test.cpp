@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <optional>
 
@@ -13,6 +12,9 @@
 #include "Supporto.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
+#include "shade/ShadeBtn.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadePls.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ class Tastiera : public StatoPulito {
         static const char* nomi[] = {"seUno", "seDue", "seTre"};
         return Trova<TCampoNumerico>(&tastierino, nomi[i]);
     }
-    QPushButton* Pulsante(const char* nome) { return Trova<QPushButton>(&tastierino, nome); }
+    TShadePulsante* Pulsante(const char* nome) { return Trova<TShadePulsante>(&tastierino, nome); }
     QString Pannello() { return Etichetta("pnlIns")->text(); }
     QColor ColorePannello() { return Etichetta("pnlIns")->palette().color(QPalette::WindowText); }
 
@@ -83,9 +85,9 @@ class Voci : public Tastiera, public ::testing::WithParamInterface<Voce> {
                 if (v.campi[i]) Digita(Campo(i), QString::fromUtf8(v.campi[i]));
             }
             if (v.lettera) {
-                QPushButton* segno = Pulsante("hbSegno");
-                for (int i = 0; i < 2 && segno->text() != v.lettera; ++i) Clicca(segno);
-                EXPECT_EQ(segno->text(), v.lettera);
+                TShadePulsante* segno = Pulsante("hbSegno");
+                for (int i = 0; i < 2 && segno->Caption() != v.lettera; ++i) Clicca(segno);
+                EXPECT_EQ(segno->Caption(), v.lettera);
             }
             PremiTasto(m, Qt::Key_Return);
             e.apertoDopoOK = m->isVisible();
@@ -534,10 +536,68 @@ TEST_F(Tastiera, ZeroSenzaConfermaMostraIlMessaggioERestaAperto) {
     EXPECT_EQ(v, 0);
 }
 
+// Whichever control has the focus, even the shaded OK or Annulla button, one Enter is one check
+// (on its release) and one Esc one cancel: the buttons answer neither key as it goes down.
+TEST_F(Tastiera, InvioEdEscUnaVoltaAncheSuiPulsanti) {
+    for (const char* fuoco : {"seUno", "hbOK", "hbAnnulla", "hbSegno"}) {
+        messaggi.chiamate.clear();
+        double v = 0;
+        bool aperto = false;
+        int rifiuti = 0;
+        const QMetaObject::Connection c =
+            QObject::connect(&tastierino, &QDialog::rejected, [&rifiuti] { ++rifiuti; });
+        QuandoModale([&](QWidget* m) {
+            Trova(m, QString::fromLatin1(fuoco))->setFocus();
+            SoloPremi(m, Qt::Key_Return);
+            EXPECT_TRUE(messaggi.chiamate.empty()) << fuoco;
+            SoloRilascia(m, Qt::Key_Return);  // the zero message, once
+            aperto = m->isVisible();
+            Trova(m, QString::fromLatin1(fuoco))->setFocus();
+            SoloPremi(m, Qt::Key_Escape);
+            EXPECT_TRUE(m->isVisible()) << fuoco;
+            SoloRilascia(m, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(Tastierino(tvLatitudine, true, 0, -90, 90, v)) << fuoco;
+        QObject::disconnect(c);
+        EXPECT_TRUE(aperto) << fuoco;
+        EXPECT_EQ(messaggi.chiamate.size(), 1u) << fuoco;
+        EXPECT_EQ(rifiuti, 1) << fuoco;
+    }
+    EXPECT_FALSE(Trova<TShadeButton>(&tastierino, "hbOK")->Confirm());
+    EXPECT_FALSE(Trova<TShadeButton>(&tastierino, "hbAnnulla")->Cancel());
+}
+
+// "Gradiente" switches the keypad's buttons between bands and plain colour; OK and Annulla show
+// their kinds' glyphs, Reset its own.
+TEST_F(Tastiera, PulsantiSfumatiOMonocolore) {
+    EXPECT_EQ(Pulsante("hbOK")->Glyph(), GlifoKind(bkOK, Pulsante("hbOK")->devicePixelRatioF()));
+    EXPECT_EQ(Pulsante("hbAnnulla")->Glyph(),
+              GlifoKind(bkCancel, Pulsante("hbAnnulla")->devicePixelRatioF()));
+    EXPECT_EQ(Pulsante("hsBkSp")->Glyph(),
+              GlifoComando(glRipristina, Pulsante("hsBkSp")->devicePixelRatioF()));
+    EXPECT_EQ(Pulsante("hsBkSp")->focusPolicy(), Qt::NoFocus);
+    for (const bool gradiente : {false, true}) {
+        tastierino.ColoreGradiente(gradiente);
+        const QColor colore = gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192);
+        EXPECT_EQ(tastierino.palette().color(QPalette::Window), colore);
+        for (const char* nome : {"hbSegno", "hsBkSp", "hbOK", "hbAnnulla"}) {
+            EXPECT_EQ(Pulsante(nome)->GradientStyle(), gradiente ? gsSVert : gsNone) << nome;
+            EXPECT_EQ(Pulsante(nome)->Color(), colore) << nome;
+        }
+        const QImage ok = Pulsante("hbOK")->grab().toImage();
+        if (gradiente) {
+            EXPECT_GT(ok.pixelColor(80, 3).red(), ok.pixelColor(80, 23).red());
+        } else {
+            EXPECT_EQ(ok.pixelColor(80, 3), colore);
+            EXPECT_EQ(ok.pixelColor(80, 23), colore);
+        }
+    }
+}
+
 TEST_F(Tastiera, LaNuovaLatitudineZeroSiApreSenzaEmisfero) {
     ASSERT_TRUE(tastierino.Prepara(tvLatitudine, true, 0, -90, 90, 0));
     EXPECT_EQ(Pannello(), "0° 00' 00\"");
-    EXPECT_EQ(Pulsante("hbSegno")->text(), "");
+    EXPECT_EQ(Pulsante("hbSegno")->Caption(), "");
     EXPECT_EQ(Campo(0)->Valore(), 0);
 }
 
@@ -570,7 +630,7 @@ TEST_F(Tastiera, UnRilascioSenzaLaSuaPressioneNonFaNulla) {
     tastierino.Prepara(tvLatitudine, false, 0, -90, 90, 10);
     tastierino.show();
     SoloRilascia(&tastierino, Qt::Key_S);
-    EXPECT_EQ(Pulsante("hbSegno")->text(), "N");
+    EXPECT_EQ(Pulsante("hbSegno")->Caption(), "N");
     SoloRilascia(&tastierino, Qt::Key_Return);
     EXPECT_TRUE(tastierino.isVisible());
     tastierino.hide();
@@ -582,39 +642,39 @@ TEST_F(Tastiera, UnRilascioSenzaLaSuaPressioneNonFaNulla) {
 TEST_F(Tastiera, IlTastoNNonFaNullaSenzaLetteraMentreIlPulsanteMetteN) {
     tastierino.Prepara(tvLatitudine, true, 0, -90, 90, 0);
     tastierino.show();
-    QPushButton* segno = Pulsante("hbSegno");
+    TShadePulsante* segno = Pulsante("hbSegno");
     PremiTasto(&tastierino, Qt::Key_N);
-    EXPECT_EQ(segno->text(), "");
+    EXPECT_EQ(segno->Caption(), "");
     PremiTasto(&tastierino, Qt::Key_S);
-    EXPECT_EQ(segno->text(), "");
+    EXPECT_EQ(segno->Caption(), "");
     Clicca(segno);
-    EXPECT_EQ(segno->text(), "N");
+    EXPECT_EQ(segno->Caption(), "N");
     PremiTasto(&tastierino, Qt::Key_S);
-    EXPECT_EQ(segno->text(), "S");
+    EXPECT_EQ(segno->Caption(), "S");
     PremiTasto(&tastierino, Qt::Key_S);
-    EXPECT_EQ(segno->text(), "S");
+    EXPECT_EQ(segno->Caption(), "S");
     PremiTasto(&tastierino, Qt::Key_N);
-    EXPECT_EQ(segno->text(), "N");
+    EXPECT_EQ(segno->Caption(), "N");
     PremiTasto(&tastierino, Qt::Key_E);  // a longitude key in a latitude
-    EXPECT_EQ(segno->text(), "N");
+    EXPECT_EQ(segno->Caption(), "N");
     PremiTasto(&tastierino, Qt::Key_S, Qt::ShiftModifier);  // only without Shift, Ctrl, Alt
-    EXPECT_EQ(segno->text(), "N");
+    EXPECT_EQ(segno->Caption(), "N");
     tastierino.hide();
 }
 
 TEST_F(Tastiera, LongitudineConEeW) {
     tastierino.Prepara(tvLongitudine, false, 0, -180, 180, -12.5);
     tastierino.show();
-    QPushButton* segno = Pulsante("hbSegno");
-    EXPECT_EQ(segno->text(), "W");
+    TShadePulsante* segno = Pulsante("hbSegno");
+    EXPECT_EQ(segno->Caption(), "W");
     PremiTasto(&tastierino, Qt::Key_E);
-    EXPECT_EQ(segno->text(), "E");
+    EXPECT_EQ(segno->Caption(), "E");
     PremiTasto(&tastierino, Qt::Key_N);
-    EXPECT_EQ(segno->text(), "E");
+    EXPECT_EQ(segno->Caption(), "E");
     PremiTasto(&tastierino, Qt::Key_W);
-    EXPECT_EQ(segno->text(), "W");
+    EXPECT_EQ(segno->Caption(), "W");
     Clicca(segno);
-    EXPECT_EQ(segno->text(), "E");
+    EXPECT_EQ(segno->Caption(), "E");
     tastierino.hide();
 }
 
@@ -622,9 +682,9 @@ TEST_F(Tastiera, LeLettereAgisconoAlRilascio) {
     tastierino.Prepara(tvLatitudine, false, 0, -90, 90, 10);
     tastierino.show();
     SoloPremi(&tastierino, Qt::Key_S);
-    EXPECT_EQ(Pulsante("hbSegno")->text(), "N");
+    EXPECT_EQ(Pulsante("hbSegno")->Caption(), "N");
     SoloRilascia(&tastierino, Qt::Key_S);
-    EXPECT_EQ(Pulsante("hbSegno")->text(), "S");
+    EXPECT_EQ(Pulsante("hbSegno")->Caption(), "S");
     tastierino.hide();
 }
 
@@ -639,7 +699,7 @@ TEST_F(Tastiera, ResetEBackspaceRimettonoICampiDellApertura) {
         Digita(Campo(1), "7");
         Digita(Campo(2), "");
         Clicca(Pulsante("hbSegno"));
-        ASSERT_EQ(Pulsante("hbSegno")->text(), "N");
+        ASSERT_EQ(Pulsante("hbSegno")->Caption(), "N");
         if (conTasto) {
             PremiTasto(Campo(1), Qt::Key_Backspace);
         } else {
@@ -648,7 +708,7 @@ TEST_F(Tastiera, ResetEBackspaceRimettonoICampiDellApertura) {
         EXPECT_EQ(Campo(0)->text(), "45");
         EXPECT_EQ(Campo(1)->text(), "30");
         EXPECT_EQ(Campo(2)->text(), "15");
-        EXPECT_EQ(Pulsante("hbSegno")->text(), "S");
+        EXPECT_EQ(Pulsante("hbSegno")->Caption(), "S");
         tastierino.hide();
     }
 }
@@ -657,7 +717,7 @@ TEST_F(Tastiera, IlPrimoCampoCambiatoRimetteIlTestoDiRipristino) {
     tastierino.Prepara(tvVelocita, false, 0, 0, 0, 12.3);
     EXPECT_EQ(Pannello(), "12.3");
     Digita(Campo(0), "0");
-    Pulsante("hbOK")->click();
+    Pulsante("hbOK")->Click();
     EXPECT_EQ(Pannello(), "Verifica VALORE");
     Digita(Campo(0), "7");
     EXPECT_EQ(Pannello(), "12.3");
@@ -711,7 +771,7 @@ TEST_F(Tastiera, UnValoreInvariatoDaFalsoUnNuovoUgualeDaVero) {
 
 TEST_F(Tastiera, AnnullaEscELaChiusuraDannoFalso) {
     const std::function<void(QWidget*)> uscite[] = {
-        [](QWidget* m) { m->findChild<QPushButton*>("hbAnnulla")->click(); },
+        [](QWidget* m) { m->findChild<TShadePulsante*>("hbAnnulla")->Click(); },
         [](QWidget* m) { PremiTasto(m, Qt::Key_Escape); },
         [](QWidget* m) { m->close(); },
     };
@@ -746,7 +806,7 @@ TEST_F(Tastiera, TastierinoUsaLaTastieraInstallataEUnTipoIgnotoDaFalso) {
     QWidget* aperta = nullptr;
     QuandoModale([&](QWidget* m) {
         aperta = m;
-        Clicca(m->findChild<QPushButton*>("hbOK"));
+        Clicca(m->findChild<TShadePulsante*>("hbOK"));
     });
     EXPECT_TRUE(Tastierino(tvPunti, true, 0, 1, 99, v));
     EXPECT_EQ(aperta, &tastierino);
@@ -785,7 +845,7 @@ TEST_F(Tastiera, UnInserimentoDentroUnInserimentoHaUnaTastieraPropria) {
     QuandoModale([&](QWidget*) {
         QuandoModale([&](QWidget* m) {
             apertaDentro = m;
-            Clicca(m->findChild<QPushButton*>("hbOK"));
+            Clicca(m->findChild<TShadePulsante*>("hbOK"));
         });
         internoAccettato = Tastierino(tvPunti, true, 0, 1, 99, interno);
         EXPECT_TRUE(tastierino.isVisible());
@@ -955,7 +1015,7 @@ TEST_F(Tastiera, RiempimentoDaValore) {
                 EXPECT_EQ(Campo(i)->text().toStdString(), c.campi[i]) << i;
             }
         }
-        EXPECT_EQ(Pulsante("hbSegno")->text().toStdString(), c.lettera);
+        EXPECT_EQ(Pulsante("hbSegno")->Caption().toStdString(), c.lettera);
         EXPECT_EQ(Pannello().toStdString(), c.pannello);
         EXPECT_EQ(tastierino.windowTitle(),
                   c.nuovo ? "Tastierino: Inserimento" : "Tastierino: Modifica");

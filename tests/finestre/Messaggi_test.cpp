@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 #include "Attrezzi.h"
 #include "Supporto.h"
 #include "schema/Ambiente.h"
 #include "schema/Tempo.h"
+#include "shade/ShadeBtn.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ class DialogoMessaggi : public ::testing::Test {
         return {"Marivo: Domanda", "?", pulsanti, predefinito, "Salvare lo schema..", "", ""};
     }
 
-    QPushButton* Pulsante(const char* nome) { return Trova<QPushButton>(&dialogo, nome); }
+    TShadeButton* Pulsante(const char* nome) { return Trova<TShadeButton>(&dialogo, nome); }
 
     TfrmMsg dialogo;
 };
@@ -213,7 +213,7 @@ TEST_F(DialogoMessaggi, TabSpostaIlFuocoTraIPulsantiMostrati) {
             PremiTasto(m, Qt::Key_Tab);
             giro << m->focusWidget()->objectName();
         }
-        m->findChild<QPushButton*>("hbAnnulla")->click();
+        m->findChild<TShadeButton*>("hbAnnulla")->Click();
     });
     dialogo.Mostra(Domanda("SNA", "S"));
     EXPECT_EQ(giro, (QStringList{"hbNO", "hbAnnulla", "hbSI"}));
@@ -229,7 +229,7 @@ TEST_F(DialogoMessaggi, OgniPulsanteIlSuoRisultato) {
         {"hbOK", mrOK},           {"hbSI", mrSI},         {"hbNO", mrNO},
         {"hbRiprova", mrRiprova}, {"hbIgnora", mrIgnora}, {"hbAnnulla", mrAnnulla}};
     for (const auto& [nome, risultato] : casi) {
-        QuandoModale([nome = nome](QWidget* m) { Clicca(Trova<QPushButton>(m, nome)); });
+        QuandoModale([nome = nome](QWidget* m) { Clicca(Trova<TShadeButton>(m, nome)); });
         EXPECT_EQ(dialogo.Mostra(Domanda("OSNRIA", "O")), risultato) << nome;
     }
 }
@@ -249,6 +249,75 @@ TEST_F(DialogoMessaggi, PulsantiNellOrdineDellaTabellaEIconeDalleLettere) {
     EXPECT_EQ(Pulsante("hbSI")->size(), QSize(88, 27));
     EXPECT_EQ(dialogo.windowTitle(), "Marivo: Domanda");
     EXPECT_TRUE(dialogo.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// One press and release of Enter or Esc answers once: the button takes the key as it goes down,
+// and neither the dialog nor the release acts on it again. The shaded buttons'
+// own Confirm and Cancel settings are the dialog's Enter and Esc.
+TEST_F(DialogoMessaggi, InvioEdEscRispondonoUnaVolta) {
+    int risposte = 0;
+    QObject::connect(&dialogo, &QDialog::finished, [&risposte] { ++risposte; });
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Escape}) {
+        risposte = 0;
+        QuandoModale([tasto](QWidget* m) { PremiTasto(m, tasto); });
+        EXPECT_EQ(dialogo.Mostra(Domanda("SN", "N")), tasto == Qt::Key_Return ? mrSI : mrNO);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(risposte, 1) << "key " << tasto;
+    }
+    dialogo.Prepara(Domanda("SNA", "A"));
+    EXPECT_TRUE(Pulsante("hbSI")->Confirm());
+    EXPECT_TRUE(Pulsante("hbOK")->Confirm());
+    EXPECT_FALSE(Pulsante("hbNO")->Confirm());
+    EXPECT_TRUE(Pulsante("hbAnnulla")->Cancel());
+    EXPECT_FALSE(Pulsante("hbNO")->Cancel());
+    // A default that names a hidden button gives Esc to nobody.
+    dialogo.Prepara(Domanda("SA", "N"));
+    for (const char* nome : {"hbOK", "hbSI", "hbNO", "hbRiprova", "hbIgnora", "hbAnnulla"}) {
+        EXPECT_FALSE(Pulsante(nome)->Cancel()) << nome;
+    }
+}
+
+// Each button shows its kind's glyph; "Gradiente" switches them between bands and plain colour.
+TEST_F(DialogoMessaggi, PulsantiSfumatiOMonocolore) {
+    const std::pair<const char*, TBitBtnKind> kind[] = {
+        {"hbOK", bkOK},         {"hbSI", bkYes},        {"hbNO", bkNo},
+        {"hbRiprova", bkRetry}, {"hbIgnora", bkIgnore}, {"hbAnnulla", bkCancel}};
+    for (const auto& [nome, k] : kind) {
+        EXPECT_EQ(Pulsante(nome)->Kind(), k) << nome;
+        EXPECT_FALSE(Pulsante(nome)->Glyph().isNull()) << nome;
+    }
+    dialogo.Prepara(Domanda("SN", "N"));
+    dialogo.ColoreGradiente(false);
+    EXPECT_EQ(dialogo.palette().color(QPalette::Window), QColor(192, 192, 192));
+    for (const auto& [nome, k] : kind) {
+        EXPECT_EQ(Pulsante(nome)->GradientStyle(), gsNone) << nome;
+        EXPECT_EQ(Pulsante(nome)->Color(), QColor(192, 192, 192)) << nome;
+    }
+    const QImage piatto = Pulsante("hbSI")->grab().toImage();
+    EXPECT_EQ(piatto.pixelColor(80, 3), QColor(192, 192, 192));
+    EXPECT_EQ(piatto.pixelColor(80, 23), QColor(192, 192, 192));
+    dialogo.ColoreGradiente(true);
+    EXPECT_EQ(dialogo.palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(Pulsante("hbSI")->GradientStyle(), gsSVert);
+    EXPECT_EQ(Pulsante("hbSI")->Color(), QColor(240, 240, 240));
+    const QImage sfumato = Pulsante("hbSI")->grab().toImage();
+    EXPECT_GT(sfumato.pixelColor(80, 3).red(), sfumato.pixelColor(80, 23).red());
+}
+
+// The icon theme is read when a message is first prepared, not when the dialog is created.
+TEST_F(DialogoMessaggi, IconeCaricateAllaPrimaChiamata) {
+    TfrmMsg nuovo;
+    EXPECT_FALSE(nuovo.IconeCaricate());
+    for (const char* nome : {"icoInfo", "icoDomanda", "icoEsclama", "icoStop"}) {
+        EXPECT_TRUE(Trova<QLabel>(&nuovo, nome)->pixmap().isNull()) << nome;
+    }
+    nuovo.Prepara(Domanda("SN", "N"));
+    EXPECT_TRUE(nuovo.IconeCaricate());
+    for (const char* nome : {"icoInfo", "icoDomanda", "icoEsclama", "icoStop"}) {
+        const QPixmap p = Trova<QLabel>(&nuovo, nome)->pixmap();
+        EXPECT_FALSE(p.isNull()) << nome;
+        EXPECT_EQ(p.deviceIndependentSize(), QSizeF(32, 32)) << nome;
+    }
 }
 
 TEST_F(DialogoMessaggi, SenzaTestiSoloIconaEPulsanti) {
@@ -299,7 +368,7 @@ TEST_F(DialogoMessaggi, OrologioNelMessaggioFinoAllaChiusura) {
         adesso += 1.0 / 24;  // one hour later
         AttendiFinche([&] { return msg->text() != primo; });
         secondo = msg->text();
-        Trova<QPushButton>(m, "hbNO")->click();
+        Trova<TShadeButton>(m, "hbNO")->Click();
     });
     const std::uint8_t r =
         dialogo.Mostra({"Marivo: Ora/Data", "?", "SN", "S",
@@ -334,7 +403,7 @@ TEST_F(DialogoMessaggi, UnMessaggioDuranteUnMessaggioHaIlSuoDialogo) {
     QuandoModale([&](QWidget*) {
         RispondiModale("hbIgnora");
         interno = dialogo.Mostra({"Marivo: Errore", "S", "RIA", "R", "Interno", "", ""});
-        Trova<QPushButton>(&dialogo, "hbOK")->click();
+        Trova<TShadeButton>(&dialogo, "hbOK")->Click();
     });
     EXPECT_EQ(dialogo.Mostra({"Marivo: Errore", "!", "O", "O", "Esterno", "", ""}), mrOK);
     EXPECT_EQ(interno, mrIgnora);

@@ -73,14 +73,22 @@ void QuandoModale(std::function<void(QWidget*)> azione, int attesaMs) {
 void RispondiModale(const QString& nomePulsante, int attesaMs) {
     QuandoModale(
         [nomePulsante](QWidget* m) {
-            auto* b = m->findChild<QAbstractButton*>(nomePulsante);
-            if (!b || !b->isVisible()) {
+            // A platform button, or a shaded one (its Click() is invokable).
+            auto* b = m->findChild<QWidget*>(nomePulsante);
+            auto* pulsante = qobject_cast<QAbstractButton*>(b);
+            const bool cliccabile =
+                b && (pulsante || b->metaObject()->indexOfMethod("Click()") >= 0);
+            if (!cliccabile || !b->isVisible()) {
                 ADD_FAILURE() << "the modal dialog has no shown button "
                               << nomePulsante.toStdString();
                 if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
                 return;
             }
-            b->click();
+            if (pulsante) {
+                pulsante->click();
+            } else {
+                QMetaObject::invokeMethod(b, "Click");
+            }
         },
         attesaMs);
 }

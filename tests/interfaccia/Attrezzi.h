@@ -39,7 +39,8 @@ void Clicca(QWidget* controllo, Qt::MouseButton pulsante = Qt::LeftButton, QPoin
 // Runs azione on the next modal widget that opens (other than the one active now), from a timer,
 // once it is shown and active. A test failure when none opens within attesaMs.
 void QuandoModale(std::function<void(QWidget* modale)> azione, int attesaMs = 5000);
-// Clicks the button named nomePulsante of the next modal dialog.
+// Clicks the button named nomePulsante of the next modal dialog: a platform button or a shaded
+// one.
 void RispondiModale(const QString& nomePulsante, int attesaMs = 5000);
 // Presses and releases a key in the next modal dialog.
 void RispondiModaleConTasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = {},

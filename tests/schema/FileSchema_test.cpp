@@ -666,6 +666,39 @@ TEST_F(ProvaFileSchema, ContaSoloLaDescrizioneFinoAllaSuaLunghezza) {
     EXPECT_EQ(letta, "Breve");
 }
 
+// What the archive dialog's description box lets through: texts that come back as typed.
+TEST(DescrizioneMemorizzabile, SoloCaratteriDelFileEAlPiu64) {
+    const struct {
+        std::string utf8;
+        bool atteso;
+    } casi[] = {
+        {"", true},
+        {"Genova – Città del Capo, 25 °C € ÿ", true},
+        {std::string(64, 'x'), true},
+        {std::string(65, 'x'), false},
+        {std::string(63, 'x') + "è", true},  // 64 characters in 65 bytes
+        {std::string(64, 'x') + "è", false},
+        {"日本", false},
+        {"Ω", false},
+        {"a\tb", false},  // control characters
+        {"a\x7F", false},
+        {"\xC2\x81", false},  // U+0081, one of the five bytes the code page leaves out
+        {"a\xFF", false},     // malformed UTF-8
+    };
+    for (const auto& c : casi) EXPECT_EQ(DescrizioneMemorizzabile(c.utf8), c.atteso) << c.utf8;
+
+    // What a file may hold, made editable: blanks for what the box refuses.
+    EXPECT_EQ(DescrizioneModificabile("Città €"), "Città €");
+    EXPECT_EQ(DescrizioneModificabile("a\tb\xC2\x81"
+                                      "c\x7F"),
+              "a b c ");
+    EXPECT_EQ(DescrizioneModificabile("日本"), "  ");
+    EXPECT_EQ(DescrizioneModificabile(std::string(70, 'x')), std::string(64, 'x'));
+    for (const auto& c : casi) {
+        EXPECT_TRUE(DescrizioneMemorizzabile(DescrizioneModificabile(c.utf8))) << c.utf8;
+    }
+}
+
 TEST_F(ProvaFileSchema, LaDescrizioneDiUnFileDellArchivio) {
     SchemaCampione();
     ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));

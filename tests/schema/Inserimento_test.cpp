@@ -102,6 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
         Coincidenza{"non_una_coordinata", 1, 0, 10, {{10, 10, 10, 10}}, false},
         Coincidenza{"valore_non_finito", 3, 0, std::nan(""), {{10, 10, {}, 10}}, false}));
 
+// Both coordinates of an end at once, against the other end as it stands.
+TEST_F(PercorsoModifica, PosizioneCoincidenteConLAltroEstremo) {
+    struct Caso {
+        const char* nome;
+        int gruppo;
+        double lat, lon;
+        bool atteso;
+    };
+    // The departure at 44.4, 8.9; the arrival at 40.7, 179.999.
+    Inserisci(0, 0, 44.4);
+    Inserisci(0, 1, 8.9);
+    Inserisci(3, 0, 40.7);
+    Inserisci(3, 1, 179.999);
+    const Caso casi[] = {
+        {"arrivo_sulla_partenza", 3, 44.4 + 0.9 * P, 8.9 - 0.9 * P, true},
+        {"arrivo_un_primo_a_nord", 3, 44.4 + 1.1 * P, 8.9, false},
+        {"arrivo_un_primo_a_est", 3, 44.4, 8.9 + 1.1 * P, false},
+        {"partenza_sull_arrivo_oltre_180", 0, 40.7, -179.999, true},
+        {"partenza_altrove", 0, 40.7, 170, false},
+        {"non_un_estremo", 1, 44.4, 8.9, false},
+        {"valori_non_finiti", 3, std::nan(""), 8.9, false},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(PosizioneCoincidente(c.gruppo, c.lat, c.lon), c.atteso) << c.nome;
+    }
+    // The other end not wholly known: nothing coincides.
+    ImpostaValore(elArLo, 0, svVuoto);
+    EXPECT_FALSE(PosizioneCoincidente(grPartenza, 40.7, 179.999));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Storing and solving.
 

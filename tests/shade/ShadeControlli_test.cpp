@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "Attrezzi.h"
 #include "shade/ShadeBtn.h"
@@ -219,6 +220,47 @@ TEST(ShadeSpeed, LImmagineDelGlifoSegueIlMouse) {
     b->SetStyle(ssCheck);
     b->SetDown(true);
     EXPECT_EQ(Pixel(*b, x, y), QColor(Qt::blue));
+}
+
+// A glyph the program draws is drawn when first needed, at the button's own ratio, and not again
+// while the ratio stays; a bitmap of the window's own replaces it and is shown as it is.
+TEST(ShadeSpeed, GlifoDisegnatoAlRapportoDelControllo) {
+    QWidget barra;
+    auto* b = new TShadeSpeed(&barra);
+    b->resize(24, 24);
+    std::vector<qreal> chiesti;
+    b->SetGlyphDisegnato(
+        [&chiesti](qreal r) {
+            chiesti.push_back(r);
+            return GlifoComando(glCopia, r);
+        },
+        1);
+    EXPECT_TRUE(chiesti.empty());  // set, not drawn yet
+    EXPECT_EQ(b->NumGlyphs(), 1);
+    const qreal dpr = b->devicePixelRatioF();
+    const QImage dipinto = b->grab().toImage();
+    ASSERT_EQ(chiesti, std::vector<qreal>{dpr});
+    EXPECT_EQ(b->Glyph(), GlifoComando(glCopia, dpr));
+    const TLayout l = b->LayoutAttuale();
+    EXPECT_EQ(dipinto.pixelColor(l.Glifo.X + 9, l.Glifo.Y + 9),
+              b->Glyph().pixelColor(9 * dpr, 9 * dpr));
+    b->grab();
+    EXPECT_EQ(chiesti.size(), 1u);
+    // A strip of two images.
+    b->SetGlyphDisegnato([](qreal r) { return GlifoKind(bkCancel, r); }, 2);
+    EXPECT_EQ(b->NumGlyphs(), 2);
+    EXPECT_EQ(b->Glyph(), GlifoKind(bkCancel, dpr));
+
+    b->SetGlyph(GlifoKind(bkOK));
+    const std::size_t prima = chiesti.size();
+    b->grab();
+    EXPECT_EQ(chiesti.size(), prima);
+    EXPECT_EQ(b->Glyph(), GlifoKind(bkOK));
+
+    // A kind's glyph is one the program draws.
+    TShadeButton ok;
+    ok.SetKind(bkOK);
+    EXPECT_EQ(ok.Glyph(), GlifoKind(bkOK, ok.devicePixelRatioF()));
 }
 
 TEST(ShadeSpeed, ISetterRidipingonoSoloSeIlValoreCambia) {
