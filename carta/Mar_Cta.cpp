@@ -23,25 +23,30 @@
 #include "schema/Schema.h"
 #include "shade/ShadeSpd.h"
 
-// One of the chart's three images, shown at its own size from the top-left corner of the widget.
+// One of the chart's three images, shown at its own size from the top-left corner of the widget;
+// white until the image exists.
 class TImmagineCarta : public QWidget {
   public:
-    TImmagineCarta(QWidget* padre, const QImage& immagine) : QWidget(padre), immagine(immagine) {
+    explicit TImmagineCarta(QWidget* padre) : QWidget(padre) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void Mostra(const QImage* i) {
+        immagine = i;
+        update();
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (immagine.isNull()) {
+        if (!immagine || immagine->isNull()) {
             p.fillRect(rect(), Qt::white);
         } else {
-            p.drawImage(0, 0, immagine);
+            p.drawImage(0, 0, *immagine);
         }
     }
 
   private:
-    const QImage& immagine;
+    const QImage* immagine = nullptr;
 };
 
 namespace {
@@ -149,7 +154,6 @@ TfrmCarta::TfrmCarta(QWidget* parent) : QMainWindow(parent) {
     const int w = StatoCarta().LarghezzaSchermo;
     const int h = StatoCarta().AltezzaSchermo;
 
-    disegno = std::make_unique<TDisegnoCarta>(font(), ArialInstallato());
     misure = MisureRighelli(font());
 
     client = new QWidget(this);
@@ -159,32 +163,24 @@ TfrmCarta::TfrmCarta(QWidget* parent) : QMainWindow(parent) {
     client->installEventFilter(this);
     ImpostaSuggerimento(client, QString());
 
-    const auto pannello = [this](const char* nome, const char* nomeImmagine, const QImage& img,
-                                 QRect r, TImmagineCarta*& immagine) {
+    const auto pannello = [this](const char* nome, const char* nomeImmagine, QRect r,
+                                 TImmagineCarta*& immagine) {
         QWidget* p = new QWidget(client);
         p->setObjectName(QString::fromUtf8(nome));
         p->setGeometry(r);
-        immagine = new TImmagineCarta(p, img);
+        immagine = new TImmagineCarta(p);
         immagine->setObjectName(QString::fromUtf8(nomeImmagine));
         immagine->setGeometry(0, 0, r.width(), r.height());
         immagine->setFont(font());
         immagine->installEventFilter(this);
         return p;
     };
-    pnlLa = pannello("pnlLa", "imgLa", disegno->RighelloLatitudini(),
-                     QRect(0, misure.Altezza, misure.Larghezza, h), imgLa);
-    pnlLo = pannello("pnlLo", "imgLo", disegno->RighelloLongitudini(),
-                     QRect(misure.Larghezza, 0, w, misure.Altezza), imgLo);
-    pnlC = pannello("pnlC", "imgC", disegno->Carta(), QRect(misure.Larghezza, misure.Altezza, w, h),
-                    imgC);
+    pnlLa = pannello("pnlLa", "imgLa", QRect(0, misure.Altezza, misure.Larghezza, h), imgLa);
+    pnlLo = pannello("pnlLo", "imgLo", QRect(misure.Larghezza, 0, w, misure.Altezza), imgLo);
+    pnlC = pannello("pnlC", "imgC", QRect(misure.Larghezza, misure.Altezza, w, h), imgC);
     ImpostaSuggerimento(imgC, QStringLiteral("[Click] Raddoppi lo zoom; [Click-Ds] Lo dimezzi."));
     ImpostaSuggerimento(imgLa, QString::fromUtf8(SuggerimentoTrascina));
     ImpostaSuggerimento(imgLo, QString::fromUtf8(SuggerimentoTrascina));
-    disegno->QuandoCambia = [this] {
-        imgC->update();
-        imgLa->update();
-        imgLo->update();
-    };
 
     CreaComandi();
     CreaQuadri();
@@ -545,15 +541,26 @@ void TfrmCarta::MostraCarta() {
 
 void TfrmCarta::showEvent(QShowEvent* e) {
     // The screen-sized images are made the first time the chart is shown, not at start-up.
-    if (!disegno->ImmaginiCreate()) {
+    // The drawing with its fonts and the "arial" lookup (a look through every installed font)
+    // likewise: start-up pays for neither.
+    if (!disegno) {
+        disegno = std::make_unique<TDisegnoCarta>(font(), ArialInstallato());
+        disegno->QuandoCambia = [this] {
+            imgC->update();
+            imgLa->update();
+            imgLo->update();
+        };
         disegno->CreaImmagini();
+        imgC->Mostra(&disegno->Carta());
+        imgLa->Mostra(&disegno->RighelloLatitudini());
+        imgLo->Mostra(&disegno->RighelloLongitudini());
         Aggiorna();
     }
     QMainWindow::showEvent(e);
 }
 
 void TfrmCarta::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && disegno->ImmaginiCreate()) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && ImmaginiCreate()) {
         Aggiorna();
     }
     QMainWindow::changeEvent(e);
@@ -637,6 +644,10 @@ void TfrmCarta::ColoreGradiente(bool gradiente) {
 // ---------------------------------------------------------------------------------------------
 // Drawing and the panels' texts.
 
+bool TfrmCarta::ImmaginiCreate() const {
+    return disegno && disegno->ImmaginiCreate();
+}
+
 TVistaCarta TfrmCarta::Vista() const {
     return {.Diciture = mnuDiciture->isChecked(),
             .Spezzata = mnuSpezzata->isChecked() && mnuSpezzata->isEnabled(),
@@ -645,7 +656,7 @@ TVistaCarta TfrmCarta::Vista() const {
 }
 
 void TfrmCarta::Ridisegna() {
-    if (!disegno->ImmaginiCreate()) return;
+    if (!ImmaginiCreate()) return;
     disegno->RidisegnaCarta(Vista());
     ++ridisegni;
     AggiornaTestiQuadri();
@@ -893,11 +904,12 @@ bool TfrmCarta::MouseTitolo(int indice, QEvent* e) {
 // The world map and the copy.
 
 void TfrmCarta::Mappa() {
-    if (!disegno->ImmaginiCreate()) return;
+    if (!ImmaginiCreate()) return;
     disegno->DisegnaMappa();
 }
 
 QImage TfrmCarta::ComponiCopia() const {
+    if (!ImmaginiCreate()) return {};
     const QImage& carta = disegno->Carta();
     QImage copia(misure.Larghezza + carta.width(), misure.Altezza + carta.height(),
                  QImage::Format_RGB32);
@@ -937,7 +949,7 @@ QImage TfrmCarta::ComponiCopia() const {
 }
 
 void TfrmCarta::CopiaCarta() {
-    if (!disegno->ImmaginiCreate()) return;
+    if (!ImmaginiCreate()) return;
     // The busy pointer goes back on every path, a failure included.
     const PuntatoreAttesa attesa;
     const QImage copia = ComponiCopia();

@@ -6,8 +6,8 @@
 // the world map and copies the whole chart to the clipboard as an image.
 //
 // The window is created once at start-up with the screen's available size, which the chart image
-// keeps for the whole run; the images themselves are made when the window is first shown, so that
-// start-up does not pay for them. Every activation refreshes it from the schema.
+// keeps for the whole run; the drawing and its images are made when the window is first shown, so
+// that start-up does not pay for them. Every activation refreshes it from the schema.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -86,6 +86,8 @@ class TfrmCarta : public QMainWindow {
     // What CopiaCarta puts on the clipboard: rulers, chart and the visible panels in one image.
     QImage ComponiCopia() const;
 
+    // The drawing and its images exist from the first showing of the window on.
+    bool ImmaginiCreate() const;
     const TDisegnoCarta& Disegno() const { return *disegno; }
     TVistaCarta Vista() const;
     // The redraws done so far (a command that changes nothing does not redraw).

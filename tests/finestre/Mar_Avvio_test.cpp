@@ -317,7 +317,7 @@ TEST_F(Avvio, CartaDallaFinestraPrincipaleSoloConIlModulo) {
     ASSERT_TRUE(ModuloDisponibile(moCarta));
     p.Marivo().Carta();
     EXPECT_TRUE(p.Carta().isVisible());
-    EXPECT_TRUE(p.Carta().Disegno().ImmaginiCreate());
+    EXPECT_TRUE(p.Carta().ImmaginiCreate());
     EXPECT_EQ(Trova<QLabel>(&p.Carta(), "lblCooPaLa")->text(), "44.4 N");
     // "Info sul Modulo.." of the chart: module 2.
     RispondiModale("hbOK");
@@ -347,7 +347,7 @@ TEST_F(Avvio, CartaDallaFinestraPrincipaleSoloConIlModulo) {
 
 TEST_F(Avvio, LeImmaginiDellaCartaNasconoAllaPrimaApertura) {
     TProgramma& p = Avvia();
-    EXPECT_FALSE(p.Carta().Disegno().ImmaginiCreate());
+    EXPECT_FALSE(p.Carta().ImmaginiCreate());
 }
 
 TEST_F(Avvio, UnErroreDiScritturaDelleImpostazioniNonFermaLUscita) {
