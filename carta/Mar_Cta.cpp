@@ -567,6 +567,11 @@ void TfrmCarta::changeEvent(QEvent* e) {
 }
 
 void TfrmCarta::Aggiorna() {
+    // A refresh that leaves the view as it was (coming back from a help message, the info
+    // dialog or another window) draws the map again, if it was on the chart: the user did not
+    // ask for it to go.
+    const bool conMappa = mappaMostrata;
+    const TStatoCarta prima = StatoCarta();
     PreparaCarta();
     mnuSpezzata->setEnabled(StatoCarta().ModoSpezzata != 0);
     const auto scrivi = [this](int i, double v, const char* formato) {
@@ -579,6 +584,11 @@ void TfrmCarta::Aggiorna() {
     scrivi(4, Valore(elRv), FormatoPercorso);
     scrivi(5, Valore(elMl), FormatoPercorso);
     Ridisegna();
+    const TStatoCarta& dopo = StatoCarta();
+    if (conMappa && dopo.Zoom == prima.Zoom && dopo.CentroX == prima.CentroX &&
+        dopo.CentroY == prima.CentroY && dopo.AntiGreenwich == prima.AntiGreenwich) {
+        Mappa();
+    }
 }
 
 void TfrmCarta::ApplicaImpostazioni(const TImpostazioniCarta& i) {
@@ -658,6 +668,7 @@ TVistaCarta TfrmCarta::Vista() const {
 void TfrmCarta::Ridisegna() {
     if (!ImmaginiCreate()) return;
     disegno->RidisegnaCarta(Vista());
+    mappaMostrata = false;  // a full redraw clears it
     ++ridisegni;
     AggiornaTestiQuadri();
 }
@@ -905,7 +916,9 @@ bool TfrmCarta::MouseTitolo(int indice, QEvent* e) {
 
 void TfrmCarta::Mappa() {
     if (!ImmaginiCreate()) return;
-    disegno->DisegnaMappa();
+    // Only a map read to its end is drawn again by a refresh: a missing or faulty file would
+    // otherwise repeat its message at every activation.
+    mappaMostrata = disegno->DisegnaMappa() == emLetta;
 }
 
 QImage TfrmCarta::ComponiCopia() const {

@@ -81,7 +81,10 @@ class TfrmCarta : public QMainWindow {
     void PosizionaQuadro(int indice);
     void PosizionaQuadri();
     void ImpostaMessaggi(bool attivi);
+    // "Mappa": the world map over the chart, until the next redraw that changes it; a refresh
+    // that leaves the view as it was draws it again.
     void Mappa();
+    bool MappaMostrata() const { return mappaMostrata; }
     void CopiaCarta();
     // What CopiaCarta puts on the clipboard: rulers, chart and the visible panels in one image.
     QImage ComponiCopia() const;
@@ -114,6 +117,7 @@ class TfrmCarta : public QMainWindow {
     std::unique_ptr<TDisegnoCarta> disegno;
     TMisureRighelli misure;
     int ridisegni = 0;
+    bool mappaMostrata = false;  // the world map is on the chart
 
     QWidget* client = nullptr;
     QWidget* barre = nullptr;  // the two menu bars, in one row or two

@@ -22,6 +22,7 @@
 #include "carta/GeometriaCarta.h"
 #include "carta/PuntiCarta.h"
 #include "finestre/Mar_Stile.h"
+#include "schema/Ambiente.h"
 #include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
@@ -456,6 +457,33 @@ TEST_F(FinestraCarta, GuidaETutoreMostranoIlMessaggio) {
     EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
     EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Tutore");
     EXPECT_EQ(messaggi.chiamate[1].Testata, "TUTORE.HTM");
+}
+
+TEST_F(FinestraCarta, LaMappaRestaDopoUnAggiornamentoCheNonCambiaLaVista) {
+    ImpostaCartellaDati(CartellaRisorse());
+    carta->Mappa();
+    ASSERT_TRUE(carta->MappaMostrata());
+    const QImage conMappa = carta->Disegno().Carta().copy();
+    carta->Aggiorna();  // back from a help message
+    EXPECT_TRUE(carta->MappaMostrata());
+    EXPECT_EQ(carta->Disegno().Carta(), conMappa);
+    // A zoom clears it, as does a refresh that changes the view.
+    Premi(Controllo("sbPiu"), Qt::LeftButton);
+    EXPECT_FALSE(carta->MappaMostrata());
+    carta->Mappa();
+    SchemaSalvato() = false;
+    carta->Aggiorna();
+    EXPECT_EQ(StatoCarta().Zoom, 100);
+    EXPECT_FALSE(carta->MappaMostrata());
+    // A missing file tells it once and is not read again by a refresh.
+    ImpostaCartellaDati("/nessuna/cartella/");
+    carta->Mappa();
+    EXPECT_FALSE(carta->MappaMostrata());
+    const std::size_t detti = messaggi.chiamate.size();
+    EXPECT_GE(detti, 1u);
+    carta->Aggiorna();
+    EXPECT_EQ(messaggi.chiamate.size(), detti);
+    ImpostaCartellaDati("");
 }
 
 TEST_F(FinestraCarta, AttivazioneSenzaSchemaSalvatoTornaAZoom100) {
