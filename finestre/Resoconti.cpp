@@ -110,18 +110,24 @@ std::string DidascaliaElemento(int gruppo, int elemento) {
     return Didascalie[gruppo][elemento];
 }
 
-bool CopiaSchema(const std::array<TCopiaGruppo, 3>& copia, std::string& testo) {
-    if (copia[0] == cgEsclusa && copia[1] == cgEsclusa && copia[2] == cgEsclusa) {
-        Messaggio("Marivo: Copia", "I", "O", "O", "Nessun elemento dello schema selezionato:",
-                  "{Click} su Partenza, Percorso, Arrivo per selezionare.", "");
-        return false;
-    }
+std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia) {
     std::vector<std::string> righe;
+    if (copia[0] == cgEsclusa && copia[1] == cgEsclusa && copia[2] == cgEsclusa) return righe;
     if (copia[0] != cgEsclusa) RigheEstremo(righe, "PARTENZA: ", grPartenza, copia[0]);
     if (copia[1] != cgEsclusa) Percorso(righe, copia[1]);
     if (copia[2] != cgEsclusa) RigheEstremo(righe, "ARRIVO: ", grArrivo, copia[2]);
     righe.emplace_back("_______");
     righe.emplace_back("\u00B9  Valore inserito");
+    return righe;
+}
+
+bool CopiaSchema(const std::array<TCopiaGruppo, 3>& copia, std::string& testo) {
+    const std::vector<std::string> righe = RigheSchema(copia);
+    if (righe.empty()) {
+        Messaggio("Marivo: Copia", "I", "O", "O", "Nessun elemento dello schema selezionato:",
+                  "{Click} su Partenza, Percorso, Arrivo per selezionare.", "");
+        return false;
+    }
     std::string t;
     for (const auto& r : righe) t += r + "\r\n";
     testo = std::move(t);

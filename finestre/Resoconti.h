@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // How much of a group the clipboard report says (the copy state of a group caption).
 enum TCopiaGruppo : std::uint8_t { cgEsclusa, cgValori, cgFormati };
@@ -14,6 +15,10 @@ enum TCopiaGruppo : std::uint8_t { cgEsclusa, cgValori, cgFormati };
 // The caption text of an element as the main window shows it beside its value ("Lat", "tf", "ml",
 // "Metodo" …); empty for a pair outside the schema and for group 2 element 5.
 std::string DidascaliaElemento(int gruppo, int elemento);
+
+// The lines of the clipboard report of the groups in `copia` (tabs for the indents, no line
+// ends), the closing footnote included; none with all three excluded. The passage plan prints them.
+std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia);
 
 // The clipboard report of the groups departure, route and arrival in `copia`. With all three
 // excluded it tells the user so and returns false, leaving `testo` as it was; otherwise `testo` is

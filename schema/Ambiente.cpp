@@ -12,20 +12,25 @@ std::string cartellaProgramma;
 std::string cartellaDati;
 std::string cartellaArchivio;
 TOrologio orologio;
+TOrologio orologioGreenwich;
 
 std::string ConSeparatore(const std::string& cartella) {
     if (cartella.empty() || cartella.back() == '/') return cartella;
     return cartella + '/';
 }
 
-double OrologioDiSistema() {
+double DataOraDi(const std::tm& t) {
+    const double ore = t.tm_hour + t.tm_min / 60.0 + t.tm_sec / 3600.0;
+    const auto giorno = GiornoDaData(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return UnisciDataOra(static_cast<double>(giorno), ore);
+}
+
+double OrologioDiSistema(bool greenwich) {
     const auto adesso = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(adesso);
-    std::tm locale{};
-    if (!localtime_r(&t, &locale)) return DataMinima;
-    const double ore = locale.tm_hour + locale.tm_min / 60.0 + locale.tm_sec / 3600.0;
-    const auto giorno = GiornoDaData(locale.tm_year + 1900, locale.tm_mon + 1, locale.tm_mday);
-    return UnisciDataOra(static_cast<double>(giorno), ore);
+    std::tm ora{};
+    if (!(greenwich ? gmtime_r(&t, &ora) : localtime_r(&t, &ora))) return DataMinima;
+    return DataOraDi(ora);
 }
 
 }  // namespace
@@ -56,5 +61,13 @@ TOrologio ImpostaOrologio(TOrologio nuovo) {
 }
 
 double DataOraAttuale() {
-    return orologio ? orologio() : OrologioDiSistema();
+    return orologio ? orologio() : OrologioDiSistema(false);
+}
+
+TOrologio ImpostaOrologioGreenwich(TOrologio nuovo) {
+    return std::exchange(orologioGreenwich, std::move(nuovo));
+}
+
+double DataOraAttualeGreenwich() {
+    return orologioGreenwich ? orologioGreenwich() : OrologioDiSistema(true);
 }

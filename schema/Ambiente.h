@@ -27,3 +27,9 @@ using TOrologio = std::function<double()>;
 // system clock).
 TOrologio ImpostaOrologio(TOrologio orologio);
 double DataOraAttuale();
+
+// The current Greenwich (UTC) date-time, same count, for what is stamped in UTC (the creation time
+// of an exported file). Its clock is set apart from the local one; an empty clock puts back the
+// system's.
+TOrologio ImpostaOrologioGreenwich(TOrologio orologio);
+double DataOraAttualeGreenwich();

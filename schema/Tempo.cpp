@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "schema/Arrotondamento.h"
+#include "schema/Formato.h"
 
 namespace {
 
@@ -114,4 +115,10 @@ double GiornoGiulianoModificato(int anno, int mese, int giorno, double ore) {
     else
         b = Tronca(y / 400) - Tronca(y / 100) + Tronca(y / 4);
     return 365 * y - 679004 + b + Tronca(30.6001 * (m + 1)) + giorno + ore / 24;
+}
+
+std::string DataOraIso8601(double greenwich) {
+    std::string testo = FormattaDataOra(greenwich, "yyyy\"-\"mm\"-\"dd\"T\"hh\":\"nn\":\"ss\"Z\"");
+    if (testo == TestoNonRappresentabile) return {};
+    return testo;
 }

@@ -4,6 +4,7 @@
 // hours; a date-time is date + hours / 24.
 
 #include <cstdint>
+#include <string>
 
 inline constexpr double DataMinima = 693596;    // 1 January 1900, 00:00 (inclusive)
 inline constexpr double DataMassima = 3651695;  // 1 January 9999, 00:00 (inclusive)
@@ -42,3 +43,8 @@ bool TempoPartenzaArrivo(double& partenza, double& intervallo, double& arrivo);
 
 // Modified Julian Date (days since 17 November 1858 00:00); Julian calendar up to 4 October 1582.
 double GiornoGiulianoModificato(int anno, int mese, int giorno, double ore);
+
+// A Greenwich date-time as ISO 8601 in UTC, "2024-01-10T08:00:00Z" (to the second, cut after the
+// date-time is taken to the nearest millisecond, as every time text of the program). Empty for a
+// value that is not finite or lies outside 1 January 1 .. 31 December 9999.
+std::string DataOraIso8601(double greenwich);

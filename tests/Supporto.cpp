@@ -42,6 +42,7 @@ TastierinoScritto::~TastierinoScritto() {
 void AzzeraStatoDiProva() {
     AzzeraStatoProgramma();
     ImpostaOrologio(nullptr);
+    ImpostaOrologioGreenwich(nullptr);
 }
 
 void StatoPulito::SetUp() {
