@@ -8,7 +8,10 @@
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "finestre/Resoconti.h"
 #include "finestre/StatoProgramma.h"
+#include "punti/Mar_Punt.h"
+#include "punti/Mar_Rpl.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
@@ -23,8 +26,11 @@ TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
 TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
-    frmTast.reset();  // puts back the handler it replaced
-    frmMsg.reset();   // likewise
+    ImpostaApriRiepilogo(nullptr);
+    frmRpl.reset();
+    frmPunti.reset();  // puts back the broken line's listener it replaced
+    frmTast.reset();   // puts back the handler it replaced
+    frmMsg.reset();    // likewise
     frmMarivo.reset();
 }
 
@@ -44,14 +50,31 @@ void TProgramma::Avvia() {
     if (opzioni.InstallaMessaggi) frmMsg->Installa();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
+    frmPunti = std::make_unique<TfrmPunti>(frmMarivo.get());
+    frmRpl = std::make_unique<TfrmRpl>();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
-    // The order of the windows the option reaches: message dialog, info dialog, keypad (the
-    // summary, archive, points, ports and chart windows join as they exist).
+    frmMarivo->Collegamenti.ApriPunti = [this] { frmPunti->Mostra(); };
+    frmMarivo->Collegamenti.NascondiModuli = [this] { frmPunti->hide(); };
+    ImpostaApriRiepilogo([this] { frmRpl->Mostra(); });
+    // The chart window does not exist yet: "Carta" stays disabled.
+    frmPunti->ImpostaCollegamenti({.MostraMarivo =
+                                       [this] {
+                                           frmMarivo->show();
+                                           frmMarivo->raise();
+                                           frmMarivo->activateWindow();
+                                       },
+                                   .MostraCarta = {},
+                                   .ApriRiepilogo = [this] { frmRpl->Mostra(); },
+                                   .MostraInfo = [this] { frmInfo->MostraInfo(1); }});
+    // The order of the windows the option reaches: message dialog, summary, info dialog, keypad,
+    // points window (the archive, ports and chart windows join as they exist).
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmRpl->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPunti->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
@@ -60,11 +83,16 @@ void TProgramma::Avvia() {
     }
     frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
     frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
+    frmPunti->ImpostaRichiamo(impostazioni.Punti.Richiamo);
+    frmPunti->ImpostaStatus(impostazioni.Punti.Status);
     frmMarivo->ImpostaGradiente(impostazioni.Marivo.Gradient);
 
     frmMarivo->show();
     AzzeraStoria();
     frmMarivo->Leggi();
+    // The points window's start-up steps, once the main window has its place.
+    frmPunti->LarghezzeColonne();
+    frmPunti->DisponiFinestra(true);
 
     frmAttesa->hide();
     frmAttesa.reset();
@@ -76,6 +104,8 @@ TImpostazioni TProgramma::ImpostazioniAttuali() const {
     i.Marivo.Gradient = frmMarivo->Gradiente();
     i.Marivo.Icone = frmMarivo->IconeVisibili();
     i.Marivo.Status = frmMarivo->StatusVisibile();
+    i.Punti.Richiamo = frmPunti->RichiamoVisibile();
+    i.Punti.Status = frmPunti->StatusVisibile();
     return i;
 }
 

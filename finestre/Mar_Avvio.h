@@ -14,6 +14,8 @@ class TfrmAttesa;
 class TfrmInfo;
 class TfrmMarivo;
 class TfrmMsg;
+class TfrmPunti;
+class TfrmRpl;
 class TfrmTast;
 
 struct TOpzioniAvvio {
@@ -39,10 +41,12 @@ class TProgramma : public QObject {
     TfrmMarivo& Marivo() { return *frmMarivo; }
     TfrmMsg& Messaggi() { return *frmMsg; }
     TfrmTast& Tastierino() { return *frmTast; }
+    TfrmPunti& Punti() { return *frmPunti; }
+    TfrmRpl& Riepilogo() { return *frmRpl; }
     TfrmInfo& Info() { return *frmInfo; }
 
-    // The settings as the exit procedure writes them: the main window's options as they are now,
-    // the sections of the windows that do not apply theirs yet as they were read.
+    // The settings as the exit procedure writes them: the main and points windows' options as they
+    // are now, the sections of the windows that do not apply theirs yet as they were read.
     TImpostazioni ImpostazioniAttuali() const;
 
     // The exit procedure: the question about the unsaved schema (or whether to leave at all), the
@@ -63,5 +67,7 @@ class TProgramma : public QObject {
     std::unique_ptr<TfrmMarivo> frmMarivo;
     std::unique_ptr<TfrmMsg> frmMsg;
     std::unique_ptr<TfrmTast> frmTast;
+    std::unique_ptr<TfrmPunti> frmPunti;
+    std::unique_ptr<TfrmRpl> frmRpl;
     std::unique_ptr<TfrmInfo> frmInfo;
 };

@@ -29,6 +29,9 @@
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "punti/Mar_Punt.h"
+#include "punti/Mar_Rpl.h"
+#include "punti/MetodiSpezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Inserimento.h"
@@ -239,6 +242,65 @@ void Principale(Raccolta& r) {
     finestra.ImpostaIcone(true);
     finestra.ImpostaStatus(false);
     r.Salva(QStringLiteral("principale-senza-stato"), finestra);
+    AzzeraSchema();
+}
+
+// Lisbon → New York at 12 knots; with times the departure is 08:30 local time on 4 May 2026.
+void LisbonaNewYork(bool orari) {
+    AzzeraSchema();
+    std::vector<TInserimento> passaggio = {{elPaLa, 38 + 42.0 / 60},
+                                           {elPaLo, -(9 + 8.0 / 60)},
+                                           {elArLa, 40 + 42.0 / 60},
+                                           {elArLo, -(74 + 1.0 / 60)},
+                                           {elVp, 12}};
+    if (orari) {
+        passaggio.push_back({elPaOraF, 8.5});
+        passaggio.push_back({elPaDataF, static_cast<double>(GiornoDaData(2026, 5, 4))});
+    }
+    RegistraInseriti(passaggio);
+    Risolvi();
+}
+
+void Punti(Raccolta& r) {
+    TfrmPunti finestra;
+    finestra.DisponiFinestra(true);
+    finestra.resize(finestra.width(), 330);
+    for (const bool orari : {true, false}) {
+        LisbonaNewYork(orari);
+        finestra.Attiva();
+        for (int m = 1; m <= 4; ++m) {
+            ScegliMetodo(m);
+            r.Salva(QStringLiteral("punti-metodo-%1-%2")
+                        .arg(m)
+                        .arg(orari ? QStringLiteral("orari") : QStringLiteral("senza-orari")),
+                    finestra);
+        }
+    }
+    LisbonaNewYork(true);
+    finestra.Attiva();
+    ScegliMetodo(2);
+    finestra.ImpostaRichiamo(false);
+    finestra.ImpostaStatus(false);
+    r.Salva(QStringLiteral("punti-senza-barre"), finestra);
+    finestra.ImpostaRichiamo(true);
+    finestra.ImpostaStatus(true);
+    finestra.ColoreGradiente(false);
+    r.Salva(QStringLiteral("punti-monocolore"), finestra);
+    AzzeraSchema();
+}
+
+void Riepilogo(Raccolta& r) {
+    TfrmRpl riepilogo;
+    r.Salva(QStringLiteral("riepilogo-err"), riepilogo);
+    for (const int m : {1, 4}) {
+        LisbonaNewYork(true);
+        AttivaSpezzata();
+        ScegliMetodo(m);
+        riepilogo.Prepara();
+        r.Salva(QStringLiteral("riepilogo-metodo-%1").arg(m), riepilogo);
+    }
+    riepilogo.ColoreGradiente(false);
+    r.Salva(QStringLiteral("riepilogo-monocolore"), riepilogo);
     AzzeraSchema();
 }
 
@@ -545,6 +607,7 @@ int main(int argc, char** argv) {
         {"messaggi", Messaggi}, {"tastierino", Tastiere},   {"attesa", Attesa},
         {"info", Info},         {"principale", Principale}, {"veloci", Veloci},
         {"pulsanti", Pulsanti}, {"testate", Testate},       {"combo", Combo},
+        {"punti", Punti},       {"riepilogo", Riepilogo},
     };
     Raccolta raccolta{QDir(cartella), suffisso};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

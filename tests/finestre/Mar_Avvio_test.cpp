@@ -99,7 +99,8 @@ TEST_F(Avvio, ParteDalloStatoAzzerato) {
     EXPECT_TRUE(Descrizione().empty());
     EXPECT_EQ(Spezzata().UltimoPunto, 0);
     EXPECT_EQ(StatoCarta().Zoom, 100);
-    EXPECT_FALSE(ImpostaApriRiepilogo(nullptr));
+    // The hook in place is the summary dialog's, not the one set before the start.
+    EXPECT_TRUE(ImpostaApriRiepilogo(nullptr));
     EXPECT_TRUE(SchemaSalvato());
     EXPECT_EQ(riepiloghi, 0);
 }
