@@ -59,9 +59,6 @@ std::string TestoXml(std::string_view testo) {
             case '"':
                 xml += "&quot;";
                 break;
-            case '\'':
-                xml += "&apos;";
-                break;
             default:
                 AggiungiUtf8(xml, CarattereXml(c) ? c : char32_t{0xFFFD});
         }

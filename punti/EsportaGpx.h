@@ -11,9 +11,10 @@
 // Caption of the export's messages.
 inline constexpr std::string_view TitoloEsportaGpx = "Marivo: Esporta GPX";
 
-// A text made fit for XML content and attribute values: & < > " ' as entities, and every
-// character XML 1.0 does not allow (control characters other than tab, line feed and carriage
-// return, U+FFFE, U+FFFF) and every byte of malformed UTF-8 as U+FFFD.
+// A text made fit for XML content and for attribute values in double quotes: & < > " as
+// entities (the apostrophe of the minutes stays as it is); every character XML 1.0 does not allow
+// (control characters other than tab, line feed and carriage return, U+FFFE, U+FFFF) and every
+// byte of malformed UTF-8 as U+FFFD.
 std::string TestoXml(std::string_view testo);
 
 // Latitude or longitude in decimal degrees with 6 decimals, north and east positive. A longitude

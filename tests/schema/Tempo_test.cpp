@@ -157,4 +157,23 @@ TEST(GiornoGiulianoModificato, Anchors) {
         G(2026, 12, 22) - G(1900, 1, 1));
 }
 
+TEST(DataOraIso8601, GreenwichInUtc) {
+    const struct {
+        double dataOra;
+        const char* testo;
+    } casi[] = {
+        {G(2024, 1, 10) + 9.0 / 24, "2024-01-10T09:00:00Z"},
+        {G(2024, 2, 29) + (23 + 59.0 / 60 + 59.0 / 3600) / 24, "2024-02-29T23:59:59Z"},
+        {G(2024, 1, 10) + 0.9999999999, "2024-01-11T00:00:00Z"},  // to the millisecond first
+        {G(2024, 1, 10) + 13.4999999 / 24, "2024-01-10T13:30:00Z"},
+        {G(1, 1, 1), "0001-01-01T00:00:00Z"},
+        {G(9999, 12, 31) + 0.5, "9999-12-31T12:00:00Z"},
+        {G(10000, 1, 1), ""},
+        {0, ""},
+        {NaN, ""},
+        {std::numeric_limits<double>::infinity(), ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(DataOraIso8601(c.dataOra), c.testo) << c.dataOra;
+}
+
 }  // namespace
