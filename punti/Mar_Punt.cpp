@@ -469,6 +469,8 @@ void TfrmPunti::RiempiLista(int metodo) {
         lstPunti->addItem(voce);
     }
     lstPunti->setUpdatesEnabled(true);
+    // Laid out at once, so that the line is there for whatever asks next (a copy, a picture).
+    lstPunti->doItemsLayout();
 }
 
 void TfrmPunti::AggiornaBarraStato(int metodo) {
