@@ -26,9 +26,10 @@ int MetodoInVigore() {
     return m >= 1 && m <= 4 ? static_cast<int>(m) : static_cast<int>(mtAutomatico);
 }
 
-// A method the user set stays the user's: the automatic choice at the next activation keeps it.
+// A method the user set stays the user's: the next activation keeps it. Written through
+// ImpostaValore so that the main window shows Metodo in the colour of an entered value.
 void MetodoDellUtente() {
-    Schema().Stati[elMetodo.Gruppo][elMetodo.Elemento] = svInserito;
+    ImpostaValore(elMetodo, Valore(elMetodo), svInserito);
 }
 
 bool InserisciPratico(int parametro) {

@@ -522,7 +522,9 @@ void TfrmPunti::ScegliMetodoMenu(int metodo) {
         AggiornaSpunte();
         return;
     }
-    ScegliMetodo(metodo);
+    // The core marks a chosen method entered in the schema directly; the main window's label is
+    // told, so that it shows the colour of an entered value.
+    if (ScegliMetodo(metodo)) ImpostaValore(elMetodo, Valore(elMetodo), Stato(elMetodo));
     AggiornaSpunte();
 }
 

@@ -222,14 +222,25 @@ TEST_F(FinestraPunti, IlDisegnoMetteOgniPezzoNellaSuaColonna) {
 
 TEST_F(FinestraPunti, MenuMetodo) {
     ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    // The main window's label of Metodo is told the entered state.
+    std::vector<std::int8_t> statiMostrati;
+    ImpostaOsservatoreSchema([&statiMostrati](int g, int e) {
+        if (TElemento{g, e} == elMetodo) statiMostrati.push_back(Stato(elMetodo));
+    });
     Voce("mnuM_Cov")->trigger();
     ASSERT_EQ(finestra->MetodoMostrato(), mtCoordinateVertice);
     EXPECT_EQ(Stato(elMetodo), svInserito);
+    ASSERT_FALSE(statiMostrati.empty());
+    EXPECT_EQ(statiMostrati.back(), svInserito);
+    statiMostrati.clear();
     EXPECT_TRUE(Voce("mnuM_Cov")->isChecked());
     // NrPt set by the user, then the checked item again: nothing changes, the tick stays.
     tastierino.Rispondi(7);
     Voce("mnuP_NrPt")->trigger();
     ASSERT_EQ(ValoriSpezzata().NrPt, 7);
+    ASSERT_FALSE(statiMostrati.empty());
+    EXPECT_EQ(statiMostrati.back(), svInserito);
+    ImpostaOsservatoreSchema(nullptr);
     const std::vector<QString> prima = Righe();
     Voce("mnuM_Cov")->trigger();
     EXPECT_EQ(ValoriSpezzata().NrPt, 7);
