@@ -246,13 +246,13 @@ void Principale(Raccolta& r) {
 }
 
 // Lisbon → New York at 12 knots; with times the departure is 08:30 local time on 4 May 2026.
-void LisbonaNewYork(bool orari) {
+void LisbonaNewYork(bool orari, bool velocita = true) {
     AzzeraSchema();
     std::vector<TInserimento> passaggio = {{elPaLa, 38 + 42.0 / 60},
                                            {elPaLo, -(9 + 8.0 / 60)},
                                            {elArLa, 40 + 42.0 / 60},
-                                           {elArLo, -(74 + 1.0 / 60)},
-                                           {elVp, 12}};
+                                           {elArLo, -(74 + 1.0 / 60)}};
+    if (velocita) passaggio.push_back({elVp, 12});
     if (orari) {
         passaggio.push_back({elPaOraF, 8.5});
         passaggio.push_back({elPaDataF, static_cast<double>(GiornoDaData(2026, 5, 4))});
@@ -276,6 +276,12 @@ void Punti(Raccolta& r) {
                     finestra);
         }
     }
+    // Without the speed: no leg times, no practical method.
+    LisbonaNewYork(false, false);
+    finestra.Attiva();
+    ScegliMetodo(1);
+    r.Salva(QStringLiteral("punti-senza-velocita"), finestra);
+
     LisbonaNewYork(true);
     finestra.Attiva();
     ScegliMetodo(2);
