@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
@@ -245,8 +247,10 @@ TfrmPunti::TfrmPunti(QWidget* principale) : QMainWindow(nullptr), principale(pri
 
     suggerimenti = TSuggerimenti::Attivo();
     if (suggerimenti) {
-        destinazione = suggerimenti->AggiungiDestinazione(
-            [this](const QString& testo) { hhVar->SetSectionText(3, testo); });
+        destinazione = suggerimenti->AggiungiDestinazione([this](const QString& testo) {
+            suggerimento = testo;
+            MostraSuggerimento();
+        });
     }
 
     ascoltatorePrecedente = ImpostaAscoltatoreSpezzata(
@@ -255,7 +259,7 @@ TfrmPunti::TfrmPunti(QWidget* principale) : QMainWindow(nullptr), principale(pri
     ColoreGradiente(true);
     resize(LarghezzaIniziale, AltezzaIniziale + menuBar()->sizeHint().height());
     LarghezzeColonne();
-    Disponi();
+    DisponiFinestra(false);
 }
 
 TfrmPunti::~TfrmPunti() {
@@ -480,6 +484,7 @@ void TfrmPunti::AggiornaBarraStato(int metodo) {
     hhVar->SetSectionText(1, Testo(parametri[0]));
     hhVar->SetSectionText(2, Testo(parametri[1]));
     AdattaSezioni(hhVar, {44, 29, 41});
+    MostraSuggerimento();
     const bool pratico = metodo == mtPratico;
     mnuP_NrPt->setText(pratico ? QStringLiteral("DmP...") : QStringLiteral("NrPt..."));
     mnuP_NrPt->setStatusTip(pratico
@@ -496,6 +501,17 @@ void TfrmPunti::AggiornaSpunte() {
     for (std::size_t i = 0; i < metodi.size(); ++i) {
         metodi[i]->setChecked(static_cast<int>(i) + 1 == metodoMostrato);
     }
+}
+
+void TfrmPunti::MostraSuggerimento() {
+    // The hint takes what the other sections leave; a longer one is cut with an ellipsis and
+    // read whole in the bar's tip.
+    const std::vector<TSezione> sezioni = hhVar->Disposizione();
+    const int inizio = sezioni.size() > 3 ? sezioni[3].Left : 0;
+    const int spazio = std::max(0, hhVar->width() - inizio - 10);
+    const QFontMetrics fm(hhVar->font());
+    hhVar->SetSectionText(3, fm.elidedText(suggerimento, Qt::ElideRight, spazio));
+    hhVar->setToolTip(suggerimento);
 }
 
 void TfrmPunti::AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime) {
@@ -588,8 +604,10 @@ void TfrmPunti::DisponiFinestra(bool completa) {
     if (completa) {
         const QWidget* pannello =
             principale ? principale->findChild<QWidget*>(QStringLiteral("pnlPaPeRa")) : nullptr;
-        // As wide as the main window's schema, and never narrower than the four columns.
-        int colonne = 2 * (BordoPannello + 1) + 4;
+        // As wide as the main window's schema, and never narrower than the four columns beside
+        // the list's scroll bar.
+        int colonne = 2 * (BordoPannello + 1) + 4 +
+                      lstPunti->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstPunti);
         for (int i = 0; i < hhPunti->SectionCount(); ++i) colonne += hhPunti->SectionWidth(i);
         const int larghezza = std::max(pannello ? pannello->width() : LarghezzaSchema, colonne);
         const QScreen* schermo = principale ? principale->screen() : screen();
@@ -606,6 +624,8 @@ void TfrmPunti::DisponiFinestra(bool completa) {
             resize(larghezza, height());
         }
     }
+    // A hidden window lays out its client area only when shown: the bars are placed now.
+    if (layout()) layout()->activate();
     Disponi();
 }
 
@@ -627,6 +647,7 @@ void TfrmPunti::Disponi() {
     hhPunti->setGeometry(bordo, bordo, dentro, AltezzaBarra);
     lstPunti->setGeometry(bordo, bordo + AltezzaBarra, dentro,
                           std::max(0, pnlPunti->height() - 2 * bordo - AltezzaBarra));
+    MostraSuggerimento();
 }
 
 void TfrmPunti::ColoreGradiente(bool attivo) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "finestre/Mar_Suggerimenti.h"
 #include "punti/ListaPunti.h"
 #include "punti/MetodiSpezzata.h"
 
@@ -95,6 +96,7 @@ class TfrmPunti : public QMainWindow {
     void Disponi();  // places bars, frame, header and list in the client area
     void AggiornaSpunte();
     void AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime);
+    void MostraSuggerimento();
 
     QWidget* principale = nullptr;
     QWidget* client = nullptr;
@@ -120,6 +122,7 @@ class TfrmPunti : public QMainWindow {
     TAscoltatoreSpezzata ascoltatorePrecedente;
     QPointer<TSuggerimenti> suggerimenti;
     int destinazione = 0;
+    QString suggerimento = QString::fromUtf8(SuggerimentoVuoto);  // the hint, whole
 
     // An activation that comes back from a dialog this window (or its activation) opened, or
     // right after Mostra computed the line, recomputes nothing: the line is current already, and

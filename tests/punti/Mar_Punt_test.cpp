@@ -397,3 +397,26 @@ TEST_F(FinestraPunti, GuidaETutoreNominanoIFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FinestraPunti, IlSuggerimentoLungoTerminaConIPuntiniEStaTuttoNelSuggerimentoDellaBarra) {
+    TSuggerimenti hub;
+    TfrmPunti conHub;
+    conHub.resize(500, 300);
+    auto* barra = Trova<TShadeHeader>(&conHub, "hhVar");
+    hub.Imposta(QStringLiteral("Breve"));
+    EXPECT_EQ(barra->SectionText(3), "Breve");
+    const QString lungo = QStringLiteral(
+        "[Click] Selezioni; [Click-Ds] Copi selezionati. <Shift>+[Click-Ds] copi "
+        "tutti, e ancora una riga molto lunga che non ci sta");
+    hub.Imposta(lungo);
+    EXPECT_NE(barra->SectionText(3), lungo);
+    EXPECT_TRUE(barra->SectionText(3).endsWith(QChar(0x2026)));
+    EXPECT_EQ(barra->toolTip(), lungo);
+    const int inizio = barra->Disposizione()[3].Left;
+    EXPECT_LE(inizio + QFontMetrics(barra->font()).horizontalAdvance(barra->SectionText(3)),
+              barra->width());
+}
+
+}  // namespace
