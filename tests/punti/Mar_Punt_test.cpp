@@ -420,3 +420,32 @@ TEST_F(FinestraPunti, IlSuggerimentoLungoTerminaConIPuntiniEStaTuttoNelSuggerime
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FinestraPunti, OgniAttivazioneRicalcolaMaNonIlRitornoDaUnDialogo) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    // The schema changed in the main window: the next activation shows the new line.
+    ASSERT_TRUE(prova::Inserisci(grArrivo, 1, -60));
+    QEvent disattiva(QEvent::WindowDeactivate);
+    QEvent attiva(QEvent::WindowActivate);
+    QApplication::sendEvent(finestra.get(), &disattiva);
+    QApplication::sendEvent(finestra.get(), &attiva);
+    ASSERT_FALSE(Righe().empty());
+    EXPECT_TRUE(Righe().back().contains(QString::fromUtf8("60°00'.0W")));
+
+    // A route with no broken line tells so at each activation, but once only for the showing
+    // and once for a return from a dialog.
+    ASSERT_TRUE(prova::Inserisci(grArrivo, 1, Valore(elPaLo)));
+    messaggi.chiamate.clear();
+    finestra->Mostra();
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
+    QApplication::sendEvent(finestra.get(), &attiva);  // the activation of the showing
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
+    QApplication::sendEvent(finestra.get(), &disattiva);
+    QApplication::sendEvent(finestra.get(), &attiva);
+    EXPECT_EQ(messaggi.chiamate.size(), 2u);
+    finestra->hide();
+}
+
+}  // namespace
