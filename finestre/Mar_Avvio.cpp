@@ -10,7 +10,10 @@
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "finestre/Resoconti.h"
 #include "finestre/StatoProgramma.h"
+#include "punti/Mar_Punt.h"
+#include "punti/Mar_Rpl.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
@@ -25,8 +28,11 @@ TProgramma::TProgramma(TOpzioniAvvio o) : opzioni(std::move(o)) {
 TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
+    ImpostaApriRiepilogo(nullptr);
+    frmRpl.reset();
     frmFile.reset();
-    frmTast.reset();  // puts back the handler it replaced
+    frmPunti.reset();  // puts back the broken line's listener it replaced
+    frmTast.reset();   // puts back the handler it replaced
     frmPorti.reset();
     frmMsg.reset();  // likewise
     frmMarivo.reset();
@@ -50,22 +56,39 @@ void TProgramma::Avvia() {
     frmPorti = std::make_unique<TfrmPorti>();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
+    frmPunti = std::make_unique<TfrmPunti>(frmMarivo.get());
     frmFile = std::make_unique<TfrmFile>();
+    frmRpl = std::make_unique<TfrmRpl>();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
+    frmMarivo->Collegamenti.ApriPunti = [this] { frmPunti->Mostra(); };
+    frmMarivo->Collegamenti.NascondiModuli = [this] { frmPunti->hide(); };
     frmMarivo->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpMarivo); };
     frmMarivo->Collegamenti.ApriArchivio = [this] { frmFile->MostraArchivio(); };
     frmFile->MostraFile = [this](const QString& descrizione, const QString& nome) {
         frmMarivo->ImpostaDescrizione(descrizione);
         frmMarivo->ImpostaTestoStato(0, nome);
     };
-    // The order of the windows the option reaches: message dialog, info dialog, keypad, archive
-    // dialog, ports dialog (the summary, points and chart windows join as they exist).
+    ImpostaApriRiepilogo([this] { frmRpl->Mostra(); });
+    // The chart window does not exist yet: "Carta" stays disabled.
+    frmPunti->ImpostaCollegamenti({.MostraMarivo =
+                                       [this] {
+                                           frmMarivo->show();
+                                           frmMarivo->raise();
+                                           frmMarivo->activateWindow();
+                                       },
+                                   .MostraCarta = {},
+                                   .ApriRiepilogo = [this] { frmRpl->Mostra(); },
+                                   .MostraInfo = [this] { frmInfo->MostraInfo(1); }});
+    // The order of the windows the option reaches: message dialog, summary, info dialog, keypad,
+    // archive dialog, points window, ports dialog (the chart window joins when it exists).
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmRpl->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmFile->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPunti->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPorti->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
@@ -75,11 +98,16 @@ void TProgramma::Avvia() {
     }
     frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
     frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
+    frmPunti->ImpostaRichiamo(impostazioni.Punti.Richiamo);
+    frmPunti->ImpostaStatus(impostazioni.Punti.Status);
     frmMarivo->ImpostaGradiente(impostazioni.Marivo.Gradient);
 
     frmMarivo->show();
     AzzeraStoria();
     frmMarivo->Leggi();
+    // The points window's start-up steps, once the main window has its place.
+    frmPunti->LarghezzeColonne();
+    frmPunti->DisponiFinestra(true);
 
     frmAttesa->hide();
     frmAttesa.reset();
@@ -91,6 +119,8 @@ TImpostazioni TProgramma::ImpostazioniAttuali() const {
     i.Marivo.Gradient = frmMarivo->Gradiente();
     i.Marivo.Icone = frmMarivo->IconeVisibili();
     i.Marivo.Status = frmMarivo->StatusVisibile();
+    i.Punti.Richiamo = frmPunti->RichiamoVisibile();
+    i.Punti.Status = frmPunti->StatusVisibile();
     return i;
 }
 

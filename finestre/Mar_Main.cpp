@@ -586,13 +586,11 @@ void TfrmMarivo::AltriFormatiSelezione() {
 }
 
 void TfrmMarivo::Guida() {
-    Messaggio("Marivo: Guida", "I", "O", "O", "GUIDA.HTM",
-              "Usa un browser qualunque per aprire il file e consultare la guida", "");
+    MessaggioGuida();
 }
 
 void TfrmMarivo::Tutore() {
-    Messaggio("Marivo: Tutore", "I", "O", "O", "TUTORE.HTM",
-              "Usa un browser qualunque per aprire il file e consultare il tutore", "");
+    MessaggioTutore();
 }
 
 // ---------------------------------------------------------------------------------------------
