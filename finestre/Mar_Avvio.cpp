@@ -11,7 +11,10 @@
 #include "finestre/Mar_Main.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
+#include "finestre/Resoconti.h"
 #include "finestre/StatoProgramma.h"
+#include "punti/Mar_Punt.h"
+#include "punti/Mar_Rpl.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
 #include "schema/Schema.h"
@@ -27,8 +30,11 @@ TProgramma::~TProgramma() {
     frmAttesa.reset();
     frmInfo.reset();
     frmCarta.reset();
+    ImpostaApriRiepilogo(nullptr);
+    frmRpl.reset();
     frmFile.reset();
-    frmTast.reset();  // puts back the handler it replaced
+    frmPunti.reset();  // puts back the broken line's listener it replaced
+    frmTast.reset();   // puts back the handler it replaced
     frmPorti.reset();
     frmMsg.reset();  // likewise
     frmMarivo.reset();
@@ -52,19 +58,35 @@ void TProgramma::Avvia() {
     frmPorti = std::make_unique<TfrmPorti>();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
+    frmPunti = std::make_unique<TfrmPunti>(frmMarivo.get());
     frmFile = std::make_unique<TfrmFile>();
+    frmRpl = std::make_unique<TfrmRpl>();
     frmCarta = std::make_unique<TfrmCarta>();
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };
+    frmMarivo->Collegamenti.ApriPunti = [this] { frmPunti->Mostra(); };
+    frmMarivo->Collegamenti.NascondiModuli = [this] {
+        frmPunti->hide();
+        frmCarta->hide();
+    };
     frmMarivo->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpMarivo); };
     frmMarivo->Collegamenti.ApriArchivio = [this] { frmFile->MostraArchivio(); };
     frmFile->MostraFile = [this](const QString& descrizione, const QString& nome) {
         frmMarivo->ImpostaDescrizione(descrizione);
         frmMarivo->ImpostaTestoStato(0, nome);
     };
+    ImpostaApriRiepilogo([this] { frmRpl->Mostra(); });
+    frmPunti->ImpostaCollegamenti({.MostraMarivo =
+                                       [this] {
+                                           frmMarivo->show();
+                                           frmMarivo->raise();
+                                           frmMarivo->activateWindow();
+                                       },
+                                   .MostraCarta = [this] { frmCarta->MostraCarta(); },
+                                   .ApriRiepilogo = [this] { frmRpl->Mostra(); },
+                                   .MostraInfo = [this] { frmInfo->MostraInfo(1); }});
     frmMarivo->Collegamenti.ApriCarta = [this] { frmCarta->MostraCarta(); };
-    frmMarivo->Collegamenti.NascondiModuli = [this] { frmCarta->hide(); };
     frmCarta->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpCarta); };
     frmPorti->AggiornaCarta = [this] { frmCarta->Aggiorna(); };
     frmCarta->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(2); };
@@ -73,12 +95,15 @@ void TProgramma::Avvia() {
         frmMarivo->raise();
         frmMarivo->activateWindow();
     };
-    // The order of the windows the option reaches: message dialog, info dialog, keypad, archive
-    // dialog, ports dialog, chart (the summary and points windows join as they exist).
+    frmCarta->Collegamenti.ApriPunti = [this] { frmPunti->Mostra(); };
+    // The order of the windows the option reaches: message dialog, summary, info dialog, keypad,
+    // archive dialog, points window, ports dialog, chart.
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmMsg->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmRpl->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmInfo->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmTast->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmFile->ColoreGradiente(g); });
+    frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPunti->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmPorti->ColoreGradiente(g); });
     frmMarivo->AggiungiColoreGradiente([this](bool g) { frmCarta->ColoreGradiente(g); });
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
@@ -89,6 +114,8 @@ void TProgramma::Avvia() {
     }
     frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
     frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
+    frmPunti->ImpostaRichiamo(impostazioni.Punti.Richiamo);
+    frmPunti->ImpostaStatus(impostazioni.Punti.Status);
     frmCarta->ApplicaImpostazioni(impostazioni.Carta);
     frmMarivo->ImpostaGradiente(impostazioni.Marivo.Gradient);
 
@@ -96,6 +123,9 @@ void TProgramma::Avvia() {
     AzzeraStoria();
     frmMarivo->Leggi();
     frmCarta->Avvio();
+    // The points window's start-up steps, once the main window has its place.
+    frmPunti->LarghezzeColonne();
+    frmPunti->DisponiFinestra(true);
 
     frmAttesa->hide();
     frmAttesa.reset();
@@ -107,6 +137,8 @@ TImpostazioni TProgramma::ImpostazioniAttuali() const {
     i.Marivo.Gradient = frmMarivo->Gradiente();
     i.Marivo.Icone = frmMarivo->IconeVisibili();
     i.Marivo.Status = frmMarivo->StatusVisibile();
+    i.Punti.Richiamo = frmPunti->RichiamoVisibile();
+    i.Punti.Status = frmPunti->StatusVisibile();
     i.Carta = frmCarta->Impostazioni();
     return i;
 }

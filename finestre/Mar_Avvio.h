@@ -17,6 +17,8 @@ class TfrmInfo;
 class TfrmMarivo;
 class TfrmMsg;
 class TfrmPorti;
+class TfrmPunti;
+class TfrmRpl;
 class TfrmTast;
 
 struct TOpzioniAvvio {
@@ -44,11 +46,13 @@ class TProgramma : public QObject {
     TfrmPorti& Porti() { return *frmPorti; }
     TfrmTast& Tastierino() { return *frmTast; }
     TfrmFile& Archivio() { return *frmFile; }
+    TfrmPunti& Punti() { return *frmPunti; }
+    TfrmRpl& Riepilogo() { return *frmRpl; }
     TfrmInfo& Info() { return *frmInfo; }
     TfrmCarta& Carta() { return *frmCarta; }
 
-    // The settings as the exit procedure writes them: the main window's options as they are now,
-    // the sections of the windows that do not apply theirs yet as they were read.
+    // The settings as the exit procedure writes them: the main and points windows' options as they
+    // are now, the sections of the windows that do not apply theirs yet as they were read.
     TImpostazioni ImpostazioniAttuali() const;
 
     // The exit procedure: the question about the unsaved schema (or whether to leave at all), the
@@ -71,6 +75,8 @@ class TProgramma : public QObject {
     std::unique_ptr<TfrmPorti> frmPorti;
     std::unique_ptr<TfrmTast> frmTast;
     std::unique_ptr<TfrmFile> frmFile;
+    std::unique_ptr<TfrmPunti> frmPunti;
+    std::unique_ptr<TfrmRpl> frmRpl;
     std::unique_ptr<TfrmCarta> frmCarta;
     std::unique_ptr<TfrmInfo> frmInfo;
 };

@@ -585,16 +585,6 @@ void TfrmMarivo::AltriFormatiSelezione() {
     AltriFormati(selezione.Gruppo, selezione.Elemento);
 }
 
-void MessaggioGuida() {
-    Messaggio("Marivo: Guida", "I", "O", "O", "GUIDA.HTM",
-              "Usa un browser qualunque per aprire il file e consultare la guida", "");
-}
-
-void MessaggioTutore() {
-    Messaggio("Marivo: Tutore", "I", "O", "O", "TUTORE.HTM",
-              "Usa un browser qualunque per aprire il file e consultare il tutore", "");
-}
-
 void TfrmMarivo::Guida() {
     MessaggioGuida();
 }

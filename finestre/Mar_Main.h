@@ -33,11 +33,6 @@ struct TCollegamentiMarivo {
     std::function<void()> MostraInfo;      // "Info sul Modulo..": the info dialog for module 0
 };
 
-// The messages of "Guida.." and "Tutore..": where the guide and the tutorial are, and how to read
-// them. The chart's help items show the same.
-void MessaggioGuida();
-void MessaggioTutore();
-
 struct TSelezione {
     int Gruppo = 0;
     int Elemento = 0;

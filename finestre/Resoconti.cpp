@@ -151,6 +151,16 @@ void AltriFormati(int gruppo, int elemento) {
               FormatoDerivato(tipo, gruppo, elemento), "");
 }
 
+void MessaggioGuida() {
+    Messaggio("Marivo: Guida", "I", "O", "O", "GUIDA.HTM",
+              "Usa un browser qualunque per aprire il file e consultare la guida", "");
+}
+
+void MessaggioTutore() {
+    Messaggio("Marivo: Tutore", "I", "O", "O", "TUTORE.HTM",
+              "Usa un browser qualunque per aprire il file e consultare il tutore", "");
+}
+
 void DettaglioPercorso() {
     if (!Calcolato(Stato(elRi))) return;
     // A zero saving (a meridian, the equator) is written as 0 rather than as no number at all.

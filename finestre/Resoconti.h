@@ -33,6 +33,10 @@ void AltriFormati(int gruppo, int elemento);
 using TApriRiepilogo = std::function<void()>;
 TApriRiepilogo ImpostaApriRiepilogo(TApriRiepilogo apri);
 
+// The help messages of every window's "Guida..." and "Tutore...": the file to open in a browser.
+void MessaggioGuida();
+void MessaggioTutore();
+
 // The route detail box: vertex position, saving of the great circle and the differences of
 // latitude, longitude and meridional parts. Silent unless Ri is computed.
 void DettaglioPercorso();

@@ -72,12 +72,27 @@ std::string TestoDataOraPunto(double dataOra) {
     return FormattaDataOra(dataOra, "hh\":\"nn\":\"ss  dd\"-\"mm\"-\"yyyy");
 }
 
-std::string RigaPunto(const TListaPunti& lista, int i) {
+std::array<std::string, 3> CampiPunto(const TListaPunti& lista, int i) {
     if (!Indice(i, lista.Punti.size())) return {};
     const TPuntoLista& p = lista.Punti[i];
-    std::string riga = p.Etichetta + "  " + FormattaValore(tvLatitudine, p.Lat, svCalcolato) +
-                       "  " + FormattaValore(tvLongitudine, p.Lon, svCalcolato);
+    return {p.Etichetta, FormattaValore(tvLatitudine, p.Lat, svCalcolato),
+            FormattaValore(tvLongitudine, p.Lon, svCalcolato)};
+}
+
+std::array<std::string, 3> CampiTratto(const TListaPunti& lista, int i) {
+    if (!Indice(i, lista.Tratti.size())) return {};
+    const TTrattoLista& t = lista.Tratti[i];
+    return {FormattaValore(tvRotta, t.Rv, svCalcolato),
+            FormattaValore(tvCammino, t.ml, svCalcolato),
+            lista.DtDisponibile ? FormattaValore(tvIntervallo, t.Dt, svCalcolato) : std::string()};
+}
+
+std::string RigaPunto(const TListaPunti& lista, int i) {
+    if (!Indice(i, lista.Punti.size())) return {};
+    const auto c = CampiPunto(lista, i);
+    std::string riga = c[0] + "  " + c[1] + "  " + c[2];
     if (lista.OrariDisponibili) {
+        const TPuntoLista& p = lista.Punti[i];
         riga += "," + TestoDataOraPunto(p.tf) + "," + TestoDataOraPunto(p.Tm);
     }
     return riga;
@@ -85,10 +100,9 @@ std::string RigaPunto(const TListaPunti& lista, int i) {
 
 std::string RigaTratto(const TListaPunti& lista, int i) {
     if (!Indice(i, lista.Tratti.size())) return {};
-    const TTrattoLista& t = lista.Tratti[i];
-    std::string riga = FormattaValore(tvRotta, t.Rv, svCalcolato) + "  " +
-                       FormattaValore(tvCammino, t.ml, svCalcolato);
-    if (lista.DtDisponibile) riga += "  " + FormattaValore(tvIntervallo, t.Dt, svCalcolato);
+    const auto c = CampiTratto(lista, i);
+    std::string riga = c[0] + "  " + c[1];
+    if (lista.DtDisponibile) riga += "  " + c[2];
     return riga;
 }
 

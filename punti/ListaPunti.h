@@ -48,6 +48,13 @@ TListaPunti ListaPunti(int metodo);
 // A point's date-time as the list writes it: "08:30:00  12-05-2006".
 std::string TestoDataOraPunto(double dataOra);
 
+// The columns of a point line (label, latitude, longitude) and of a leg line (course, distance,
+// time, the time empty while leg times are unknown), as the lines below join them; the points
+// window draws them one by one so that they line up at any font. Empty texts for an index outside
+// the list.
+std::array<std::string, 3> CampiPunto(const TListaPunti& lista, int i);
+std::array<std::string, 3> CampiTratto(const TListaPunti& lista, int i);
+
 // Point line: label, two spaces, latitude, two spaces, longitude; with the times known, "," and
 // the local date-time, "," and the Greenwich one. Empty for an index outside the points.
 std::string RigaPunto(const TListaPunti& lista, int i);

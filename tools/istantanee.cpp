@@ -40,6 +40,8 @@
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "finestre/StatoProgramma.h"
+#include "punti/Mar_Punt.h"
+#include "punti/Mar_Rpl.h"
 #include "punti/MetodiSpezzata.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
@@ -324,6 +326,71 @@ void Principale(Raccolta& r) {
     finestra.ImpostaIcone(true);
     finestra.ImpostaStatus(false);
     r.Salva(QStringLiteral("principale-senza-stato"), finestra);
+    AzzeraSchema();
+}
+
+// Lisbon → New York at 12 knots; with times the departure is 08:30 local time on 4 May 2026.
+void LisbonaNewYork(bool orari, bool velocita = true) {
+    AzzeraSchema();
+    std::vector<TInserimento> passaggio = {{elPaLa, 38 + 42.0 / 60},
+                                           {elPaLo, -(9 + 8.0 / 60)},
+                                           {elArLa, 40 + 42.0 / 60},
+                                           {elArLo, -(74 + 1.0 / 60)}};
+    if (velocita) passaggio.push_back({elVp, 12});
+    if (orari) {
+        passaggio.push_back({elPaOraF, 8.5});
+        passaggio.push_back({elPaDataF, static_cast<double>(GiornoDaData(2026, 5, 4))});
+    }
+    RegistraInseriti(passaggio);
+    Risolvi();
+}
+
+void Punti(Raccolta& r) {
+    TfrmPunti finestra;
+    finestra.DisponiFinestra(true);
+    finestra.resize(finestra.width(), 330);
+    for (const bool orari : {true, false}) {
+        LisbonaNewYork(orari);
+        finestra.Attiva();
+        for (int m = 1; m <= 4; ++m) {
+            ScegliMetodo(m);
+            r.Salva(QStringLiteral("punti-metodo-%1-%2")
+                        .arg(m)
+                        .arg(orari ? QStringLiteral("orari") : QStringLiteral("senza-orari")),
+                    finestra);
+        }
+    }
+    // Without the speed: no leg times, no practical method.
+    LisbonaNewYork(false, false);
+    finestra.Attiva();
+    ScegliMetodo(1);
+    r.Salva(QStringLiteral("punti-senza-velocita"), finestra);
+
+    LisbonaNewYork(true);
+    finestra.Attiva();
+    ScegliMetodo(2);
+    finestra.ImpostaRichiamo(false);
+    finestra.ImpostaStatus(false);
+    r.Salva(QStringLiteral("punti-senza-barre"), finestra);
+    finestra.ImpostaRichiamo(true);
+    finestra.ImpostaStatus(true);
+    finestra.ColoreGradiente(false);
+    r.Salva(QStringLiteral("punti-monocolore"), finestra);
+    AzzeraSchema();
+}
+
+void Riepilogo(Raccolta& r) {
+    TfrmRpl riepilogo;
+    r.Salva(QStringLiteral("riepilogo-err"), riepilogo);
+    for (const int m : {1, 4}) {
+        LisbonaNewYork(true);
+        AttivaSpezzata();
+        ScegliMetodo(m);
+        riepilogo.Prepara();
+        r.Salva(QStringLiteral("riepilogo-metodo-%1").arg(m), riepilogo);
+    }
+    riepilogo.ColoreGradiente(false);
+    r.Salva(QStringLiteral("riepilogo-monocolore"), riepilogo);
     AzzeraSchema();
 }
 
@@ -786,6 +853,8 @@ int main(int argc, char** argv) {
         {"combo", Combo},
         {"carta", Carte},
         {"finestra-carta", FinestraCarta},
+        {"punti", Punti},
+        {"riepilogo", Riepilogo},
     };
     Raccolta raccolta{QDir(cartella), suffisso};
     for (const Istantanea& f : finestre) f.disegna(raccolta);

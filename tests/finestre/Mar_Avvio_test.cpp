@@ -29,6 +29,8 @@
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "finestre/Resoconti.h"
+#include "punti/Mar_Punt.h"
+#include "punti/Mar_Rpl.h"
 #include "punti/Spezzata.h"
 #include "schema/Ambiente.h"
 #include "schema/FileAtomico.h"
@@ -110,7 +112,8 @@ TEST_F(Avvio, ParteDalloStatoAzzerato) {
     EXPECT_TRUE(Descrizione().empty());
     EXPECT_EQ(Spezzata().UltimoPunto, 0);
     EXPECT_EQ(StatoCarta().Zoom, 100);
-    EXPECT_FALSE(ImpostaApriRiepilogo(nullptr));
+    // The hook in place is the summary dialog's, not the one set before the start.
+    EXPECT_TRUE(ImpostaApriRiepilogo(nullptr));
     EXPECT_TRUE(SchemaSalvato());
     EXPECT_EQ(riepiloghi, 0);
 }
@@ -345,9 +348,84 @@ TEST_F(Avvio, CartaDallaFinestraPrincipaleSoloConIlModulo) {
     EXPECT_FALSE(p.Carta().isVisible());
 }
 
+TEST_F(Avvio, CartaEPuntiSiRichiamanoAVicenda) {
+    TProgramma& p = Avvia();
+    const TInserimento passaggio[] = {
+        {elPaLa, 44.4}, {elPaLo, 8.9}, {elArLa, 40.7}, {elArLo, -74}, {elVp, 12}};
+    ASSERT_TRUE(InserisciValori(passaggio));
+    p.Marivo().Punti();
+    ASSERT_TRUE(p.Punti().isVisible());
+    QAction* carta = Trova<QAction>(&p.Punti(), "mnuF_Carta");
+    ASSERT_TRUE(carta->isEnabled());
+    carta->trigger();
+    EXPECT_TRUE(p.Carta().isVisible());
+    EXPECT_EQ(Trova<QLabel>(&p.Carta(), "lblCooArLa")->text(), "40.7 N");
+    p.Punti().hide();
+    Trova<QAction>(&p.Carta(), "mnuF_Punti")->trigger();
+    EXPECT_TRUE(p.Punti().isVisible());
+    Trova<QAction>(&p.Carta(), "mnuF_Marivo")->trigger();
+    EXPECT_TRUE(p.Marivo().isVisible());
+}
+
 TEST_F(Avvio, LeImmaginiDellaCartaNasconoAllaPrimaApertura) {
     TProgramma& p = Avvia();
     EXPECT_FALSE(p.Carta().ImmaginiCreate());
+}
+
+TEST_F(Avvio, LeBarreDellaFinestraPuntiDalleImpostazioniEAllUscita) {
+    cartella.Scrivi(NomeFileImpostazioni, "[Marivo]\r\nGradient=0\r\n[Punti]\r\nRichiamo=0\r\n");
+    TProgramma& p = Avvia();
+    EXPECT_FALSE(p.Punti().RichiamoVisibile());
+    EXPECT_TRUE(p.Punti().StatusVisibile());
+    EXPECT_FALSE(Trova<QWidget>(&p.Punti(), "hhFix")->isVisibleTo(&p.Punti()));
+    EXPECT_TRUE(Trova<QWidget>(&p.Punti(), "hhVar")->isVisibleTo(&p.Punti()));
+    EXPECT_FALSE(p.Punti().isVisible());  // hidden until the main window shows it
+    // "Gradiente" reaches the summary and the points window.
+    EXPECT_EQ(p.Riepilogo().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Punti().palette().color(QPalette::Window), QColor(192, 192, 192));
+    p.Marivo().ImpostaGradiente(true);
+    EXPECT_EQ(p.Riepilogo().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Punti().palette().color(QPalette::Window), QColor(240, 240, 240));
+
+    Trova<QAction>(&p.Punti(), "mnuZ_Ric")->trigger();
+    Trova<QAction>(&p.Punti(), "mnuZ_Sts")->trigger();
+    EXPECT_TRUE(p.Punti().RichiamoVisibile());
+    EXPECT_FALSE(p.Punti().StatusVisibile());
+    Esci(mrSI);
+    const TImpostazioni scritte = ImpostazioniDaTesto(cartella.Leggi(NomeFileImpostazioni));
+    EXPECT_TRUE(scritte.Punti.Richiamo);
+    EXPECT_FALSE(scritte.Punti.Status);
+}
+
+TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {
+    TProgramma& p = Avvia();
+    // Nothing to compute yet: the points window stays hidden.
+    p.Marivo().Punti();
+    EXPECT_FALSE(p.Punti().isVisible());
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata.rfind("Niente da", 0), 0u);
+    const TInserimento passaggio[] = {
+        {elPaLa, 44.4}, {elPaLo, 8.9}, {elArLa, 40.7}, {elArLo, -74}, {elVp, 12}};
+    ASSERT_TRUE(InserisciValori(passaggio));
+    messaggi.chiamate.clear();
+    p.Marivo().Punti();
+    EXPECT_TRUE(p.Punti().isVisible());
+    EXPECT_TRUE(Noto(Stato(elMetodo)));
+    EXPECT_GT(Trova<QListWidget>(&p.Punti(), "lstPunti")->count(), 2);
+    EXPECT_EQ(p.Punti().MetodoMostrato(), static_cast<int>(Valore(elMetodo)));
+
+    // With a method the summary opens from "Altri formati" on Metodo; "Azzera.." hides the
+    // points window.
+    bool aperto = false;
+    QuandoModale([&aperto](QWidget* m) {
+        aperto = m->objectName() == "frmRpl";
+        Clicca(Trova<QWidget>(m, "hbFine"));
+    });
+    AltriFormati(elMetodo.Gruppo, elMetodo.Elemento);
+    EXPECT_TRUE(aperto);
+    messaggi.Rispondi(mrNO);
+    p.Marivo().Azzera();
+    EXPECT_FALSE(p.Punti().isVisible());
 }
 
 TEST_F(Avvio, UnErroreDiScritturaDelleImpostazioniNonFermaLUscita) {

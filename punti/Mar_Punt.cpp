@@ -1,0 +1,720 @@
+#include "punti/Mar_Punt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <array>
+
+#include "finestre/Mar_Appunti.h"
+#include "finestre/Mar_Comandi.h"
+#include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Suggerimenti.h"
+#include "finestre/Resoconti.h"
+#include "punti/ComandiPunti.h"
+#include "punti/ParametriSpezzata.h"
+#include "schema/Schema.h"
+#include "schema/Valori.h"
+#include "shade/ShadeHdr.h"
+
+namespace {
+
+constexpr int LarghezzaIniziale = 538;
+constexpr int AltezzaIniziale = 289;
+constexpr int AltezzaBarra = 19;
+constexpr int AltezzaRiga = 15;
+constexpr int BordoPannello = 4;
+// Width of the main window's schema panel when it cannot be asked.
+constexpr int LarghezzaSchema = 505;
+
+// Colours of the list: departure and arrival, vertices, numbered points and legs.
+const QColor ColoreBlu{0, 0, 255};
+
+// The item roles the drawing reads.
+constexpr int RuoloCampi = Qt::UserRole;
+
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The texts of the bars' sections at creation: the initial widths.
+const std::vector<TSezioneHeader> SezioniRichiamo = {
+    {QStringLiteral("DLon"), 34}, {QStringLiteral("DLonAV"), 48}, {QStringLiteral("Risp"), 29}};
+const std::vector<TSezioneHeader> SezioniColonne = {{QStringLiteral("Punti (Pt  Lat  Lon)"), 96},
+                                                    {QStringLiteral("Percorso (Rv  ml  Dt)"), 106},
+                                                    {QStringLiteral("Ora locale (tf  del)"), 91},
+                                                    {QStringLiteral("Ora GMT (Tm  del)"), 96}};
+const std::vector<TSezioneHeader> SezioniStato = {{QStringLiteral("Metodo"), 44},
+                                                  {QStringLiteral("NrPt"), 29},
+                                                  {QStringLiteral("DLonP"), 41},
+                                                  {QString::fromUtf8(SuggerimentoVuoto), 82}};
+
+TShadeHeader* NuovaBarra(QWidget* padre, const char* nome, std::vector<TSezioneHeader> sezioni) {
+    auto* h = new TShadeHeader(padre);
+    h->setObjectName(QString::fromLatin1(nome));
+    h->SetSections(std::move(sezioni));
+    h->SetBorderStyle(bsNone);
+    h->SetBorderColor(ColoreArgento);
+    h->SetBorderHi(ColoreBianco);
+    h->SetBorderLo(ColoreGrigio);
+    h->SetColorBack(ColoreArgento);
+    h->SetColorFore(ColoreFinestra);
+    h->SetColorSteps(16);
+    h->SetTextStyle(tsLowered);
+    h->setFont(FontProgramma());
+    return h;
+}
+
+// Where the columns of the lines stand, from the program font: each number is placed by its
+// degree sign or decimal point, so that lines of different digits and hemispheres line up.
+struct TColonne {
+    int FineEtichetta = 0;  // the label, right-aligned
+    int GradoLat = 0;       // the latitude's degree sign
+    int GradoLon = 0;
+    int Sezione0 = 0;  // the least width of the header's sections
+    int GradoRv = 0;   // from the start of section 1
+    int PuntoMl = 0;
+    int PuntoDt = 0;
+    int Sezione1 = 0;
+    int Sezione2 = 0;
+};
+
+TColonne Colonne(const QFontMetrics& fm) {
+    const auto w = [&fm](const char* s) { return fm.horizontalAdvance(QString::fromUtf8(s)); };
+    // Between two columns: a digit and two spaces.
+    const int spazio = w("0  ");
+    TColonne c;
+    c.FineEtichetta = 2 + w("XX");
+    c.GradoLat = c.FineEtichetta + spazio + w("99");
+    c.GradoLon = c.GradoLat + w("°99'.9N") + spazio + w("999");
+    c.Sezione0 = std::max(w("XXX  99x99x9X  999x99x9X"), c.GradoLon + w("°99'.9W") + 6);
+    c.GradoRv = 2 + w("999");
+    c.PuntoMl = c.GradoRv + w("°99'.9") + spazio + w("99999");
+    c.PuntoDt = c.PuntoMl + w(".9") + spazio + w("999");
+    c.Sezione1 = std::max(w("999x99x9  9999x9  999x999"), c.PuntoDt + w(".999") + 6);
+    c.Sezione2 = std::max(w("99x99x99  99x99x9999"), 2 + w("00:00:00  00-00-0000") + 6);
+    return c;
+}
+
+// Text whose part before `ancora` ends at x and whose rest starts there; without the anchor, the
+// whole text ends at x.
+void DisegnaAllineato(QPainter& p, const QFontMetrics& fm, const QString& testo,
+                      const QString& ancora, int x, int y, int altezza) {
+    const int k = testo.indexOf(ancora);
+    const QString prima = k < 0 ? testo : testo.left(k);
+    const QString dopo = k < 0 ? QString() : testo.mid(k);
+    const int larghezza = fm.horizontalAdvance(prima);
+    const QRect r1(x - larghezza, y, larghezza, altezza);
+    p.drawText(r1, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, prima);
+    if (!dopo.isEmpty()) {
+        p.drawText(QRect(x, y, fm.horizontalAdvance(dopo), altezza),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, dopo);
+    }
+}
+
+}  // namespace
+
+// The owner draw of lstPunti: point lines (even items) and leg lines (odd items) in the columns
+// of hhPunti, in the colours of their kind.
+class TfrmPunti::TDisegnoRiga : public QStyledItemDelegate {
+  public:
+    TDisegnoRiga(TfrmPunti* finestra) : QStyledItemDelegate(finestra), finestra(finestra) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {finestra->lstPunti->viewport()->width(), AltezzaRiga};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opzione,
+               const QModelIndex& indice) const override {
+        const QRect r = opzione.rect;
+        const QString testo = indice.data(Qt::DisplayRole).toString();
+        const bool selezionata = opzione.state & QStyle::State_Selected;
+        QColor sfondo = ColoreBianco;
+        QColor colore = ColoreRossoScuro;
+        if (selezionata) {
+            sfondo = opzione.palette.color(QPalette::Highlight);
+            colore = opzione.palette.color(QPalette::HighlightedText);
+        } else if (testo.contains(QLatin1Char('A')) || testo.contains(QLatin1Char('B'))) {
+            colore = ColoreBluScuro;
+        } else if (testo.contains(QLatin1Char('V'))) {
+            colore = ColoreBlu;
+        }
+        p->save();
+        p->fillRect(r, sfondo);
+        p->setPen(colore);
+        p->setFont(FontProgramma());
+        const QFontMetrics fm(FontProgramma());
+        const TColonne c = Colonne(fm);
+        const TShadeHeader* h = finestra->hhPunti;
+        const int s0 = h->SectionWidth(0);
+        const QStringList campi = indice.data(RuoloCampi).toStringList();
+        const auto campo = [&campi](int i) { return i < campi.size() ? campi[i] : QString(); };
+        const QString grado = QString::fromUtf8("°");
+        const QString punto = QStringLiteral(".");
+        const int x = r.left();
+        const int y = r.top();
+        const int a = r.height();
+        if (indice.row() % 2 == 1) {
+            const int x1 = x + s0;
+            DisegnaAllineato(*p, fm, campo(0), grado, x1 + c.GradoRv, y, a);
+            DisegnaAllineato(*p, fm, campo(1), punto, x1 + c.PuntoMl, y, a);
+            if (!campo(2).isEmpty())
+                DisegnaAllineato(*p, fm, campo(2), punto, x1 + c.PuntoDt, y, a);
+        } else {
+            DisegnaAllineato(*p, fm, campo(0), QString(), x + c.FineEtichetta, y, a);
+            DisegnaAllineato(*p, fm, campo(1), grado, x + c.GradoLat, y, a);
+            DisegnaAllineato(*p, fm, campo(2), grado, x + c.GradoLon, y, a);
+            const auto parti = DividiRiga(testo.toStdString());
+            int xp = x + s0 + h->SectionWidth(1);
+            if (!parti[1].empty()) {
+                p->drawText(QRect(xp + 2, y, r.right() - xp, a), Qt::AlignLeft | Qt::AlignVCenter,
+                            Testo(parti[1]));
+            }
+            if (!parti[2].empty()) {
+                xp += h->SectionWidth(2);
+                p->drawText(QRect(xp + 2, y, std::max(0, r.right() - xp), a),
+                            Qt::AlignLeft | Qt::AlignVCenter, Testo(parti[2]));
+            }
+        }
+        p->restore();
+    }
+
+  private:
+    TfrmPunti* finestra;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Creation.
+
+TfrmPunti::TfrmPunti(QWidget* principale) : QMainWindow(nullptr), principale(principale) {
+    setObjectName(QStringLiteral("frmPunti"));
+    setWindowTitle(QStringLiteral("Marivo: Modulo Punti"));
+    setFont(FontProgramma());
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientPunti"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    hhFix = NuovaBarra(client, "hhFix", SezioniRichiamo);
+    hhFix->SetBorderKind(bkColor);
+    hhFix->SetGradientStyle(gsSVert);
+    hhFix->SetColor(ColoreArgento);
+    ImpostaSuggerimento(hhFix, QStringLiteral("Barra di richiamo"));
+
+    pnlPunti = new QFrame(client);
+    pnlPunti->setObjectName(QStringLiteral("pnlPunti"));
+    pnlPunti->setFrameShape(QFrame::Box);
+    pnlPunti->setFrameShadow(QFrame::Plain);
+    pnlPunti->setLineWidth(1);
+    pnlPunti->installEventFilter(this);
+
+    hhPunti = NuovaBarra(pnlPunti, "hhPunti", SezioniColonne);
+    hhPunti->SetBorderKind(bkNone);
+    hhPunti->SetGradientStyle(gsNone);
+    hhPunti->SetColor(ColoreFinestra);
+    connect(hhPunti, &TShadeHeader::Sized, this, [this] { lstPunti->viewport()->update(); });
+
+    lstPunti = new QListWidget(pnlPunti);
+    lstPunti->setObjectName(QStringLiteral("lstPunti"));
+    lstPunti->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstPunti->setUniformItemSizes(true);
+    lstPunti->setFrameShape(QFrame::NoFrame);
+    lstPunti->setFont(FontProgramma());
+    lstPunti->setItemDelegate(new TDisegnoRiga(this));
+    lstPunti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPunti->viewport()->installEventFilter(this);
+    ColoreSfondo(lstPunti->viewport(), ColoreBianco);
+    ImpostaSuggerimento(lstPunti, QStringLiteral("[Click] Selezioni; [Click-Ds] Copi selezionati. "
+                                                 "<Shift>+[Click-Ds] copi tutti"));
+
+    hhVar = NuovaBarra(client, "hhVar", SezioniStato);
+    hhVar->SetBorderKind(bkColor);
+    hhVar->SetGradientStyle(gsSVert);
+    hhVar->SetColor(ColoreArgento);
+    ImpostaSuggerimento(hhVar, QStringLiteral("Barra di stato"));
+
+    CreaComandi();
+
+    suggerimenti = TSuggerimenti::Attivo();
+    if (suggerimenti) {
+        destinazione = suggerimenti->AggiungiDestinazione([this](const QString& testo) {
+            suggerimento = testo;
+            MostraSuggerimento();
+        });
+    }
+
+    ascoltatorePrecedente = ImpostaAscoltatoreSpezzata(
+        {[this](int m) { RiempiLista(m); }, [this](int m) { AggiornaBarraStato(m); }});
+
+    ColoreGradiente(true);
+    resize(LarghezzaIniziale, AltezzaIniziale + menuBar()->sizeHint().height());
+    LarghezzeColonne();
+    DisponiFinestra(false);
+}
+
+TfrmPunti::~TfrmPunti() {
+    ImpostaAscoltatoreSpezzata(std::move(ascoltatorePrecedente));
+    if (suggerimenti) suggerimenti->RimuoviDestinazione(destinazione);
+}
+
+void TfrmPunti::CreaComandi() {
+    enum { mnFile, mnFunzioni, mnMetodo, mnParametri, mnOpzioni, mnGuida };
+    static constexpr TMenuComandi Menu[] = {
+        {"mnuFile", "&File"},           {"mnuFunzioni", "Fun&zioni"}, {"mnuMetodo", "&Metodo"},
+        {"mnuParametri", "&Parametri"}, {"mnuOpzioni", "&Opzioni"},   {"mnuGuida", "&Guida"},
+    };
+    QAction* mnuM_Cov = nullptr;
+    QAction* mnuM_Ecm = nullptr;
+    const auto collegamento = [this](std::function<void()> TCollegamentiPunti::*c) {
+        return [this, c] {
+            if (collegamenti.*c) (collegamenti.*c)();
+        };
+    };
+    const auto metodo = [this](int m) { return [this, m] { ScegliMetodoMenu(m); }; };
+    const TComando comandi[] = {
+        {.Menu = mnFile,
+         .Nome = "mnuF_Mari",
+         .Testo = "Marivo",
+         .Tasto = Qt::Key_F6,
+         .Suggerimento = "Richiami il modulo Marivo",
+         .Azione = collegamento(&TCollegamentiPunti::MostraMarivo)},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Carta",
+         .Testo = "Carta",
+         .Tasto = Qt::Key_F8,
+         .Suggerimento = "Richiami il modulo Carta",
+         .Azione = collegamento(&TCollegamentiPunti::MostraCarta),
+         .Separatore = true,
+         .Voce = &mnuF_Carta},
+        {.Menu = mnFile,
+         .Nome = "mnuF_CopiaT",
+         .Testo = "&Copia tutto",
+         .Tasto = QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Insert),
+         .Suggerimento = "Copi tutti gli elementi della spezzata",
+         .Azione = [this] { Copia(true); }},
+        {.Menu = mnFile,
+         .Nome = "mnuF_CopiaS",
+         .Testo = "Copia &selezionati",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_Insert),
+         .Suggerimento = "Copi gli elementi selezionati",
+         .Azione = [this] { Copia(false); }},
+
+        {.Menu = mnFunzioni,
+         .Nome = "mnuZ_Rpl",
+         .Testo = "Riepilogo...",
+         .Tasto = Qt::Key_F7,
+         .Suggerimento = "Visualizzi finestra con riepilogo spezzata",
+         .Azione = collegamento(&TCollegamentiPunti::ApriRiepilogo),
+         .Separatore = true},
+        {.Menu = mnFunzioni,
+         .Nome = "mnuZ_Fin",
+         .Testo = "Finestra",
+         .Tasto = Qt::Key_F2,
+         .Suggerimento = "Dimensioni e riposizioni finestra",
+         .Azione = [this] { DisponiFinestra(true); }},
+
+        {.Menu = mnMetodo,
+         .Nome = "mnuM_Aut",
+         .Testo = "Automatico",
+         .Tasto = Qt::Key_F10,
+         .Suggerimento = "Reimposti metodo e parametri",
+         .Azione = metodo(mtAutomatico)},
+        {.Menu = mnMetodo,
+         .Nome = "mnuM_Cov",
+         .Testo = "&Coordinate del vertice",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_C),
+         .Suggerimento = "Imposti metodo evidenziato",
+         .Azione = metodo(mtCoordinateVertice),
+         .Voce = &mnuM_Cov},
+        {.Menu = mnMetodo,
+         .Nome = "mnuM_Pli",
+         .Testo = "Parallelo &Limite",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_L),
+         .Suggerimento = "Imposti metodo evidenziato",
+         .Azione = metodo(mtParalleloLimite),
+         .Voce = &mnuM_Pli},
+        {.Menu = mnMetodo,
+         .Nome = "mnuM_Ecm",
+         .Testo = "&Equazione del circolo massimo",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_E),
+         .Suggerimento = "Imposti metodo evidenziato",
+         .Azione = metodo(mtEquazioneCircolo),
+         .Voce = &mnuM_Ecm},
+        {.Menu = mnMetodo,
+         .Nome = "mnuM_Mpr",
+         .Testo = "&Pratico",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_P),
+         .Suggerimento = "Imposti metodo evidenziato",
+         .Azione = metodo(mtPratico),
+         .Voce = &mnuM_Mpr},
+
+        {.Menu = mnParametri,
+         .Nome = "mnuP_NrPt",
+         .Testo = "NrPt...",
+         .Tasto = Qt::Key_F3,
+         .Suggerimento = "Imposti il numero dei punti",
+         .Azione = [this] { ImpostaParametro(ppNrPt); },
+         .Voce = &mnuP_NrPt},
+        {.Menu = mnParametri,
+         .Nome = "mnuP_DLonP",
+         .Testo = "DLonP...",
+         .Tasto = Qt::Key_F4,
+         .Suggerimento = "Imposti la differenza di longitudine tra i punti",
+         .Azione = [this] { ImpostaParametro(ppDLonP); },
+         .Separatore = true,
+         .Voce = &mnuP_DLonP},
+        {.Menu = mnParametri,
+         .Nome = "mnuP_LatLim",
+         .Testo = "Latitudine Limite...",
+         .Tasto = Qt::Key_F5,
+         .Suggerimento = "Imposti latitudine parallelo limite",
+         .Azione = [this] { ImpostaLatLim(); },
+         .Voce = &mnuP_LatLim},
+
+        {.Menu = mnOpzioni,
+         .Nome = "mnuZ_Ric",
+         .Testo = "&Richiamo",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_R),
+         .Suggerimento = "Visualizzi/Nascondi la barra di richiamo",
+         .Azione = [this] { DisponiFinestra(false); },
+         .Spunta = true,
+         .Voce = &mnuZ_Ric},
+        {.Menu = mnOpzioni,
+         .Nome = "mnuZ_Sts",
+         .Testo = "&Status",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_S),
+         .Suggerimento = "Visualizzi/Nascondi la barra di stato",
+         .Azione = [this] { DisponiFinestra(false); },
+         .Spunta = true,
+         .Voce = &mnuZ_Sts},
+
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Gda",
+         .Testo = "Guida...",
+         .Suggerimento = "Come usare la guida del programma",
+         .Azione = [] { MessaggioGuida(); }},
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Tut",
+         .Testo = "Tutore...",
+         .Suggerimento = "Come usare il tutore del programma",
+         .Azione = [] { MessaggioTutore(); },
+         .Separatore = true},
+        {.Menu = mnGuida,
+         .Nome = "mnuG_Inf",
+         .Testo = "Info sul &Modulo..",
+         .Tasto = QKeySequence(Qt::CTRL | Qt::Key_M),
+         .Suggerimento = "Visualizzi le informazioni sul modulo",
+         .Azione = collegamento(&TCollegamentiPunti::MostraInfo)},
+    };
+    CreaMenu(menuBar(), Menu, comandi);
+    metodi = {mnuM_Cov, mnuM_Pli, mnuM_Ecm, mnuM_Mpr};
+    // The ticks follow the method in force, not the clicks.
+    for (QAction* a : metodi) a->setCheckable(true);
+    mnuF_Carta->setEnabled(false);
+}
+
+void TfrmPunti::ImpostaCollegamenti(TCollegamentiPunti c) {
+    collegamenti = std::move(c);
+    mnuF_Carta->setEnabled(static_cast<bool>(collegamenti.MostraCarta));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation and the core's listener.
+
+void TfrmPunti::Mostra() {
+    Attiva();
+    // The activation that follows the showing finds the line current.
+    saltaAttivazione = true;
+    show();
+    raise();
+    activateWindow();
+}
+
+TEsitoAttivazione TfrmPunti::Attiva() {
+    const TEsitoAttivazione esito = AttivaSpezzata();
+    const auto richiamo = TestiRichiamo();
+    for (int i = 0; i < 3; ++i) hhFix->SetSectionText(i, Testo(richiamo[i]));
+    AdattaSezioni(hhFix, {34, 48, 29});
+    mnuP_LatLim->setEnabled(MetodoDisponibile(mtParalleloLimite));
+    mnuM_Pli->setEnabled(MetodoDisponibile(mtParalleloLimite));
+    mnuM_Mpr->setEnabled(MetodoDisponibile(mtPratico));
+    if (esito == eaImpossibile) {
+        // No broken line for this route: an old line of another route must not stay on show.
+        lista = {};
+        lstPunti->clear();
+        metodoMostrato = 0;
+        for (int i = 0; i < 3; ++i) hhVar->SetSectionText(i, SezioniStato[i].Testo);
+        AggiornaSpunte();
+    }
+    return esito;
+}
+
+void TfrmPunti::RiempiLista(int metodo) {
+    lista = ListaPunti(metodo);
+    const std::vector<std::string> righe = RigheLista(lista);
+    lstPunti->setUpdatesEnabled(false);
+    lstPunti->clear();
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        auto* voce = new QListWidgetItem(Testo(righe[k]));
+        const int i = static_cast<int>(k / 2);
+        const auto campi = k % 2 == 0 ? CampiPunto(lista, i) : CampiTratto(lista, i);
+        voce->setData(RuoloCampi, QStringList{Testo(campi[0]), Testo(campi[1]), Testo(campi[2])});
+        voce->setSizeHint(QSize(0, AltezzaRiga));
+        lstPunti->addItem(voce);
+    }
+    lstPunti->setUpdatesEnabled(true);
+    // Laid out at once, so that the line is there for whatever asks next (a copy, a picture).
+    lstPunti->doItemsLayout();
+}
+
+void TfrmPunti::AggiornaBarraStato(int metodo) {
+    metodoMostrato = metodo;
+    hhVar->SetSectionText(0, Testo(FormattaValore(tvMetodo, metodo, svCalcolato)));
+    const auto parametri = TestiParametri(metodo);
+    hhVar->SetSectionText(1, Testo(parametri[0]));
+    hhVar->SetSectionText(2, Testo(parametri[1]));
+    AdattaSezioni(hhVar, {44, 29, 41});
+    MostraSuggerimento();
+    const bool pratico = metodo == mtPratico;
+    mnuP_NrPt->setText(pratico ? QStringLiteral("DmP...") : QStringLiteral("NrPt..."));
+    mnuP_NrPt->setStatusTip(pratico
+                                ? QStringLiteral("Imposti il cambio rotta con un cammino costante")
+                                : QStringLiteral("Imposti il numero dei punti"));
+    mnuP_DLonP->setText(pratico ? QStringLiteral("DtP...") : QStringLiteral("DLonP..."));
+    mnuP_DLonP->setStatusTip(
+        pratico ? QStringLiteral("Imposti il cambio rotta con un intervallo dii tempo costante")
+                : QStringLiteral("Imposti la differenza di longitudine tra i punti"));
+    AggiornaSpunte();
+}
+
+void TfrmPunti::AggiornaSpunte() {
+    for (std::size_t i = 0; i < metodi.size(); ++i) {
+        metodi[i]->setChecked(static_cast<int>(i) + 1 == metodoMostrato);
+    }
+}
+
+void TfrmPunti::MostraSuggerimento() {
+    // The hint takes what the other sections leave; a longer one is cut with an ellipsis and
+    // read whole in the bar's tip.
+    const std::vector<TSezione> sezioni = hhVar->Disposizione();
+    const int inizio = sezioni.size() > 3 ? sezioni[3].Left : 0;
+    const int spazio = std::max(0, hhVar->width() - inizio - 10);
+    const QFontMetrics fm(hhVar->font());
+    hhVar->SetSectionText(3, fm.elidedText(suggerimento, Qt::ElideRight, spazio));
+    hhVar->setToolTip(suggerimento);
+}
+
+void TfrmPunti::AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime) {
+    // A text longer than its section widens it: the recall bar's and the method's texts are read
+    // whole, never cut. The last section takes what is left, and the bar's tip gives it all.
+    const QFontMetrics fm(barra->font());
+    QStringList testi;
+    for (int i = 0; i < barra->SectionCount(); ++i) {
+        testi << barra->SectionText(i);
+        if (i < static_cast<int>(minime.size())) {
+            barra->SetSectionWidth(i, std::max(minime[static_cast<std::size_t>(i)],
+                                               fm.horizontalAdvance(barra->SectionText(i)) + 10));
+        }
+    }
+    barra->setToolTip(testi.join(QStringLiteral("   ")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands.
+
+void TfrmPunti::ScegliMetodoMenu(int metodo) {
+    // The item already ticked changes nothing; its tick stays.
+    if (metodo != mtAutomatico && metodo == metodoMostrato) {
+        AggiornaSpunte();
+        return;
+    }
+    // The core marks a chosen method entered in the schema directly; the main window's label is
+    // told, so that it shows the colour of an entered value.
+    if (ScegliMetodo(metodo)) ImpostaValore(elMetodo, Valore(elMetodo), Stato(elMetodo));
+    AggiornaSpunte();
+}
+
+void TfrmPunti::ImpostaParametro(int parametro) {
+    InserisciParametro(parametro);
+}
+
+void TfrmPunti::ImpostaLatLim() {
+    InserisciLatLim();
+}
+
+std::string TfrmPunti::TestoCopia(bool tutto) const {
+    std::vector<int> righe;
+    for (int i = 0; i < lstPunti->count(); ++i) {
+        if (!tutto && lstPunti->item(i)->isSelected()) righe.push_back(i);
+    }
+    if (righe.empty()) {
+        for (int i = 0; i < lstPunti->count(); ++i) righe.push_back(i);
+    }
+    std::string testo;
+    for (int i : righe) testo += lstPunti->item(i)->text().toStdString() + "\r\n";
+    return testo;
+}
+
+void TfrmPunti::Copia(bool tutto) {
+    ScriviAppunti(TestoCopia(tutto));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout and options.
+
+void TfrmPunti::LarghezzeColonne() {
+    const TColonne c = Colonne(QFontMetrics(FontProgramma()));
+    hhPunti->SetSectionWidth(0, c.Sezione0);
+    hhPunti->SetSectionWidth(1, c.Sezione1);
+    hhPunti->SetSectionWidth(2, c.Sezione2);
+    hhPunti->SetSectionWidth(3, c.Sezione2);
+}
+
+bool TfrmPunti::RichiamoVisibile() const {
+    return mnuZ_Ric->isChecked();
+}
+
+void TfrmPunti::ImpostaRichiamo(bool visibile) {
+    mnuZ_Ric->setChecked(visibile);
+    DisponiFinestra(false);
+}
+
+bool TfrmPunti::StatusVisibile() const {
+    return mnuZ_Sts->isChecked();
+}
+
+void TfrmPunti::ImpostaStatus(bool visibile) {
+    mnuZ_Sts->setChecked(visibile);
+    DisponiFinestra(false);
+}
+
+void TfrmPunti::DisponiFinestra(bool completa) {
+    hhFix->setVisible(RichiamoVisibile());
+    hhVar->setVisible(StatusVisibile());
+    if (completa) {
+        const QWidget* pannello =
+            principale ? principale->findChild<QWidget*>(QStringLiteral("pnlPaPeRa")) : nullptr;
+        // As wide as the main window's schema, and never narrower than the four columns beside
+        // the list's scroll bar.
+        int colonne = 2 * (BordoPannello + 1) + 4 +
+                      lstPunti->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstPunti);
+        for (int i = 0; i < hhPunti->SectionCount(); ++i) colonne += hhPunti->SectionWidth(i);
+        const int larghezza = std::max(pannello ? pannello->width() : LarghezzaSchema, colonne);
+        const QScreen* schermo = principale ? principale->screen() : screen();
+        if (schermo) {
+            // The usable area, as the main window takes it, so that no task bar covers the window.
+            const QRect area = schermo->availableGeometry();
+            const int sotto = principale ? principale->frameGeometry().height() : 0;
+            const QSize cornice = frameGeometry().size() - geometry().size();
+            const int altezza =
+                std::max(AltezzaIniziale / 2, area.height() - sotto - 6 - cornice.height());
+            resize(larghezza, altezza);
+            move(area.right() + 1 - larghezza - cornice.width(), area.top());
+        } else {
+            resize(larghezza, height());
+        }
+    }
+    // A hidden window lays out its client area only when shown: the bars are placed now.
+    if (layout()) layout()->activate();
+    Disponi();
+}
+
+void TfrmPunti::Disponi() {
+    const int larghezza = client->width();
+    int alto = 0;
+    int basso = client->height();
+    if (RichiamoVisibile()) {
+        hhFix->setGeometry(0, 0, larghezza, AltezzaBarra);
+        alto = AltezzaBarra;
+    }
+    if (StatusVisibile()) {
+        basso -= AltezzaBarra;
+        hhVar->setGeometry(0, basso, larghezza, AltezzaBarra);
+    }
+    pnlPunti->setGeometry(0, alto, larghezza, std::max(0, basso - alto));
+    const int bordo = BordoPannello + 1;
+    const int dentro = std::max(0, larghezza - 2 * bordo);
+    hhPunti->setGeometry(bordo, bordo, dentro, AltezzaBarra);
+    lstPunti->setGeometry(bordo, bordo + AltezzaBarra, dentro,
+                          std::max(0, pnlPunti->height() - 2 * bordo - AltezzaBarra));
+    MostraSuggerimento();
+}
+
+void TfrmPunti::ColoreGradiente(bool attivo) {
+    const QColor colore = ColoreFinestraGradiente(attivo);
+    ColoreSfondo(this, colore);
+    ColoreSfondo(client, colore);
+    ColoreSfondo(pnlPunti, colore);
+    hhPunti->SetColor(colore);
+    hhPunti->SetColorFore(colore);
+    const TGradientStyle stile = attivo ? gsSVert : gsNone;
+    hhFix->SetGradientStyle(stile);
+    hhVar->SetGradientStyle(stile);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events.
+
+void TfrmPunti::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    Disponi();
+}
+
+bool TfrmPunti::event(QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::WindowActivate:
+            if (saltaAttivazione) {
+                saltaAttivazione = false;
+            } else {
+                Attiva();
+            }
+            break;
+        case QEvent::WindowDeactivate:
+            // Lost to a dialog (a message, the keypad, the summary): coming back is no new
+            // activation.
+            saltaAttivazione = QApplication::activeModalWidget() != nullptr;
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::event(evento);
+}
+
+bool TfrmPunti::eventFilter(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (!lstPunti) return QMainWindow::eventFilter(oggetto, evento);  // still being built
+    if (oggetto == lstPunti->viewport() &&
+        (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease ||
+         tipo == QEvent::MouseButtonDblClick)) {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        if (m->button() == Qt::LeftButton) return false;  // the list's own selection
+        if (tipo == QEvent::MouseButtonRelease) {
+            Copia(false);
+            const Qt::KeyboardModifiers stato =
+                m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            if (stato == Qt::ShiftModifier) Copia(true);
+        }
+        return true;  // the right button leaves the selection as it is
+    }
+    if ((oggetto == client || oggetto == pnlPunti) && tipo == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        if (m->button() == Qt::LeftButton) {
+            LarghezzeColonne();
+            lstPunti->viewport()->update();
+        } else {
+            DisponiFinestra(true);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}

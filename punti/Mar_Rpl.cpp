@@ -1,0 +1,219 @@
+#include "punti/Mar_Rpl.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "finestre/Mar_Appunti.h"
+#include "finestre/Mar_Stile.h"
+#include "shade/ShadeBtn.h"
+#include "shade/ShadeGlifi.h"
+#include "shade/ShadeSpd.h"
+
+namespace {
+
+constexpr int Larghezza = 333;
+constexpr int Altezza = 268;
+
+// Columns of the first frame: row names, distances (right-aligned), times.
+constexpr int XNomi = 16;
+constexpr int XCammini = 92;
+constexpr int LarghezzaCammini = 58;
+constexpr int XTempi = 164;
+constexpr int LarghezzaTempi = 158;
+constexpr int RigheTempi[3] = {40, 58, 76};
+// The second frame: its heading, then the two parameters by name and value.
+constexpr int XParametri = 28;
+constexpr int XValori = 180;
+constexpr int RigheParametri[2] = {138, 156};
+
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QFrame* Riquadro(QWidget* padre, const char* nome, const QRect& r) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nome));
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    f->setGeometry(r);
+    ColoreTesto(f, ColoreGrigio);
+    return f;
+}
+
+QLabel* Etichetta(QWidget* padre, const char* nome, const char* testo, int x, int y, int larghezza,
+                  Qt::Alignment allineamento = Qt::AlignLeft) {
+    QLabel* l = NuovaEtichetta(padre, nome, QString::fromUtf8(testo));
+    l->setGeometry(x, y, larghezza, 15);
+    l->setAlignment(allineamento | Qt::AlignVCenter);
+    return l;
+}
+
+}  // namespace
+
+TfrmRpl::TfrmRpl(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmRpl"));
+    setWindowTitle(QStringLiteral("Marivo (Punti): Riepilogo della spezzata"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(FontProgramma());
+    setFixedSize(Larghezza, Altezza);
+
+    Riquadro(this, "Shape1", {8, 8, Larghezza - 16, 92});
+    Etichetta(this, "lblD_mg", "Cammini (miglia)", XNomi, 18, XCammini + LarghezzaCammini - XNomi,
+              Qt::AlignRight);
+    Etichetta(this, "lblD_H", "Tempi (ore = d  h m s)", XTempi, 18, LarghezzaTempi);
+    const char* righe[3] = {"Lossodromia", "Spezzata", "Risparmi"};
+    const char* nomiRighe[3] = {"Label1", "Label2", "Label3"};
+    const char* nomiCammini[3] = {"lblL_Ml", "lblS_Ml", "lblR_Ml"};
+    const char* nomiTempi[3] = {"lblL_Dt", "lblS_Dt", "lblR_Dt"};
+    QLabel** cammini[3] = {&lblL_Ml, &lblS_Ml, &lblR_Ml};
+    QLabel** tempi[3] = {&lblL_Dt, &lblS_Dt, &lblR_Dt};
+    for (int i = 0; i < 3; ++i) {
+        Etichetta(this, nomiRighe[i], righe[i], XNomi, RigheTempi[i], XCammini - XNomi);
+        *cammini[i] = Etichetta(this, nomiCammini[i], "err", XCammini, RigheTempi[i],
+                                LarghezzaCammini, Qt::AlignRight);
+        *tempi[i] = Etichetta(this, nomiTempi[i], "err", XTempi, RigheTempi[i], LarghezzaTempi);
+    }
+
+    Riquadro(this, "Shape2", {8, 110, Larghezza - 16, 70});
+    lblPtCr = Etichetta(this, "lblPtCr", "Punti", XNomi, 118, 150);
+    lblPtCr->setFont(FontProgrammaGrassetto());
+    lblLab_NrPt = Etichetta(this, "lblLab_NrPt", "Numero", XParametri, RigheParametri[0], 150);
+    lblVal_NrPt = Etichetta(this, "lblVal_NrPt", "err", XValori, RigheParametri[0], 140);
+    lblLab_DLonP = Etichetta(this, "lblLab_DLonP", "Differenza di longitudine", XParametri,
+                             RigheParametri[1], 150);
+    lblVal_DLonP = Etichetta(this, "lblVal_DLonP", "err", XValori, RigheParametri[1], 140);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel3"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(8, 186, Larghezza - 16, 2);
+    Etichetta(this, "Label4", "*  Valore impostato", XNomi, 192, 150);
+
+    hsCopia = new TShadeSpeed(this);
+    hsCopia->setObjectName(QStringLiteral("hsCopia"));
+    hsCopia->SetCaption(QStringLiteral("&Copia"));
+    hsCopia->SetGlyph(GlifoComando(glCopia, devicePixelRatioF()));
+    hsCopia->setGeometry(8, 226, 96, 32);
+    connect(hsCopia, &TShadePulsante::clicked, this, [this] { Copia(); });
+
+    hbFine = new TShadeButton(this);
+    hbFine->setObjectName(QStringLiteral("hbFine"));
+    hbFine->SetKind(bkOK);
+    hbFine->SetModalResult(1);
+    hbFine->SetCaption(QStringLiteral("&Finito"));
+    hbFine->setGeometry(Larghezza - 8 - 96, 226, 96, 32);
+
+    ColoreGradiente(true);
+    // The dialog sees its keys before its controls.
+    qApp->installEventFilter(this);
+}
+
+bool TfrmRpl::Prepara() {
+    TTestiRiepilogo testi = Testi();
+    if (!AggiornaRiepilogo(testi)) return false;
+    MostraTesti(testi);
+    return true;
+}
+
+void TfrmRpl::Mostra() {
+    Prepara();
+    exec();
+}
+
+void TfrmRpl::MostraTesti(const TTestiRiepilogo& t) {
+    lblL_Ml->setText(Testo(t.L_Ml));
+    lblL_Dt->setText(Testo(t.L_Dt));
+    lblS_Ml->setText(Testo(t.S_Ml));
+    lblS_Dt->setText(Testo(t.S_Dt));
+    lblR_Ml->setText(Testo(t.R_Ml));
+    lblR_Dt->setText(Testo(t.R_Dt));
+    lblPtCr->setText(Testo(t.PtCr));
+    lblLab_NrPt->setText(Testo(t.Lab_NrPt));
+    lblVal_NrPt->setText(Testo(t.Val_NrPt));
+    lblLab_DLonP->setText(Testo(t.Lab_DLonP));
+    lblVal_DLonP->setText(Testo(t.Val_DLonP));
+}
+
+TTestiRiepilogo TfrmRpl::Testi() const {
+    const auto s = [](const QLabel* l) { return l->text().toStdString(); };
+    TTestiRiepilogo t;
+    t.L_Ml = s(lblL_Ml);
+    t.L_Dt = s(lblL_Dt);
+    t.S_Ml = s(lblS_Ml);
+    t.S_Dt = s(lblS_Dt);
+    t.R_Ml = s(lblR_Ml);
+    t.R_Dt = s(lblR_Dt);
+    t.PtCr = s(lblPtCr);
+    t.Lab_NrPt = s(lblLab_NrPt);
+    t.Val_NrPt = s(lblVal_NrPt);
+    t.Lab_DLonP = s(lblLab_DLonP);
+    t.Val_DLonP = s(lblVal_DLonP);
+    return t;
+}
+
+std::string TfrmRpl::TestoCopia() const {
+    std::string testo;
+    for (const std::string& riga : RigheRiepilogo(Testi())) testo += riga + "\r\n";
+    return testo;
+}
+
+void TfrmRpl::Copia() {
+    ScriviAppunti(TestoCopia());
+}
+
+void TfrmRpl::ColoreGradiente(bool attivo) {
+    ColoreSfondo(this, ColoreFinestraGradiente(attivo));
+    const TGradientStyle stile = attivo ? gsSVert : gsNone;
+    hbFine->SetGradientStyle(stile);
+    hsCopia->SetGradientStyle(stile);
+}
+
+void TfrmRpl::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    tastoPremuto = 0;
+    if (const QScreen* schermo = screen()) {
+        const QRect area = schermo->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfrmRpl::keyPressEvent(QKeyEvent* evento) {
+    // Esc closes on its release, below.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool TfrmRpl::eventFilter(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (!w || w->window() != this || !isVisible()) return false;
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->isAutoRepeat()) return false;
+    if (tipo == QEvent::KeyPress) {
+        tastoPremuto = k->key();
+        return false;
+    }
+    if (tastoPremuto != k->key()) return false;
+    tastoPremuto = 0;
+    const Qt::KeyboardModifiers stato =
+        k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (k->key() == Qt::Key_Insert && stato == Qt::ControlModifier) {
+        hsCopia->Click();
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape && stato == Qt::NoModifier) {
+        hbFine->Click();
+        return true;
+    }
+    return false;
+}

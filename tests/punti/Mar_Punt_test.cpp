@@ -1,0 +1,451 @@
+#include "punti/Mar_Punt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Attrezzi.h"
+#include "PassaggioProva.h"
+#include "Supporto.h"
+#include "finestre/Mar_Suggerimenti.h"
+#include "punti/ListaPunti.h"
+#include "punti/ParametriSpezzata.h"
+#include "punti/Spezzata.h"
+#include "schema/Schema.h"
+#include "shade/ShadeHdr.h"
+
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using prova::Lisbona;
+
+class FinestraPunti : public StatoPulito {
+  protected:
+    void SetUp() override {
+        StatoPulito::SetUp();
+        finestra = std::make_unique<TfrmPunti>();
+        lista = Trova<QListWidget>(finestra.get(), "lstPunti");
+        hhVar = Trova<TShadeHeader>(finestra.get(), "hhVar");
+        hhFix = Trova<TShadeHeader>(finestra.get(), "hhFix");
+        hhPunti = Trova<TShadeHeader>(finestra.get(), "hhPunti");
+    }
+    void TearDown() override {
+        finestra.reset();
+        StatoPulito::TearDown();
+    }
+
+    // Lisbon → New York, with or without speed and departure time, then the activation.
+    void Prepara(bool orari, bool velocita = true) {
+        ASSERT_NO_FATAL_FAILURE(prova::Prepara(
+            Lisbona(velocita ? 12 : 0, orari ? 8 : -1, orari ? prova::Giorno(2024, 5, 1) : 0)));
+        ASSERT_EQ(finestra->Attiva(), eaApplicato);
+        messaggi.chiamate.clear();
+    }
+
+    QAction* Voce(const char* nome) { return Trova<QAction>(finestra.get(), nome); }
+
+    std::vector<QString> Righe() const {
+        std::vector<QString> r;
+        for (int i = 0; i < lista->count(); ++i) r.push_back(lista->item(i)->text());
+        return r;
+    }
+
+    std::unique_ptr<TfrmPunti> finestra;
+    QListWidget* lista = nullptr;
+    TShadeHeader* hhVar = nullptr;
+    TShadeHeader* hhFix = nullptr;
+    TShadeHeader* hhPunti = nullptr;
+    TastierinoScritto tastierino;
+};
+
+TEST_F(FinestraPunti, CreazioneMenuTastiESuggerimenti) {
+    EXPECT_EQ(finestra->windowTitle(), "Marivo: Modulo Punti");
+    struct Atteso {
+        const char* nome;
+        const char* testo;
+        QKeySequence tasto;
+        const char* suggerimento;
+    };
+    const Atteso voci[] = {
+        {"mnuF_Mari", "Marivo", Qt::Key_F6, "Richiami il modulo Marivo"},
+        {"mnuF_Carta", "Carta", Qt::Key_F8, "Richiami il modulo Carta"},
+        {"mnuF_CopiaT", "&Copia tutto", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Insert),
+         "Copi tutti gli elementi della spezzata"},
+        {"mnuF_CopiaS", "Copia &selezionati", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+         "Copi gli elementi selezionati"},
+        {"mnuZ_Rpl", "Riepilogo...", Qt::Key_F7, "Visualizzi finestra con riepilogo spezzata"},
+        {"mnuZ_Fin", "Finestra", Qt::Key_F2, "Dimensioni e riposizioni finestra"},
+        {"mnuM_Aut", "Automatico", Qt::Key_F10, "Reimposti metodo e parametri"},
+        {"mnuM_Cov", "&Coordinate del vertice", QKeySequence(Qt::CTRL | Qt::Key_C),
+         "Imposti metodo evidenziato"},
+        {"mnuM_Pli", "Parallelo &Limite", QKeySequence(Qt::CTRL | Qt::Key_L),
+         "Imposti metodo evidenziato"},
+        {"mnuM_Ecm", "&Equazione del circolo massimo", QKeySequence(Qt::CTRL | Qt::Key_E),
+         "Imposti metodo evidenziato"},
+        {"mnuM_Mpr", "&Pratico", QKeySequence(Qt::CTRL | Qt::Key_P), "Imposti metodo evidenziato"},
+        {"mnuP_NrPt", "NrPt...", Qt::Key_F3, "Imposti il numero dei punti"},
+        {"mnuP_DLonP", "DLonP...", Qt::Key_F4, "Imposti la differenza di longitudine tra i punti"},
+        {"mnuP_LatLim", "Latitudine Limite...", Qt::Key_F5, "Imposti latitudine parallelo limite"},
+        {"mnuZ_Ric", "&Richiamo", QKeySequence(Qt::CTRL | Qt::Key_R),
+         "Visualizzi/Nascondi la barra di richiamo"},
+        {"mnuZ_Sts", "&Status", QKeySequence(Qt::CTRL | Qt::Key_S),
+         "Visualizzi/Nascondi la barra di stato"},
+        {"mnuG_Gda", "Guida...", {}, "Come usare la guida del programma"},
+        {"mnuG_Tut", "Tutore...", {}, "Come usare il tutore del programma"},
+        {"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M),
+         "Visualizzi le informazioni sul modulo"},
+    };
+    for (const Atteso& v : voci) {
+        SCOPED_TRACE(v.nome);
+        QAction* a = Voce(v.nome);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
+        EXPECT_EQ(a->shortcut(), v.tasto);
+        EXPECT_EQ(a->statusTip(), QString::fromUtf8(v.suggerimento));
+    }
+    EXPECT_TRUE(Voce("mnuZ_Ric")->isChecked());
+    EXPECT_TRUE(Voce("mnuZ_Sts")->isChecked());
+    // The chart window is not linked: its item waits for it.
+    EXPECT_FALSE(Voce("mnuF_Carta")->isEnabled());
+    TCollegamentiPunti collegamenti;
+    collegamenti.MostraCarta = [] {};
+    finestra->ImpostaCollegamenti(collegamenti);
+    EXPECT_TRUE(Voce("mnuF_Carta")->isEnabled());
+
+    // Separators after "Carta", "Riepilogo...", "DLonP..." and "Tutore...".
+    std::vector<QString> dopoSeparatore;
+    for (QAction* m : finestra->menuBar()->actions()) {
+        const QList<QAction*> voci = m->menu()->actions();
+        for (int i = 1; i < voci.size(); ++i) {
+            if (voci[i]->isSeparator()) dopoSeparatore.push_back(voci[i - 1]->objectName());
+        }
+    }
+    EXPECT_EQ(dopoSeparatore,
+              (std::vector<QString>{"mnuF_Carta", "mnuZ_Rpl", "mnuP_DLonP", "mnuG_Tut"}));
+
+    EXPECT_EQ(SuggerimentoControllo(hhFix), "Barra di richiamo");
+    EXPECT_EQ(SuggerimentoControllo(hhVar), "Barra di stato");
+    EXPECT_EQ(SuggerimentoControllo(lista),
+              "[Click] Selezioni; [Click-Ds] Copi selezionati. <Shift>+[Click-Ds] copi tutti");
+    EXPECT_EQ(lista->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(hhPunti->SectionText(0), "Punti (Pt  Lat  Lon)");
+    EXPECT_EQ(hhVar->SectionText(3), "Sposta il mouse");
+}
+
+TEST_F(FinestraPunti, LaListaAlternaPuntiETrattiDellaSpezzataPubblicata) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    const int m = static_cast<int>(Valore(elMetodo));
+    EXPECT_EQ(finestra->MetodoMostrato(), m);
+    EXPECT_EQ(lista->count(), 2 * Spezzata().UltimoPunto + 1);
+    std::vector<QString> attese;
+    for (const std::string& r : RigheLista(ListaPunti(m)))
+        attese.push_back(QString::fromStdString(r));
+    EXPECT_EQ(Righe(), attese);
+    EXPECT_TRUE(lista->item(0)->text().startsWith("A  "));
+    EXPECT_TRUE(lista->item(lista->count() - 1)->text().startsWith("B  "));
+    EXPECT_EQ(lista->visualItemRect(lista->item(0)).height(), 15);
+    // The status bar and the tick of the method in force; the recall bar.
+    EXPECT_EQ(hhVar->SectionText(0), QString::fromStdString(NomiMetodi[m]));
+    EXPECT_EQ(hhVar->SectionText(1), "NrPt = " + QString::number(ValoriSpezzata().NrPt));
+    EXPECT_TRUE(hhVar->SectionText(2).startsWith("DLonP = "));
+    EXPECT_TRUE(hhFix->SectionText(0).startsWith("DLon = "));
+    EXPECT_TRUE(hhFix->SectionText(1).startsWith("Vertice interno: DLonAV = "));
+    EXPECT_TRUE(hhFix->SectionText(2).endsWith(" mg"));
+    // A section is as wide as its text at least.
+    const QFontMetrics fm(hhFix->font());
+    EXPECT_GT(hhFix->SectionWidth(1), fm.horizontalAdvance(hhFix->SectionText(1)));
+    const char* metodi[] = {"mnuM_Cov", "mnuM_Pli", "mnuM_Ecm", "mnuM_Mpr"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Voce(metodi[i])->isChecked(), i + 1 == m) << i;
+    EXPECT_FALSE(Voce("mnuM_Aut")->isChecked());
+}
+
+// The pixels of the list's item that are neither white nor the selection, in [x0, x1).
+int PixelScritti(QListWidget* lista, int riga, int x0, int x1) {
+    const QImage immagine = lista->viewport()->grab().toImage();
+    const QRect r = lista->visualItemRect(lista->item(riga));
+
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = std::max(0, x0); x < std::min(x1, immagine.width()); ++x) {
+            if (immagine.pixelColor(x, y) != QColor(255, 255, 255)) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(FinestraPunti, IlDisegnoMetteOgniPezzoNellaSuaColonna) {
+    finestra->resize(900, 400);
+    finestra->show();
+    for (const bool orari : {true, false}) {
+        SCOPED_TRACE(orari);
+        AzzeraSchema();  // the window stays the core's listener
+        ASSERT_NO_FATAL_FAILURE(Prepara(orari));
+        QCoreApplication::processEvents();
+        const int s0 = hhPunti->SectionWidth(0);
+        const int s1 = hhPunti->SectionWidth(1);
+        const int s2 = hhPunti->SectionWidth(2);
+        const int s3 = hhPunti->SectionWidth(3);
+        // Point A: its position in the first column, its times in the third and fourth.
+        EXPECT_GT(PixelScritti(lista, 0, 0, s0), 0);
+        EXPECT_EQ(PixelScritti(lista, 0, s0, s0 + s1), 0);
+        EXPECT_EQ(PixelScritti(lista, 0, s0 + s1, s0 + s1 + s2) > 0, orari);
+        EXPECT_EQ(PixelScritti(lista, 0, s0 + s1 + s2, s0 + s1 + s2 + s3) > 0, orari);
+        // The first leg: only in the second column.
+        EXPECT_EQ(PixelScritti(lista, 1, 0, s0), 0);
+        EXPECT_GT(PixelScritti(lista, 1, s0, s0 + s1), 0);
+        EXPECT_EQ(PixelScritti(lista, 1, s0 + s1, s0 + s1 + s2 + s3), 0);
+    }
+    // Departure dark blue, legs maroon.
+    const QImage immagine = lista->viewport()->grab().toImage();
+    bool bluScuro = false;
+    const QRect r0 = lista->visualItemRect(lista->item(0));
+    for (int x = 0; x < hhPunti->SectionWidth(0); ++x) {
+        for (int y = r0.top(); y <= r0.bottom(); ++y) {
+            bluScuro = bluScuro || immagine.pixelColor(x, y) == QColor(0, 0, 128);
+        }
+    }
+    EXPECT_TRUE(bluScuro);
+}
+
+TEST_F(FinestraPunti, MenuMetodo) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    // The main window's label of Metodo is told the entered state.
+    std::vector<std::int8_t> statiMostrati;
+    ImpostaOsservatoreSchema([&statiMostrati](int g, int e) {
+        if (TElemento{g, e} == elMetodo) statiMostrati.push_back(Stato(elMetodo));
+    });
+    Voce("mnuM_Cov")->trigger();
+    ASSERT_EQ(finestra->MetodoMostrato(), mtCoordinateVertice);
+    EXPECT_EQ(Stato(elMetodo), svInserito);
+    ASSERT_FALSE(statiMostrati.empty());
+    EXPECT_EQ(statiMostrati.back(), svInserito);
+    statiMostrati.clear();
+    EXPECT_TRUE(Voce("mnuM_Cov")->isChecked());
+    // NrPt set by the user, then the checked item again: nothing changes, the tick stays.
+    tastierino.Rispondi(7);
+    Voce("mnuP_NrPt")->trigger();
+    ASSERT_EQ(ValoriSpezzata().NrPt, 7);
+    ASSERT_FALSE(statiMostrati.empty());
+    EXPECT_EQ(statiMostrati.back(), svInserito);
+    ImpostaOsservatoreSchema(nullptr);
+    const std::vector<QString> prima = Righe();
+    Voce("mnuM_Cov")->trigger();
+    EXPECT_EQ(ValoriSpezzata().NrPt, 7);
+    EXPECT_EQ(Righe(), prima);
+    EXPECT_TRUE(Voce("mnuM_Cov")->isChecked());
+    // Another method replaces the parameters with its defaults.
+    Voce("mnuM_Ecm")->trigger();
+    EXPECT_EQ(finestra->MetodoMostrato(), mtEquazioneCircolo);
+    EXPECT_FALSE(Voce("mnuM_Cov")->isChecked());
+    EXPECT_TRUE(Voce("mnuM_Ecm")->isChecked());
+    // "Automatico": the module's own choice, never ticked, Metodo computed.
+    Voce("mnuM_Aut")->trigger();
+    EXPECT_FALSE(Voce("mnuM_Aut")->isChecked());
+    EXPECT_TRUE(Calcolato(Stato(elMetodo)));
+    EXPECT_EQ(finestra->MetodoMostrato(), static_cast<int>(Valore(elMetodo)));
+}
+
+TEST_F(FinestraPunti, MetodoPraticoCambiaLeVociDeiParametri) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    Voce("mnuM_Mpr")->trigger();
+    ASSERT_EQ(finestra->MetodoMostrato(), mtPratico);
+    EXPECT_EQ(Voce("mnuP_NrPt")->text(), "DmP...");
+    EXPECT_EQ(Voce("mnuP_NrPt")->statusTip(), "Imposti il cambio rotta con un cammino costante");
+    EXPECT_EQ(Voce("mnuP_DLonP")->text(), "DtP...");
+    EXPECT_EQ(Voce("mnuP_DLonP")->statusTip(),
+              "Imposti il cambio rotta con un intervallo dii tempo costante");
+    EXPECT_EQ(hhVar->SectionText(1), "NrPt = " + QString::number(Spezzata().UltimoPunto - 1));
+    EXPECT_EQ(hhVar->SectionText(2), "");
+    // DtP through the keypad: the list follows.
+    tastierino.Rispondi(24);
+    Voce("mnuP_DLonP")->trigger();
+    EXPECT_DOUBLE_EQ(Spezzata().DtP, 24);
+    EXPECT_EQ(lista->count(), 2 * Spezzata().UltimoPunto + 1);
+    Voce("mnuM_Cov")->trigger();
+    EXPECT_EQ(Voce("mnuP_NrPt")->text(), "NrPt...");
+    EXPECT_EQ(Voce("mnuP_DLonP")->text(), "DLonP...");
+}
+
+TEST_F(FinestraPunti, NrPtDalTastierinoEUnFallimentoTieneLaLista) {
+    // A short passage at 99 knots: many points give legs under the least time.
+    ASSERT_NO_FATAL_FAILURE(prova::Prepara({40, -10, 41, -14, 99, 8, prova::Giorno(2024, 5, 1)}));
+    ASSERT_EQ(finestra->Attiva(), eaApplicato);
+    Voce("mnuM_Ecm")->trigger();
+    tastierino.Rispondi(2);
+    Voce("mnuP_NrPt")->trigger();
+    ASSERT_EQ(ValoriSpezzata().NrPt, 2);
+    EXPECT_EQ(lista->count(), 7);
+    EXPECT_EQ(hhVar->SectionText(1), "NrPt = 2");
+    messaggi.chiamate.clear();
+    const std::vector<QString> prima = Righe();
+    tastierino.Rispondi(LimitiParametri(mtEquazioneCircolo).NrPtMax);
+    Voce("mnuP_NrPt")->trigger();
+    EXPECT_FALSE(messaggi.chiamate.empty());
+    EXPECT_EQ(Righe(), prima);
+    EXPECT_EQ(hhVar->SectionText(1), "NrPt = 2");
+}
+
+TEST_F(FinestraPunti, LatitudineLimiteSoloColMetodoDue) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    EXPECT_TRUE(Voce("mnuP_LatLim")->isEnabled());
+    EXPECT_TRUE(Voce("mnuM_Pli")->isEnabled());
+    EXPECT_TRUE(Voce("mnuM_Mpr")->isEnabled());
+    Voce("mnuM_Cov")->trigger();
+    messaggi.chiamate.clear();
+    Voce("mnuP_LatLim")->trigger();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Devi prima impostare il metodo del Parallelo Limite");
+    EXPECT_TRUE(tastierino.richieste.empty());
+    // Without speed the practical method is not offered.
+    AzzeraSchema();
+    ASSERT_NO_FATAL_FAILURE(Prepara(false, false));
+    EXPECT_FALSE(Voce("mnuM_Mpr")->isEnabled());
+}
+
+TEST_F(FinestraPunti, CopiaDiTuttoDeiSelezionatiEDiNessuno) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    const std::vector<QString> righe = Righe();
+    ASSERT_GE(righe.size(), 5u);
+    std::string tutto;
+    for (const QString& r : righe) tutto += r.toStdString() + "\r\n";
+    const auto appunti = [] { return QApplication::clipboard()->text().toStdString(); };
+    // None selected: "Copia selezionati" copies all.
+    Voce("mnuF_CopiaS")->trigger();
+    EXPECT_EQ(appunti(), tutto);
+    lista->item(3)->setSelected(true);
+    lista->item(1)->setSelected(true);
+    Voce("mnuF_CopiaS")->trigger();
+    EXPECT_EQ(appunti(), righe[1].toStdString() + "\r\n" + righe[3].toStdString() + "\r\n");
+    Voce("mnuF_CopiaT")->trigger();
+    EXPECT_EQ(appunti(), tutto);
+    // The point lines keep their two commas.
+    EXPECT_EQ(righe[0].count(','), 2);
+
+    // Right click: the selected lines; with Shift all of them; the selection stays.
+    QApplication::clipboard()->clear();
+    Clicca(lista->viewport(), Qt::RightButton, lista->visualItemRect(lista->item(0)).center());
+    EXPECT_EQ(appunti(), righe[1].toStdString() + "\r\n" + righe[3].toStdString() + "\r\n");
+    EXPECT_EQ(lista->selectedItems().size(), 2);
+    Clicca(lista->viewport(), Qt::RightButton, lista->visualItemRect(lista->item(0)).center(),
+           Qt::ShiftModifier);
+    EXPECT_EQ(appunti(), tutto);
+}
+
+TEST_F(FinestraPunti, ListaVuotaCopiaUnTestoVuoto) {
+    QApplication::clipboard()->setText(QStringLiteral("prima"));
+    finestra->Copia(true);
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
+}
+
+TEST_F(FinestraPunti, BarreNascosteRestanoNascosteConFinestra) {
+    finestra->show();
+    Voce("mnuZ_Ric")->trigger();
+    Voce("mnuZ_Sts")->trigger();
+    EXPECT_FALSE(hhFix->isVisible());
+    EXPECT_FALSE(hhVar->isVisible());
+    Voce("mnuZ_Fin")->trigger();
+    EXPECT_FALSE(hhFix->isVisible());
+    EXPECT_FALSE(hhVar->isVisible());
+    // The list takes the whole frame.
+    EXPECT_EQ(Trova<QWidget>(finestra.get(), "pnlPunti")->geometry().top(), 0);
+    Voce("mnuZ_Ric")->trigger();
+    EXPECT_TRUE(hhFix->isVisible());
+}
+
+TEST_F(FinestraPunti, RottaLungoUnMeridianoSvuotaLaLista) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    ASSERT_GT(lista->count(), 0);
+    // Along a meridian there is no broken line: the old one must not stay on show.
+    ASSERT_TRUE(prova::Inserisci(grArrivo, 1, Valore(elPaLo)));
+    messaggi.chiamate.clear();
+    EXPECT_EQ(finestra->Attiva(), eaImpossibile);
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_EQ(finestra->MetodoMostrato(), 0);
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
+}
+
+TEST_F(FinestraPunti, ColoreGradiente) {
+    finestra->ColoreGradiente(false);
+    EXPECT_EQ(finestra->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(hhFix->GradientStyle(), gsNone);
+    EXPECT_EQ(hhVar->GradientStyle(), gsNone);
+    finestra->ColoreGradiente(true);
+    EXPECT_EQ(finestra->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(hhFix->GradientStyle(), gsSVert);
+    EXPECT_EQ(hhPunti->GradientStyle(), gsNone);
+}
+
+TEST_F(FinestraPunti, GuidaETutoreNominanoIFile) {
+    Voce("mnuG_Gda")->trigger();
+    Voce("mnuG_Tut")->trigger();
+    ASSERT_EQ(messaggi.chiamate.size(), 2u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
+    EXPECT_EQ(messaggi.chiamate[1].Testata, "TUTORE.HTM");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FinestraPunti, IlSuggerimentoLungoTerminaConIPuntiniEStaTuttoNelSuggerimentoDellaBarra) {
+    TSuggerimenti hub;
+    TfrmPunti conHub;
+    conHub.resize(500, 300);
+    auto* barra = Trova<TShadeHeader>(&conHub, "hhVar");
+    hub.Imposta(QStringLiteral("Breve"));
+    EXPECT_EQ(barra->SectionText(3), "Breve");
+    const QString lungo = QStringLiteral(
+        "[Click] Selezioni; [Click-Ds] Copi selezionati. <Shift>+[Click-Ds] copi "
+        "tutti, e ancora una riga molto lunga che non ci sta");
+    hub.Imposta(lungo);
+    EXPECT_NE(barra->SectionText(3), lungo);
+    EXPECT_TRUE(barra->SectionText(3).endsWith(QChar(0x2026)));
+    EXPECT_EQ(barra->toolTip(), lungo);
+    const int inizio = barra->Disposizione()[3].Left;
+    EXPECT_LE(inizio + QFontMetrics(barra->font()).horizontalAdvance(barra->SectionText(3)),
+              barra->width());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FinestraPunti, OgniAttivazioneRicalcolaMaNonIlRitornoDaUnDialogo) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    // The schema changed in the main window: the next activation shows the new line.
+    ASSERT_TRUE(prova::Inserisci(grArrivo, 1, -60));
+    QEvent disattiva(QEvent::WindowDeactivate);
+    QEvent attiva(QEvent::WindowActivate);
+    QApplication::sendEvent(finestra.get(), &disattiva);
+    QApplication::sendEvent(finestra.get(), &attiva);
+    ASSERT_FALSE(Righe().empty());
+    EXPECT_TRUE(Righe().back().contains(QString::fromUtf8("60°00'.0W")));
+
+    // A route with no broken line tells so at each activation, but once only for the showing
+    // and once for a return from a dialog.
+    ASSERT_TRUE(prova::Inserisci(grArrivo, 1, Valore(elPaLo)));
+    messaggi.chiamate.clear();
+    finestra->Mostra();
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
+    QApplication::sendEvent(finestra.get(), &attiva);  // the activation of the showing
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
+    QApplication::sendEvent(finestra.get(), &disattiva);
+    QApplication::sendEvent(finestra.get(), &attiva);
+    EXPECT_EQ(messaggi.chiamate.size(), 2u);
+    finestra->hide();
+}
+
+}  // namespace
