@@ -188,18 +188,23 @@ void Impaginatore::Titolo() {
     const QString creato = QStringLiteral("Marivo ") + QString::fromUtf8(MarivoVersione) +
                            QStringLiteral(", ") +
                            Testo(FormattaDataOra(DataOraAttuale(), "dd\"-\"mm\"-\"yyyy hh\":\"nn"));
-    const double h1 = Interlinea(grande);
-    const double h2 = Interlinea(corpo);
     const double w = larghezza;
+    // A long description goes on over more lines, broken between words (anywhere in a word
+    // longer than the page is wide).
+    int aCapo = Qt::TextWordWrap;
+    for (const QString& parola : titolo.split(QLatin1Char(' '))) {
+        if (LarghezzaTesto(grande, parola) > w) aCapo = Qt::TextWrapAnywhere;
+    }
+    const double h1 = std::max(Interlinea(grande), QFontMetricsF(grande, &writer)
+                                                       .boundingRect(QRectF(0, 0, w, Mm(200)),
+                                                                     Qt::AlignLeft | aCapo, titolo)
+                                                       .height());
+    const double h2 = Interlinea(corpo);
     blocchi.push_back(
         {h1 + 2 * h2 + Mm(2), [=](QPainter& p, double y) {
              p.setFont(grande);
              p.setPen(ColoreTesto);
-             // A long description wraps onto no second line: it is cut where it
-             // ends the page's width, and stands whole in the document's title.
-             const QString t =
-                 QFontMetricsF(grande, p.device()).elidedText(titolo, Qt::ElideRight, w);
-             p.drawText(QRectF(0, y, w, h1), Qt::AlignLeft | Qt::AlignVCenter, t);
+             p.drawText(QRectF(0, y, w, h1), Qt::AlignLeft | Qt::AlignVCenter | aCapo, titolo);
              p.setFont(corpo);
              p.drawText(QRectF(0, y + h1, w, h2), Qt::AlignLeft | Qt::AlignVCenter, sotto);
              p.drawText(QRectF(0, y + h1 + h2, w, h2), Qt::AlignLeft | Qt::AlignVCenter, creato);

@@ -205,6 +205,30 @@ TEST_F(PianoPdf, LaCartaMostraLaTraversataELasciaLaVistaDelProgramma) {
     EXPECT_TRUE(CartaTraversata(TListaPunti{}).isNull());
 }
 
+TEST_F(PianoPdf, UnaDescrizioneLungaStaTuttaNelTitolo) {
+    const TListaPunti lista = Lista();
+    for (const char* d : {"Traversata oceanica con una descrizione lunga <&\"> fino a 64 car.",
+                          "Traversataoceanicaconunadescrizionelungasenzaspazifinoa64caratteri"}) {
+        SCOPED_TRACE(d);
+        Descrizione() = d;
+        const std::string file = cartella.Percorso("titolo.pdf");
+        ASSERT_TRUE(EsportaPianoPdf(file, lista));
+        EXPECT_NE(Info(file).find(std::string("Title:           ") + d + "\n"), std::string::npos);
+        const std::vector<std::string> pagine = Pagine(file);
+        ASSERT_FALSE(pagine.empty());
+        // Broken over two lines, the description reads whole (pdftotext puts a blank between
+        // them, so the check runs over the letters alone).
+        std::string lettere, attese;
+        for (const char c : pagine[0].substr(0, pagine[0].find("Piano di traversata"))) {
+            if (c != ' ' && c != '\n') lettere += c;
+        }
+        for (const char c : std::string(d)) {
+            if (c != ' ') attese += c;
+        }
+        EXPECT_EQ(lettere, attese);
+    }
+}
+
 TEST_F(PianoPdf, SenzaOrariLeColonneDelleOreRestanoVuote) {
     prova::Prepara(prova::Lisbona());
     ASSERT_EQ(AttivaSpezzata(), eaApplicato);
