@@ -614,8 +614,12 @@ void TfrmPunti::AbilitaEsportazioni() {
     mnuF_Pdf->setEnabled(linea);
 }
 
-std::string TfrmPunti::NomeEsportazione(std::string_view titolo, std::string_view estensione,
-                                        const QString& filtro) {
+void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, const QString& filtro,
+                        TScriviEsportazione scrivi) {
+    if (lista.Punti.empty()) return;
+    // The line is the list's as published now: taken before the dialog, which lets the
+    // window be activated again behind it.
+    const TListaPunti linea = lista;
     QString cartella = cartellaEsportazioni;
     if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
         cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -624,28 +628,18 @@ std::string TfrmPunti::NomeEsportazione(std::string_view titolo, std::string_vie
     const QString proposto = QDir(cartella).filePath(Testo(NomeFileProposto(estensione)));
     const QString nome = chiediFile(this, Testo(std::string(titolo)), proposto, filtro,
                                     Testo(std::string(estensione.substr(1))));
-    if (nome.isEmpty()) return {};
-    return QDir::toNativeSeparators(nome).toStdString();
+    if (nome.isEmpty()) return;
+    if (scrivi(QDir::toNativeSeparators(nome).toStdString(), linea)) {
+        cartellaEsportazioni = QFileInfo(nome).path();
+    }
 }
 
 void TfrmPunti::EsportaGpxMenu() {
-    if (lista.Punti.empty()) return;
-    // The line is the list's as published now: taken before the dialog, which lets the
-    // window be activated again behind it.
-    const TListaPunti linea = lista;
-    const std::string nome =
-        NomeEsportazione(TitoloEsportaGpx, ".gpx", QStringLiteral("Rotte GPX (*.gpx)"));
-    if (nome.empty()) return;
-    if (EsportaGpx(nome, linea)) cartellaEsportazioni = QFileInfo(Testo(nome)).path();
+    Esporta(TitoloEsportaGpx, ".gpx", QStringLiteral("Rotte GPX (*.gpx)"), EsportaGpx);
 }
 
 void TfrmPunti::PianoPdfMenu() {
-    if (lista.Punti.empty()) return;
-    const TListaPunti linea = lista;
-    const std::string nome =
-        NomeEsportazione(TitoloPianoPdf, ".pdf", QStringLiteral("Documenti PDF (*.pdf)"));
-    if (nome.empty()) return;
-    if (EsportaPianoPdf(nome, linea)) cartellaEsportazioni = QFileInfo(Testo(nome)).path();
+    Esporta(TitoloPianoPdf, ".pdf", QStringLiteral("Documenti PDF (*.pdf)"), EsportaPianoPdf);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -116,10 +116,11 @@ class TfrmPunti : public QMainWindow {
     void AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime);
     void MostraSuggerimento();
     void AbilitaEsportazioni();
-    // The name of the export file from the user, the proposed name made from the description;
-    // empty when cancelled.
-    std::string NomeEsportazione(std::string_view titolo, std::string_view estensione,
-                                 const QString& filtro);
+    // An export of the published line: the file named by the user (the proposed name made from
+    // the description), then written by `scrivi`, which tells the user of a failure itself.
+    using TScriviEsportazione = bool (*)(const std::string& percorso, const TListaPunti& lista);
+    void Esporta(std::string_view titolo, std::string_view estensione, const QString& filtro,
+                 TScriviEsportazione scrivi);
 
     QWidget* principale = nullptr;
     QWidget* client = nullptr;
