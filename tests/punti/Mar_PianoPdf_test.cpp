@@ -22,6 +22,13 @@
 
 namespace {
 
+// The tests that read the PDF back need pdftotext and pdfinfo.
+#define RICHIEDE_POPPLER()                                                                \
+    if (!Eseguibile("pdftotext") || !Eseguibile("pdfinfo")) {                             \
+        GTEST_SKIP() << "poppler-utils non installato (pacchetto Debian poppler-utils): " \
+                        "il PDF non si può leggere";                                      \
+    }
+
 // The text with every run of blanks (spaces, tabs, line ends) as one space and none at the ends:
 // pdftotext lays words out by their place on the page, not by the tabs they were written with.
 std::string Compatto(const std::string& testo) {
@@ -44,9 +51,6 @@ class PianoPdf : public StatoPulito {
     void SetUp() override {
         StatoPulito::SetUp();
         ImpostaCartellaDati(CartellaRisorse());  // the map files
-        if (!Eseguibile("pdftotext") || !Eseguibile("pdfinfo")) {
-            GTEST_SKIP() << "poppler-utils non installato: il PDF non si può leggere";
-        }
     }
 
     // Lisbon → New York at 12 knots from 08:00 of 1 May 2024, under the method asked for.
@@ -84,6 +88,7 @@ class PianoPdf : public StatoPulito {
 };
 
 TEST_F(PianoPdf, IlPianoHaTitoloSchemaTabellaRiepilogoEPagineNumerate) {
+    RICHIEDE_POPPLER();
     Descrizione() = "Lisbona - New York";
     const TListaPunti lista = Lista(mtParalleloLimite);
     const std::string file = cartella.Percorso("piano.pdf");
@@ -132,6 +137,7 @@ TEST_F(PianoPdf, IlPianoHaTitoloSchemaTabellaRiepilogoEPagineNumerate) {
 }
 
 TEST_F(PianoPdf, UnaLineaLungaContinuaSullaPaginaSeguenteConLeIntestazioni) {
+    RICHIEDE_POPPLER();
     // The practical method with its shortest interval: the longest line of the program.
     Lista(mtPratico);
     TSpezzata& sp = Spezzata();
@@ -206,6 +212,7 @@ TEST_F(PianoPdf, LaCartaMostraLaTraversataELasciaLaVistaDelProgramma) {
 }
 
 TEST_F(PianoPdf, UnaDescrizioneLungaStaTuttaNelTitolo) {
+    RICHIEDE_POPPLER();
     const TListaPunti lista = Lista();
     for (const char* d : {"Traversata oceanica con una descrizione lunga <&\"> fino a 64 car.",
                           "Traversataoceanicaconunadescrizionelungasenzaspazifinoa64caratteri"}) {
@@ -230,6 +237,7 @@ TEST_F(PianoPdf, UnaDescrizioneLungaStaTuttaNelTitolo) {
 }
 
 TEST_F(PianoPdf, SenzaOrariLeColonneDelleOreRestanoVuote) {
+    RICHIEDE_POPPLER();
     prova::Prepara(prova::Lisbona());
     ASSERT_EQ(AttivaSpezzata(), eaApplicato);
     const TListaPunti lista = ListaPunti(static_cast<int>(Valore(elMetodo)));
