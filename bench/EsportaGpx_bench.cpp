@@ -22,24 +22,6 @@
 
 namespace {
 
-TListaPunti Linea60Punti() {
-    ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
-    AzzeraStatoProgramma();
-    InserisciPassaggio();
-    Risolvi();
-    Descrizione() = "Genova - New York";
-    if (AttivaSpezzata() != eaApplicato) std::abort();
-    ParametriIniziali(mtEquazioneCircolo);
-    ValoriSpezzata().NrPt = NrPtMassimo;
-    ConvertiParametro(ppNrPt, mtEquazioneCircolo);
-    ScriviParametriSchema();
-    Spezzata().ParametroImpostato = ppNrPt;
-    if (!ImpostaMetodo(mtEquazioneCircolo)) std::abort();
-    TListaPunti lista = ListaPunti(mtEquazioneCircolo);
-    if (lista.Punti.size() != 60 || !lista.OrariDisponibili) std::abort();
-    return lista;
-}
-
 void BM_TestoGpx60Punti(benchmark::State& stato) {
     const TListaPunti lista = Linea60Punti();
     for (auto _ : stato) {

@@ -27,10 +27,6 @@ namespace {
 constexpr int Larghezza = 1920;
 constexpr int Altezza = 1080;
 
-std::string CartellaRisorse() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "risorse").string() + '/';
-}
-
 // The passage on the chart, at the zoom of the benchmark's argument, centred on the departure
 // beyond zoom 100; false (the benchmark skipped) when the passage has no limiting parallel.
 bool PreparaPassaggio(benchmark::State& stato) {

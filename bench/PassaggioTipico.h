@@ -1,7 +1,19 @@
 #pragma once
 // The typical passage of the benchmarks, Genoa to New York: both positions, the speed and the
-// departure's local time and date, entered as the keypad stores them (not yet solved).
+// departure's local time and date, entered as the keypad stores them (not yet solved); the 60-point
+// line of the exports; the folder of the shipped files.
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "finestre/StatoProgramma.h"
+#include "punti/ListaPunti.h"
+#include "punti/MetodiSpezzata.h"
+#include "punti/ParametriSpezzata.h"
+#include "punti/Spezzata.h"
+#include "schema/CanaleMessaggi.h"
+#include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "schema/Tempo.h"
 
@@ -13,4 +25,29 @@ inline void InserisciPassaggio() {
     ImpostaValore(elVp, 12, svInserito);
     ImpostaValore(elPaOraF, 14.5, svInserito);
     ImpostaValore(elPaDataF, static_cast<double>(GiornoDaData(2024, 3, 10)), svInserito);
+}
+
+// The passage solved and broken by the great-circle equation with 58 intermediate points, with
+// times: 60 points. Messages are answered with their default button.
+inline TListaPunti Linea60Punti() {
+    ImpostaGestoreMessaggi([](const TMessaggio& m) { return RisultatoPulsante(m.Predefinito); });
+    AzzeraStatoProgramma();
+    InserisciPassaggio();
+    Risolvi();
+    Descrizione() = "Genova - New York";
+    if (AttivaSpezzata() != eaApplicato) std::abort();
+    ParametriIniziali(mtEquazioneCircolo);
+    ValoriSpezzata().NrPt = NrPtMassimo;
+    ConvertiParametro(ppNrPt, mtEquazioneCircolo);
+    ScriviParametriSchema();
+    Spezzata().ParametroImpostato = ppNrPt;
+    if (!ImpostaMetodo(mtEquazioneCircolo)) std::abort();
+    TListaPunti lista = ListaPunti(mtEquazioneCircolo);
+    if (lista.Punti.size() != 60 || !lista.OrariDisponibili) std::abort();
+    return lista;
+}
+
+// risorse/ of the sources, with its separator.
+inline std::string CartellaRisorse() {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "risorse").string() + '/';
 }

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLayout>
@@ -10,10 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_Comandi.h"
@@ -21,6 +26,8 @@
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Resoconti.h"
 #include "punti/ComandiPunti.h"
+#include "punti/EsportaGpx.h"
+#include "punti/Mar_PianoPdf.h"
 #include "punti/ParametriSpezzata.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
@@ -308,6 +315,18 @@ void TfrmPunti::CreaComandi() {
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_Insert),
          .Suggerimento = "Copi gli elementi selezionati",
          .Azione = [this] { Copia(false); }},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Gpx",
+         .Testo = "Esporta GPX...",
+         .Suggerimento = "Esporti la spezzata come rotta GPX per il plotter",
+         .Azione = [this] { EsportaGpxMenu(); },
+         .Voce = &mnuF_Gpx},
+        {.Menu = mnFile,
+         .Nome = "mnuF_Pdf",
+         .Testo = "Piano di traversata (PDF)...",
+         .Suggerimento = "Salvi il piano di traversata in un file PDF da stampare",
+         .Azione = [this] { PianoPdfMenu(); },
+         .Voce = &mnuF_Pdf},
 
         {.Menu = mnFunzioni,
          .Nome = "mnuZ_Rpl",
@@ -421,6 +440,7 @@ void TfrmPunti::CreaComandi() {
     // The ticks follow the method in force, not the clicks.
     for (QAction* a : metodi) a->setCheckable(true);
     mnuF_Carta->setEnabled(false);
+    AbilitaEsportazioni();
 }
 
 void TfrmPunti::ImpostaCollegamenti(TCollegamentiPunti c) {
@@ -455,6 +475,7 @@ TEsitoAttivazione TfrmPunti::Attiva() {
         metodoMostrato = 0;
         for (int i = 0; i < 3; ++i) hhVar->SetSectionText(i, SezioniStato[i].Testo);
         AggiornaSpunte();
+        AbilitaEsportazioni();
     }
     return esito;
 }
@@ -473,6 +494,7 @@ void TfrmPunti::RiempiLista(int metodo) {
         lstPunti->addItem(voce);
     }
     lstPunti->setUpdatesEnabled(true);
+    AbilitaEsportazioni();
     // Laid out at once, so that the line is there for whatever asks next (a copy, a picture).
     lstPunti->doItemsLayout();
 }
@@ -567,6 +589,57 @@ std::string TfrmPunti::TestoCopia(bool tutto) const {
 
 void TfrmPunti::Copia(bool tutto) {
     ScriviAppunti(TestoCopia(tutto));
+}
+
+QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
+                            const QString& filtro, const QString& suffisso) {
+    QFileDialog dialogo(padre, titolo, QFileInfo(proposto).path(), filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // A plotter or a viewer knows the file by its suffix: "rotta" is saved as "rotta.gpx".
+    dialogo.setDefaultSuffix(suffisso);
+    dialogo.selectFile(QFileInfo(proposto).fileName());
+    if (dialogo.exec() != QDialog::Accepted) return {};
+    const QStringList scelti = dialogo.selectedFiles();
+    return scelti.isEmpty() ? QString() : scelti.front();
+}
+
+TChiediFile TfrmPunti::ImpostaChiediFile(TChiediFile chiedi) {
+    return std::exchange(chiediFile, chiedi ? std::move(chiedi) : TChiediFile(ChiediFileDaSalvare));
+}
+
+void TfrmPunti::AbilitaEsportazioni() {
+    const bool linea = !lista.Punti.empty();
+    mnuF_Gpx->setEnabled(linea);
+    mnuF_Pdf->setEnabled(linea);
+}
+
+void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, const QString& filtro,
+                        TScriviEsportazione scrivi) {
+    if (lista.Punti.empty()) return;
+    // The line is the list's as published now: taken before the dialog, which lets the
+    // window be activated again behind it.
+    const TListaPunti linea = lista;
+    QString cartella = cartellaEsportazioni;
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
+    const QString proposto = QDir(cartella).filePath(Testo(NomeFileProposto(estensione)));
+    const QString nome = chiediFile(this, Testo(std::string(titolo)), proposto, filtro,
+                                    Testo(std::string(estensione.substr(1))));
+    if (nome.isEmpty()) return;
+    if (scrivi(QDir::toNativeSeparators(nome).toStdString(), linea)) {
+        cartellaEsportazioni = QFileInfo(nome).path();
+    }
+}
+
+void TfrmPunti::EsportaGpxMenu() {
+    Esporta(TitoloEsportaGpx, ".gpx", QStringLiteral("Rotte GPX (*.gpx)"), EsportaGpx);
+}
+
+void TfrmPunti::PianoPdfMenu() {
+    Esporta(TitoloPianoPdf, ".pdf", QStringLiteral("Documenti PDF (*.pdf)"), EsportaPianoPdf);
 }
 
 // ---------------------------------------------------------------------------------------------

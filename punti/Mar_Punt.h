@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "finestre/Mar_Suggerimenti.h"
@@ -27,6 +28,16 @@ class TSuggerimenti;
 
 // What the window's commands reach in other windows; set by the start-up code. An empty entry
 // leaves its item disabled (the chart) or does nothing.
+// Asks for the name of a file to save: the dialog's caption, the proposed path, the filter and the
+// suffix a name typed without one gets. An empty answer is a cancel.
+using TChiediFile =
+    std::function<QString(QWidget* padre, const QString& titolo, const QString& proposto,
+                          const QString& filtro, const QString& suffisso)>;
+
+// The platform's file dialog for saving, which asks before it replaces a file.
+QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
+                            const QString& filtro, const QString& suffisso);
+
 struct TCollegamentiPunti {
     std::function<void()> MostraMarivo;   // "Marivo": the main window brought forward
     std::function<void()> MostraCarta;    // "Carta": the chart window brought forward
@@ -81,6 +92,13 @@ class TfrmPunti : public QMainWindow {
     void Copia(bool tutto);
     // The lines as the clipboard receives them.
     std::string TestoCopia(bool tutto) const;
+    // "Esporta GPX..." and "Piano di traversata (PDF)...": the line as the list last published it,
+    // to the file the user names (the description as the proposed name, in the folder of the last
+    // export or the documents folder). Enabled only while the list shows a line.
+    void EsportaGpxMenu();
+    void PianoPdfMenu();
+    // The file-name question of the two exports; gives back the one it replaces. Tests answer it.
+    TChiediFile ImpostaChiediFile(TChiediFile chiedi);
 
     // Window colour (240, 240, 240) and gradient bars when on, silver and plain bars when off.
     void ColoreGradiente(bool attivo);
@@ -97,6 +115,12 @@ class TfrmPunti : public QMainWindow {
     void AggiornaSpunte();
     void AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime);
     void MostraSuggerimento();
+    void AbilitaEsportazioni();
+    // An export of the published line: the file named by the user (the proposed name made from
+    // the description), then written by `scrivi`, which tells the user of a failure itself.
+    using TScriviEsportazione = bool (*)(const std::string& percorso, const TListaPunti& lista);
+    void Esporta(std::string_view titolo, std::string_view estensione, const QString& filtro,
+                 TScriviEsportazione scrivi);
 
     QWidget* principale = nullptr;
     QWidget* client = nullptr;
@@ -107,6 +131,8 @@ class TfrmPunti : public QMainWindow {
     TShadeHeader* hhVar = nullptr;
 
     QAction* mnuF_Carta = nullptr;
+    QAction* mnuF_Gpx = nullptr;
+    QAction* mnuF_Pdf = nullptr;
     QAction* mnuM_Pli = nullptr;
     QAction* mnuM_Mpr = nullptr;
     std::vector<QAction*> metodi;  // the items of methods 1..4
@@ -117,6 +143,8 @@ class TfrmPunti : public QMainWindow {
     QAction* mnuZ_Sts = nullptr;
 
     TCollegamentiPunti collegamenti;
+    TChiediFile chiediFile = ChiediFileDaSalvare;
+    QString cartellaEsportazioni;  // where the last export went; empty: the documents folder
     TListaPunti lista;
     int metodoMostrato = 0;
     TAscoltatoreSpezzata ascoltatorePrecedente;

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "finestre/StatoProgramma.h"
 #include "schema/Ambiente.h"
@@ -83,4 +85,24 @@ GuastoFile::GuastoFile(std::string azione) {
 }
 GuastoFile::~GuastoFile() {
     ImpostaSondaScrittura({});
+}
+
+bool Eseguibile(const std::string& nome) {
+    const char* path = std::getenv("PATH");
+    std::istringstream cartelle(path ? path : "");
+    std::string c;
+    while (std::getline(cartelle, c, ':')) {
+        if (!c.empty() && access((c + "/" + nome).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+bool Uscita(const std::string& comando, std::string& uscita) {
+    uscita.clear();
+    FILE* f = popen(comando.c_str(), "r");
+    if (!f) return false;
+    char blocco[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) uscita.append(blocco, n);
+    return pclose(f) == 0;
 }

@@ -98,3 +98,9 @@ class GuastoFile {
 
 // What StatoPulito does before and after each test.
 void AzzeraStatoDiProva();
+
+// True when a program of this name is on the PATH.
+bool Eseguibile(const std::string& nome);
+
+// Standard output of a shell command; false when it does not end with code 0.
+bool Uscita(const std::string& comando, std::string& uscita);

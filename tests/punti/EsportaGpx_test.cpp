@@ -207,27 +207,6 @@ TEST_F(EsportaGpxProva, UnaListaVuotaNonScriveNiente) {
 
 // --- The GPX of a real passage read back by two GPX readers of other programs. ---------------
 
-bool Eseguibile(const std::string& nome) {
-    const char* path = std::getenv("PATH");
-    std::istringstream cartelle(path ? path : "");
-    std::string c;
-    while (std::getline(cartelle, c, ':')) {
-        if (!c.empty() && access((c + "/" + nome).c_str(), X_OK) == 0) return true;
-    }
-    return false;
-}
-
-// Standard output of a shell command; false when it does not end with code 0.
-bool Uscita(const std::string& comando, std::string& uscita) {
-    uscita.clear();
-    FILE* f = popen(comando.c_str(), "r");
-    if (!f) return false;
-    char blocco[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) uscita.append(blocco, n);
-    return pclose(f) == 0;
-}
-
 std::vector<std::string> Righe(const std::string& testo) {
     std::vector<std::string> righe;
     std::istringstream in(testo);

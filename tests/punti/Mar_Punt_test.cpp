@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,12 +17,16 @@
 #include <vector>
 
 #include "Attrezzi.h"
+#include "CartellaProva.h"
 #include "PassaggioProva.h"
 #include "Supporto.h"
 #include "finestre/Mar_Suggerimenti.h"
+#include "punti/EsportaGpx.h"
 #include "punti/ListaPunti.h"
 #include "punti/ParametriSpezzata.h"
 #include "punti/Spezzata.h"
+#include "schema/Ambiente.h"
+#include "schema/FileAtomico.h"
 #include "schema/Schema.h"
 #include "shade/ShadeHdr.h"
 
@@ -86,6 +92,11 @@ TEST_F(FinestraPunti, CreazioneMenuTastiESuggerimenti) {
          "Copi tutti gli elementi della spezzata"},
         {"mnuF_CopiaS", "Copia &selezionati", QKeySequence(Qt::CTRL | Qt::Key_Insert),
          "Copi gli elementi selezionati"},
+        {"mnuF_Gpx", "Esporta GPX...", {}, "Esporti la spezzata come rotta GPX per il plotter"},
+        {"mnuF_Pdf",
+         "Piano di traversata (PDF)...",
+         {},
+         "Salvi il piano di traversata in un file PDF da stampare"},
         {"mnuZ_Rpl", "Riepilogo...", Qt::Key_F7, "Visualizzi finestra con riepilogo spezzata"},
         {"mnuZ_Fin", "Finestra", Qt::Key_F2, "Dimensioni e riposizioni finestra"},
         {"mnuM_Aut", "Automatico", Qt::Key_F10, "Reimposti metodo e parametri"},
@@ -446,6 +457,140 @@ TEST_F(FinestraPunti, OgniAttivazioneRicalcolaMaNonIlRitornoDaUnDialogo) {
     QApplication::sendEvent(finestra.get(), &attiva);
     EXPECT_EQ(messaggi.chiamate.size(), 2u);
     finestra->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// The exports of the "File" menu, the file name given as the platform's dialog would give it.
+class EsportazioniPunti : public FinestraPunti {
+  protected:
+    void SetUp() override {
+        FinestraPunti::SetUp();
+        ImpostaCartellaDati(CartellaRisorse());
+        ImpostaOrologioGreenwich([] { return prova::Giorno(2024, 4, 30) + 0.5; });
+        finestra->ImpostaChiediFile([this](QWidget* padre, const QString& titolo,
+                                           const QString& proposto, const QString& filtro,
+                                           const QString& suffisso) {
+            domande.push_back({padre, titolo, proposto, filtro, suffisso});
+            return risposta;
+        });
+    }
+    struct Domanda {
+        QWidget* padre;
+        QString titolo, proposto, filtro, suffisso;
+    };
+    std::vector<Domanda> domande;
+    QString risposta;
+    CartellaProva cartella;
+};
+
+TEST_F(EsportazioniPunti, LeVociSeguonoCopiaSelezionatiESonoAttiveSoloConUnaLinea) {
+    const QList<QAction*> file = finestra->menuBar()->actions().front()->menu()->actions();
+    std::vector<QString> nomi;
+    for (QAction* a : file) nomi.push_back(a->objectName());
+    ASSERT_GE(nomi.size(), 3u);
+    EXPECT_EQ(std::vector<QString>(nomi.end() - 3, nomi.end()),
+              (std::vector<QString>{"mnuF_CopiaS", "mnuF_Gpx", "mnuF_Pdf"}));
+    EXPECT_FALSE(Voce("mnuF_Gpx")->isEnabled());
+    EXPECT_FALSE(Voce("mnuF_Pdf")->isEnabled());
+    // Disabled, the items ask nothing.
+    Voce("mnuF_Gpx")->trigger();
+    finestra->PianoPdfMenu();
+    EXPECT_TRUE(domande.empty());
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    EXPECT_TRUE(Voce("mnuF_Gpx")->isEnabled());
+    EXPECT_TRUE(Voce("mnuF_Pdf")->isEnabled());
+    // A route with no broken line empties the list: nothing to export.
+    ASSERT_TRUE(prova::Inserisci(grArrivo, 1, Valore(elPaLo)));
+    EXPECT_EQ(finestra->Attiva(), eaImpossibile);
+    EXPECT_FALSE(Voce("mnuF_Gpx")->isEnabled());
+    EXPECT_FALSE(Voce("mnuF_Pdf")->isEnabled());
+}
+
+TEST_F(EsportazioniPunti, IlGpxEQuelloDellaListaPubblicata) {
+    // A short passage at 99 knots: too many points make the application fail, and the record
+    // is then no longer the line the list shows.
+    ASSERT_NO_FATAL_FAILURE(prova::Prepara({40, -10, 41, -14, 99, 8, prova::Giorno(2024, 5, 1)}));
+    ASSERT_EQ(finestra->Attiva(), eaApplicato);
+    Voce("mnuM_Ecm")->trigger();
+    tastierino.Rispondi(2);
+    Voce("mnuP_NrPt")->trigger();
+    const TListaPunti pubblicata = finestra->Lista();
+    ASSERT_EQ(pubblicata.Punti.size(), 4u);
+    tastierino.Rispondi(LimitiParametri(mtEquazioneCircolo).NrPtMax);
+    Voce("mnuP_NrPt")->trigger();
+    messaggi.chiamate.clear();
+    ASSERT_EQ(finestra->Lista().Punti.size(), 4u);
+    ASSERT_NE(RigheLista(ListaPunti(mtEquazioneCircolo)), RigheLista(pubblicata));
+
+    Descrizione() = "Capo Finisterre";
+    risposta = QString::fromStdString(cartella.Percorso("rotta.gpx"));
+    Voce("mnuF_Gpx")->trigger();
+    ASSERT_EQ(domande.size(), 1u);
+    EXPECT_EQ(domande[0].padre, finestra.get());
+    EXPECT_EQ(domande[0].titolo, "Marivo: Esporta GPX");
+    EXPECT_TRUE(domande[0].proposto.endsWith("/Capo Finisterre.gpx"))
+        << domande[0].proposto.toStdString();
+    EXPECT_EQ(domande[0].filtro, "Rotte GPX (*.gpx)");
+    EXPECT_EQ(domande[0].suffisso, "gpx");
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_EQ(cartella.Leggi("rotta.gpx"),
+              TestoGpx(pubblicata, "Capo Finisterre", prova::Giorno(2024, 4, 30) + 0.5));
+
+    // The next export proposes the folder of the last one; a cancel writes nothing.
+    risposta.clear();
+    Voce("mnuF_Pdf")->trigger();
+    ASSERT_EQ(domande.size(), 2u);
+    EXPECT_EQ(domande[1].proposto,
+              QString::fromStdString(cartella.Percorso("Capo Finisterre.pdf")));
+    EXPECT_EQ(domande[1].titolo, "Marivo: Piano di traversata");
+    EXPECT_EQ(domande[1].suffisso, "pdf");
+    EXPECT_FALSE(FileEsiste(cartella.Percorso("Capo Finisterre.pdf")));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(EsportazioniPunti, IlPianoDallaFinestraEUnPdfEUnErroreLoDice) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    risposta = QString::fromStdString(cartella.Percorso("piano.pdf"));
+    Voce("mnuF_Pdf")->trigger();
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_EQ(cartella.Leggi("piano.pdf").substr(0, 5), "%PDF-");
+    risposta = QString::fromStdString(cartella.Percorso("manca/rotta.gpx"));
+    Voce("mnuF_Gpx")->trigger();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Esporta GPX");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, cartella.Percorso("manca/rotta.gpx"));
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FinestraPunti, IlDialogoDelFileProponeIlNomeEAggiungeIlSuffisso) {
+    const CartellaProva cartella;
+    QString proposto;
+    QuandoModale([&proposto](QWidget* modale) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modale);
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialogo->windowTitle(), "Marivo: Esporta GPX");
+        const QStringList scelti = dialogo->selectedFiles();
+        proposto = scelti.isEmpty() ? QString() : scelti.front();
+        // A name typed without its suffix.
+        auto* campo = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(campo, nullptr);
+        campo->setText(QStringLiteral("rotta"));
+        QMetaObject::invokeMethod(dialogo, "accept");
+    });
+    const QString nome =
+        ChiediFileDaSalvare(finestra.get(), QStringLiteral("Marivo: Esporta GPX"),
+                            QString::fromStdString(cartella.Percorso("Traversata.gpx")),
+                            QStringLiteral("Rotte GPX (*.gpx)"), QStringLiteral("gpx"));
+    EXPECT_EQ(proposto, QString::fromStdString(cartella.Percorso("Traversata.gpx")));
+    EXPECT_EQ(nome, QString::fromStdString(cartella.Percorso("rotta.gpx")));
 }
 
 }  // namespace
