@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -22,7 +23,9 @@ QPointF PuntoQt(const TPuntoIcona& p) {
 
 }  // namespace
 
-QPixmap IconaProgramma(int lato) {
+namespace {
+
+QPixmap DisegnaIconaProgramma(int lato) {
     QPixmap icona(lato, lato);
     icona.fill(Qt::transparent);
     QPainter p(&icona);
@@ -47,6 +50,19 @@ QPixmap IconaProgramma(int lato) {
     p.setPen(Qt::NoPen);
     p.setBrush(ColoreQt(BluIcona));
     p.drawEllipse(QPointF(0, 0), RaggioPerno, RaggioPerno);
+    return icona;
+}
+
+}  // namespace
+
+QPixmap IconaProgramma(int lato) {
+    // The splash, the application icon and the info dialog all show the 32-pixel one: drawn once.
+    const QString chiave = QStringLiteral("marivo-icona-%1").arg(lato);
+    QPixmap icona;
+    if (!QPixmapCache::find(chiave, &icona)) {
+        icona = DisegnaIconaProgramma(lato);
+        QPixmapCache::insert(chiave, icona);
+    }
     return icona;
 }
 

@@ -9,7 +9,8 @@
 class QLabel;
 class QWidget;
 
-// The icon at lato × lato pixels, transparent around the rose.
+// The icon at lato × lato pixels, transparent around the rose; each size is drawn once and kept
+// (QPixmapCache).
 QPixmap IconaProgramma(int lato = 32);
 // The icon in the sizes a window system asks for (title bars, task bars).
 QIcon IconaApplicazione();
