@@ -58,18 +58,9 @@ TfrmPorti::TfrmPorti(QWidget* parent)
                                               {Larghezza - 8 - 75, 8, 75, 25});
     connect(hbFine, &TShadeButton::clicked, this, [this] { done(QDialog::Accepted); });
 
-    mondoPulito = QImage(QString::fromUtf8(RisorsaMondoPorti));
-    if (mondoPulito.isNull()) {
-        // Never without a picture to draw on: a plain sea if the resource were missing.
-        mondoPulito = QImage(LarghezzaMondoPorti, AltezzaMondoPorti, QImage::Format_RGB32);
-        mondoPulito.fill(ColoreBianco);
-    }
-    mondoPulito = mondoPulito.convertToFormat(QImage::Format_RGB32);
-    mondo = mondoPulito;
     imgMondo = new QLabel(this);
     imgMondo->setObjectName(QStringLiteral("imgMondo"));
     imgMondo->setGeometry(XMondo, YMondo, LarghezzaMondoPorti, AltezzaMondoPorti);
-    imgMondo->setPixmap(QPixmap::fromImage(mondo));
 
     // One row per end: button, list, and the coordinates in two lines beside the list.
     struct TRiga {
@@ -165,7 +156,30 @@ void TfrmPorti::MostraPorti(TChiamantePorti c) {
     exec();
 }
 
+void TfrmPorti::PreparaMondo() {
+    if (!mondoPulito.isNull()) return;
+    mondoPulito = QImage(QString::fromUtf8(RisorsaMondoPorti));
+    if (mondoPulito.isNull()) {
+        // Never without a picture to draw on: a plain sea if the resource were missing.
+        mondoPulito = QImage(LarghezzaMondoPorti, AltezzaMondoPorti, QImage::Format_RGB32);
+        mondoPulito.fill(ColoreBianco);
+    }
+    mondoPulito = mondoPulito.convertToFormat(QImage::Format_RGB32);
+    Seleziona();
+}
+
+const QImage& TfrmPorti::ImmagineMondo() {
+    PreparaMondo();
+    return mondo;
+}
+
+void TfrmPorti::showEvent(QShowEvent* evento) {
+    PreparaMondo();
+    QDialog::showEvent(evento);
+}
+
 void TfrmPorti::Seleziona() {
+    PreparaMondo();
     mondo = mondoPulito;
     QPainter p(&mondo);
     // One dot per chosen port, on the clean picture.

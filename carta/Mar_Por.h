@@ -44,7 +44,7 @@ class TfrmPorti : public QDialog {
     // The ports offered, in the lists' order; each item of a list is its index here.
     const TElencoPorti& Elenco() const { return elenco; }
     // The picture as shown, with the chosen ports marked.
-    const QImage& ImmagineMondo() const { return mondo; }
+    const QImage& ImmagineMondo();
 
     // Colour (240, 240, 240) and shaded buttons and lists with the gradient option; silver and
     // plain faces without.
@@ -52,8 +52,12 @@ class TfrmPorti : public QDialog {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
   private:
+    // The world picture is decoded from the resources at the first showing (or the first port
+    // chosen), not at start-up: it is the slow part of the dialog's creation.
+    void PreparaMondo();
     void Seleziona();  // redraws both dots on the clean picture and fills the labels
     void Memorizza(int gruppo, const TShadeComboBox* lista);
 

@@ -22,6 +22,8 @@ QFont FontNomeAttesa() {
 }
 
 TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
+    // The picture is drawn on a worker thread while the texts find their fonts.
+    auto immagine = ImmagineAttesaInParallelo(164);
     setObjectName(QStringLiteral("frmAttesa"));
     setWindowTitle(QStringLiteral("Marivo"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -34,7 +36,6 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
     imgImmagine = new QLabel(this);
     imgImmagine->setObjectName(QStringLiteral("imgImmagine"));
     imgImmagine->setGeometry(8, 6, 164, 164);
-    imgImmagine->setPixmap(ImmagineAttesa(164));
 
     imgIcona = NuovaIconaProgramma(this, 72, 36);
 
@@ -51,6 +52,8 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
     ColoreTesto(lblMarivo, ColoreBluScuro);
     lblMarivo->move(188, 12);
     lblMarivo->adjustSize();
+
+    imgImmagine->setPixmap(QPixmap::fromImage(immagine.get()));
 }
 
 void TfrmAttesa::Mostra() {

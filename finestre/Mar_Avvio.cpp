@@ -43,11 +43,13 @@ TProgramma::~TProgramma() {
 void TProgramma::Avvia() {
     // Every record and hook at its start value before the windows install theirs.
     AzzeraStatoProgramma();
+    // The icon's sizes are drawn on a worker thread while the splash is made and shown.
+    TIconaApplicazione icona;
     frmAttesa = std::make_unique<TfrmAttesa>();
     frmAttesa->Mostra();
 
     QCoreApplication::setApplicationName(QStringLiteral("Marivo"));
-    QApplication::setWindowIcon(IconaApplicazione());
+    QApplication::setWindowIcon(icona.Icona());
 
     // Every window may tell the user something from its creation on, so the message dialog comes
     // right after the main window.

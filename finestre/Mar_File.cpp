@@ -172,6 +172,12 @@ void TfrmFile::MostraArchivio() {
 }
 
 void TfrmFile::showEvent(QShowEvent* evento) {
+    if (!iconeCartelle) {
+        cartellaAperta = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        cartellaChiusa = style()->standardIcon(QStyle::SP_DirClosedIcon);
+        iconeCartelle = true;
+        RiempiCartelle();
+    }
     // Each showing lists the directory as it is now.
     AggiornaElenco();
     QDialog::showEvent(evento);
@@ -206,8 +212,6 @@ void TfrmFile::RiempiCartelle() {
         if (a.isRoot() || !a.cdUp()) break;
     }
     dirDat->clear();
-    const QIcon aperta = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon chiusa = style()->standardIcon(QStyle::SP_DirClosedIcon);
     auto aggiungi = [this](const QIcon& icona, int livello, const QString& nome,
                            const QString& pieno) {
         auto* voce =
@@ -218,13 +222,13 @@ void TfrmFile::RiempiCartelle() {
     };
     for (int i = 0; i < antenati.size(); ++i) {
         const QString nome = i == 0 ? antenati[i] : QFileInfo(antenati[i]).fileName();
-        aggiungi(aperta, i, nome, antenati[i]);
+        aggiungi(cartellaAperta, i, nome, antenati[i]);
     }
     dirDat->setCurrentRow(static_cast<int>(antenati.size()) - 1);
     const QDir qui(percorso);
     for (const QString& sotto :
          qui.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        aggiungi(chiusa, static_cast<int>(antenati.size()), sotto, qui.filePath(sotto));
+        aggiungi(cartellaChiusa, static_cast<int>(antenati.size()), sotto, qui.filePath(sotto));
     }
 
     // The drive the directory is on: the home when it lies inside it, else the root.

@@ -10,6 +10,7 @@
 // bar.
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 #include <functional>
 #include <string>
@@ -69,6 +70,11 @@ class TfrmFile : public QDialog {
 
     std::string cartella;
     std::vector<std::string> file;
+    // The style's folder icons are looked up in the icon theme, which is slow: at the first
+    // showing, not at start-up; until then the directory list has no icons.
+    QIcon cartellaAperta;
+    QIcon cartellaChiusa;
+    bool iconeCartelle = false;
 
     TShadeButton* hbFine = nullptr;
     QLabel* Label2 = nullptr;

@@ -4,8 +4,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <system_error>
 
 #include "finestre/DisegnoIcona.h"
 #include "finestre/Mar_Stile.h"
@@ -20,10 +22,23 @@ QPointF PuntoQt(const TPuntoIcona& p) {
     return QPointF(p.X, p.Y);
 }
 
+// Starts `disegno` on a thread of its own; where no thread can be had, it runs when the result
+// is asked for.
+template <typename F>
+auto InParallelo(F disegno) {
+    try {
+        return std::async(std::launch::async, disegno);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, disegno);
+    }
+}
+
+constexpr int LatiApplicazione[] = {16, 24, 32, 48, 64, 128};
+
 }  // namespace
 
-QPixmap IconaProgramma(int lato) {
-    QPixmap icona(lato, lato);
+QImage DisegnoIcona(int lato) {
+    QImage icona(lato, lato, QImage::Format_ARGB32_Premultiplied);
     icona.fill(Qt::transparent);
     QPainter p(&icona);
     p.setRenderHint(QPainter::Antialiasing);
@@ -50,10 +65,33 @@ QPixmap IconaProgramma(int lato) {
     return icona;
 }
 
-QIcon IconaApplicazione() {
-    QIcon icona;
-    for (const int lato : {16, 24, 32, 48, 64, 128}) icona.addPixmap(IconaProgramma(lato));
+QPixmap IconaProgramma(int lato) {
+    // The splash, the application icon and the info dialog all show the 32-pixel one: drawn once.
+    const QString chiave = QStringLiteral("marivo-icona-%1").arg(lato);
+    QPixmap icona;
+    if (!QPixmapCache::find(chiave, &icona)) {
+        icona = QPixmap::fromImage(DisegnoIcona(lato));
+        QPixmapCache::insert(chiave, icona);
+    }
     return icona;
+}
+
+TIconaApplicazione::TIconaApplicazione()
+    : immagini(InParallelo([] {
+          std::vector<QImage> v;
+          for (const int lato : LatiApplicazione) v.push_back(DisegnoIcona(lato));
+          return v;
+      })) {}
+
+QIcon TIconaApplicazione::Icona() {
+    QIcon icona;
+    if (!immagini.valid()) return icona;
+    for (const QImage& immagine : immagini.get()) icona.addPixmap(QPixmap::fromImage(immagine));
+    return icona;
+}
+
+QIcon IconaApplicazione() {
+    return TIconaApplicazione().Icona();
 }
 
 QLabel* NuovaIconaProgramma(QWidget* padre, int x, int y) {
@@ -64,8 +102,12 @@ QLabel* NuovaIconaProgramma(QWidget* padre, int x, int y) {
     return l;
 }
 
-QPixmap ImmagineAttesa(int lato) {
-    QPixmap immagine(lato, lato);
+std::future<QImage> ImmagineAttesaInParallelo(int lato) {
+    return InParallelo([lato] { return DisegnoAttesa(lato); });
+}
+
+QImage DisegnoAttesa(int lato) {
+    QImage immagine(lato, lato, QImage::Format_RGB32);
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(lato / 164.0, lato / 164.0);  // drawn on a 164-unit square

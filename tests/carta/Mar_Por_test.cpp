@@ -158,6 +158,28 @@ TEST_F(DialogoPorti, IPuntiSulMondoPulito) {
     EXPECT_EQ(mostrata, d.ImmagineMondo());
 }
 
+// The world picture is decoded at the first showing, not at the creation; a port chosen before
+// that is marked on it all the same.
+TEST_F(DialogoPorti, IlMondoAllaPrimaApertura) {
+    TfrmPorti& d = Crea(TrePorti);
+    auto* imgMondo = Trova<QLabel>(&d, "imgMondo");
+    EXPECT_TRUE(imgMondo->pixmap().isNull());
+    EXPECT_EQ(imgMondo->size(), QSize(LarghezzaMondoPorti, AltezzaMondoPorti));
+    d.show();
+    const QImage mostrata = imgMondo->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(mostrata.size(), QSize(LarghezzaMondoPorti, AltezzaMondoPorti));
+    EXPECT_EQ(mostrata, d.ImmagineMondo());
+    d.hide();
+
+    Crea(TrePorti);
+    Scegli(hcPar, "Zero");
+    EXPECT_EQ(Pixel(187, 125), Rosso);
+    dialogo->show();
+    EXPECT_EQ(Trova<QLabel>(dialogo.get(), "imgMondo")->pixmap().toImage().pixelColor(187, 125),
+              Rosso);
+    dialogo->hide();
+}
+
 TEST_F(DialogoPorti, PartenzaEArrivoNelloSchema) {
     TfrmPorti& d = Crea(TrePorti);
     d.show();

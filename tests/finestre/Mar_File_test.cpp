@@ -131,6 +131,25 @@ TEST_F(DialogoArchivio, FinestraEControlli) {
     }
 }
 
+// The directory list is there from the creation on; the folder icons, slow to look up, come at
+// the first showing, and a subdirectory made in between is listed then.
+TEST_F(DialogoArchivio, LeIconeDelleCartelleAllaPrimaApertura) {
+    TfrmFile& d = Crea();
+    auto* dirDat = Trova<QListWidget>(&d, "dirDat");
+    ASSERT_GE(dirDat->count(), 1);
+    EXPECT_EQ(dirDat->item(0)->text().trimmed(), "/");
+    EXPECT_TRUE(dirDat->item(0)->icon().isNull());
+    std::filesystem::create_directory(cartella.Percorso("nuova/"));
+    d.show();
+    const int ultima = dirDat->count() - 1;
+    ASSERT_GE(ultima, 1);
+    EXPECT_EQ(dirDat->item(ultima)->text().trimmed(), "nuova");
+    for (int i = 0; i <= ultima; ++i) EXPECT_FALSE(dirDat->item(i)->icon().isNull()) << i;
+    // The open folders (root down to the program directory) and the closed one differ.
+    EXPECT_NE(dirDat->item(0)->icon().cacheKey(), dirDat->item(ultima)->icon().cacheKey());
+    d.hide();
+}
+
 TEST_F(DialogoArchivio, LaListaSiRileggeAdOgniApertura) {
     Archivia(2, "due");
     TfrmFile& d = Crea();
