@@ -109,7 +109,8 @@ TColonne Colonne(const QFontMetrics& fm) {
 // whole text ends at x.
 void DisegnaAllineato(QPainter& p, const QFontMetrics& fm, const QString& testo,
                       const QString& ancora, int x, int y, int altezza) {
-    const int k = testo.indexOf(ancora);
+    // An empty anchor is found at 0 by indexOf: it means no anchor, the text right-aligned.
+    const int k = ancora.isEmpty() ? -1 : testo.indexOf(ancora);
     const QString prima = k < 0 ? testo : testo.left(k);
     const QString dopo = k < 0 ? QString() : testo.mid(k);
     const int larghezza = fm.horizontalAdvance(prima);
