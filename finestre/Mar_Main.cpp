@@ -859,6 +859,11 @@ bool TfrmMarivo::TastoRilasciato(int tasto, Qt::KeyboardModifiers modificatori) 
         for (int i = 0; i < 3; ++i) ProssimoStatoCopia(i);
         return true;
     }
+    // The icon bar's help button promises <F1>, beside the menu's Ctrl+F1.
+    if (stato == Qt::NoModifier && tasto == Qt::Key_F1) {
+        Guida();
+        return true;
+    }
 
     int g = selezione.Gruppo;
     int e = selezione.Elemento;

@@ -1170,6 +1170,16 @@ TEST_F(FinestraPrincipale, GuidaETutore) {
               "Usa un browser qualunque per aprire il file e consultare il tutore");
 }
 
+TEST_F(FinestraPrincipale, F1ComeIlPulsanteDellaGuida) {
+    Tasto(Qt::Key_F1);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Guida");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
+    // With Shift the key is no command of this window.
+    Tasto(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
+}
+
 TEST_F(FinestraPrincipale, UscitaRichiestaMaiChiusaDaSola) {
     int richieste = 0;
     QObject::connect(finestra.get(), &TfrmMarivo::uscitaRichiesta, [&richieste] { ++richieste; });
