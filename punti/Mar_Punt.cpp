@@ -507,12 +507,7 @@ void TfrmPunti::AggiornaSpunte() {
 void TfrmPunti::MostraSuggerimento() {
     // The hint takes what the other sections leave; a longer one is cut with an ellipsis and
     // read whole in the bar's tip.
-    const std::vector<TSezione> sezioni = hhVar->Disposizione();
-    const int inizio = sezioni.size() > 3 ? sezioni[3].Left : 0;
-    const int spazio = std::max(0, hhVar->width() - inizio - 10);
-    const QFontMetrics fm(hhVar->font());
-    hhVar->SetSectionText(3, fm.elidedText(suggerimento, Qt::ElideRight, spazio));
-    hhVar->setToolTip(suggerimento);
+    hhVar->SetSectionTextFitted(3, suggerimento);
 }
 
 void TfrmPunti::AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime) {
