@@ -134,8 +134,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
                         {QString::fromUtf8(SuggerimentoVuoto), LarghezzaSezioneSuggerimento}});
     ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
 
-    suggerimenti->AggiungiDestinazione(
-        [this](const QString& testo) { hhSts->SetSectionText(1, testo); });
+    suggerimenti->AggiungiDestinazione([this](const QString& testo) { MostraSuggerimento(testo); });
 
     // Keys are seen by the window before any of its controls.
     qApp->installEventFilter(this);
@@ -146,7 +145,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     }
     AzzeraStoria();
     SelezionaElemento(elPaLa.Gruppo, elPaLa.Elemento);
-    hhSts->SetSectionText(1, suggerimenti->TestoMostrato());
+    MostraSuggerimento(suggerimenti->TestoMostrato());
     ColoreGradiente(true);
     DisponiFinestra(true, false);
 }
@@ -474,7 +473,7 @@ void TfrmMarivo::SelezionaElemento(int gruppo, int elemento) {
         vecchia->adjustSize();
     }
     selezione = {gruppo, elemento};
-    hhSts->SetSectionText(1, Testo(NomeValore(gruppo, elemento)));
+    MostraSuggerimento(Testo(NomeValore(gruppo, elemento)));
     QLabel* nuova = didascalie[gruppo][elemento];
     nuova->setFont(FontProgrammaGrassetto());
     nuova->adjustSize();
@@ -643,7 +642,13 @@ void TfrmMarivo::ImpostaStatus(bool visibile) {
 }
 
 QString TfrmMarivo::TestoStato(int sezione) const {
-    return sezione == 0 || sezione == 1 ? hhSts->SectionText(sezione) : QString();
+    if (sezione == 1) return suggerimento;
+    return sezione == 0 ? hhSts->SectionText(0) : QString();
+}
+
+void TfrmMarivo::MostraSuggerimento(const QString& testo) {
+    suggerimento = testo;
+    hhSts->SetSectionTextFitted(1, testo);
 }
 
 void TfrmMarivo::ImpostaTestoStato(int sezione, const QString& testo) {
@@ -652,8 +657,10 @@ void TfrmMarivo::ImpostaTestoStato(int sezione, const QString& testo) {
     if (sezione == 0) {
         hhSts->SetSectionWidth(
             0, std::max(LarghezzaSezioneFile, hhSts->fontMetrics().horizontalAdvance(testo) + 8));
+        hhSts->SetSectionText(0, testo);
     }
-    hhSts->SetSectionText(sezione, testo);
+    // The hint's room follows the file's section.
+    MostraSuggerimento(sezione == 1 ? testo : suggerimento);
 }
 
 void TfrmMarivo::Disponi() {
@@ -661,6 +668,7 @@ void TfrmMarivo::Disponi() {
     pnlIco->setGeometry(0, 0, larghezza, AltezzaIcone);
     pnlPaPeRa->move(0, IconeVisibili() ? AltezzaIcone : 0);
     hhSts->setGeometry(0, client->height() - AltezzaStato, larghezza, AltezzaStato);
+    MostraSuggerimento(suggerimento);
 }
 
 void TfrmMarivo::DisponiFinestra(bool adattaLarghezza, bool inAngolo) {
@@ -812,7 +820,7 @@ bool TfrmMarivo::EventoMouse(QWidget* w, const TControllo& c, QEvent* evento) {
         case QEvent::MouseMove:
             if (c.Ruolo == TRuolo::Valore || c.Ruolo == TRuolo::Didascalia ||
                 (c.Ruolo == TRuolo::Gruppo && c.Gruppo == 1)) {
-                hhSts->SetSectionText(1, SuggerimentoEtichetta(c));
+                MostraSuggerimento(SuggerimentoEtichetta(c));
             }
             return false;
         case QEvent::MouseButtonPress: {
@@ -857,6 +865,11 @@ bool TfrmMarivo::TastoRilasciato(int tasto, Qt::KeyboardModifiers modificatori) 
     }
     if (stato == Qt::ControlModifier && tasto == Qt::Key_F3) {
         for (int i = 0; i < 3; ++i) ProssimoStatoCopia(i);
+        return true;
+    }
+    // The icon bar's help button promises <F1>, beside the menu's Ctrl+F1.
+    if (stato == Qt::NoModifier && tasto == Qt::Key_F1) {
+        Guida();
         return true;
     }
 

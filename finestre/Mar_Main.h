@@ -121,6 +121,8 @@ class TfrmMarivo : public QMainWindow {
     void CreaPannello();
     void SalvaAvvio();  // writes the start pair and shows the result in the description strip
     void Disponi();     // places the bars and the panel in the client area
+    // The hint line: kept whole, shown cut to the room section 1 has.
+    void MostraSuggerimento(const QString& testo);
     void AggiornaEtichetta(int gruppo, int elemento);
     void AggiornaColoreGruppo(int gruppo);
 
@@ -135,6 +137,7 @@ class TfrmMarivo : public QMainWindow {
     QFrame* pnlIco = nullptr;
     QFrame* pnlPaPeRa = nullptr;
     TShadeHeader* hhSts = nullptr;
+    QString suggerimento;  // the hint line, whole
     std::vector<TShadeSpeed*> pulsanti;
     TShadeSpeed* hsSts = nullptr;
     TShadeSpeed* hsIco = nullptr;

@@ -116,7 +116,8 @@ TColonne Colonne(const QFontMetrics& fm) {
 // whole text ends at x.
 void DisegnaAllineato(QPainter& p, const QFontMetrics& fm, const QString& testo,
                       const QString& ancora, int x, int y, int altezza) {
-    const int k = testo.indexOf(ancora);
+    // An empty anchor is found at 0 by indexOf: it means no anchor, the text right-aligned.
+    const int k = ancora.isEmpty() ? -1 : testo.indexOf(ancora);
     const QString prima = k < 0 ? testo : testo.left(k);
     const QString dopo = k < 0 ? QString() : testo.mid(k);
     const int larghezza = fm.horizontalAdvance(prima);
@@ -528,12 +529,7 @@ void TfrmPunti::AggiornaSpunte() {
 void TfrmPunti::MostraSuggerimento() {
     // The hint takes what the other sections leave; a longer one is cut with an ellipsis and
     // read whole in the bar's tip.
-    const std::vector<TSezione> sezioni = hhVar->Disposizione();
-    const int inizio = sezioni.size() > 3 ? sezioni[3].Left : 0;
-    const int spazio = std::max(0, hhVar->width() - inizio - 10);
-    const QFontMetrics fm(hhVar->font());
-    hhVar->SetSectionText(3, fm.elidedText(suggerimento, Qt::ElideRight, spazio));
-    hhVar->setToolTip(suggerimento);
+    hhVar->SetSectionTextFitted(3, suggerimento);
 }
 
 void TfrmPunti::AdattaSezioni(TShadeHeader* barra, const std::vector<int>& minime) {

@@ -46,6 +46,16 @@ void TShadeHeader::SetSectionText(int i, const QString& testo) {
     update();
 }
 
+void TShadeHeader::SetSectionTextFitted(int i, const QString& testo) {
+    const std::vector<TSezione> d = Disposizione();
+    if (i < 0 || i >= static_cast<int>(d.size())) return;
+    // Written from 4 pixels inside the section and clipped 2 pixels before its end (paintEvent).
+    const TSezione& s = d[static_cast<std::size_t>(i)];
+    const int spazio = std::max(0, s.Right - s.Left - 6);
+    SetSectionText(i, fontMetrics().elidedText(testo, Qt::ElideRight, spazio));
+    setToolTip(testo);
+}
+
 int TShadeHeader::SectionWidth(int i) const {
     return i >= 0 && i < SectionCount() ? sezioni[static_cast<std::size_t>(i)].Larghezza : 0;
 }

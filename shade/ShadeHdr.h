@@ -45,6 +45,9 @@ class TShadeHeader : public QWidget, public TConSfumatura<TShadeHeader> {
     int SectionCount() const { return static_cast<int>(sezioni.size()); }
     QString SectionText(int i) const;
     void SetSectionText(int i, const QString& testo);
+    // A text that may not fit, such as a hint: cut with an ellipsis to the room its section has
+    // at the present width, and read whole in the bar's tip.
+    void SetSectionTextFitted(int i, const QString& testo);
     int SectionWidth(int i) const;
     void SetSectionWidth(int i, int larghezza);
     // Where the sections stand at the present width.

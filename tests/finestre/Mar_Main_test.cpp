@@ -1155,6 +1155,25 @@ TEST_F(FinestraPrincipale, SezioneDelFileLargaQuantoIlNome) {
     EXPECT_EQ(stato->SectionCount(), 2);
 }
 
+TEST_F(FinestraPrincipale, SuggerimentoLungoTagliatoConIPuntiniDopoUnNomeDArchivio) {
+    auto* stato = Trova<TShadeHeader>(finestra.get(), QStringLiteral("hhSts"));
+    const QString lungo = QStringLiteral(
+        "[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo della spezzata.");
+    finestra->ImpostaTestoStato(0, QStringLiteral("MARI-001.DAT"));
+    finestra->ImpostaTestoStato(1, lungo);
+    // The program reads the hint whole; the bar shows what its room holds, and the tip the rest.
+    EXPECT_EQ(finestra->TestoStato(1), lungo);
+    const QString mostrato = stato->SectionText(1);
+    EXPECT_TRUE(mostrato.endsWith(QChar(0x2026))) << mostrato.toStdString();
+    const TSezione s = stato->Disposizione()[1];
+    EXPECT_LE(stato->fontMetrics().horizontalAdvance(mostrato) + 4, s.Right - s.Left - 2);
+    EXPECT_EQ(stato->toolTip(), lungo);
+    // Back to the start file's name, the section has room again.
+    finestra->ImpostaTestoStato(0, QStringLiteral("a"));
+    finestra->ImpostaTestoStato(1, QStringLiteral("Sposta il mouse"));
+    EXPECT_EQ(stato->SectionText(1), "Sposta il mouse");
+}
+
 TEST_F(FinestraPrincipale, GuidaETutore) {
     B("hsGuida")->Click();
     A("mnuG_Tut")->trigger();
@@ -1168,6 +1187,16 @@ TEST_F(FinestraPrincipale, GuidaETutore) {
     EXPECT_EQ(messaggi.chiamate[1].Testata, "TUTORE.HTM");
     EXPECT_EQ(messaggi.chiamate[1].Testo,
               "Usa un browser qualunque per aprire il file e consultare il tutore");
+}
+
+TEST_F(FinestraPrincipale, F1ComeIlPulsanteDellaGuida) {
+    Tasto(Qt::Key_F1);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Guida");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
+    // With Shift the key is no command of this window.
+    Tasto(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);
 }
 
 TEST_F(FinestraPrincipale, UscitaRichiestaMaiChiusaDaSola) {

@@ -20,6 +20,7 @@
 #include "CartellaProva.h"
 #include "PassaggioProva.h"
 #include "Supporto.h"
+#include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "punti/EsportaGpx.h"
 #include "punti/ListaPunti.h"
@@ -229,6 +230,33 @@ TEST_F(FinestraPunti, IlDisegnoMetteOgniPezzoNellaSuaColonna) {
         }
     }
     EXPECT_TRUE(bluScuro);
+}
+
+// Labels of two characters (10 to 20, V', V") end where the narrower ones end, and a blank of two
+// spaces parts them from the latitude.
+TEST_F(FinestraPunti, LeEtichetteFinisconoPrimaDellaLatitudine) {
+    finestra->resize(900, 900);
+    finestra->show();
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    const QFontMetrics fm(FontProgramma());
+    const int fine = 2 + fm.horizontalAdvance(QStringLiteral("XX"));
+    const int spazi = fm.horizontalAdvance(QStringLiteral("  "));
+    for (const char* metodo : {"mnuM_Mpr", "mnuM_Pli"}) {
+        SCOPED_TRACE(metodo);
+        Voce(metodo)->trigger();
+        QCoreApplication::processEvents();
+        bool dueCifre = false;
+        for (int riga = 0; riga < lista->count(); riga += 2) {
+            const QString testo = lista->item(riga)->text();
+            if (!lista->viewport()->rect().contains(lista->visualItemRect(lista->item(riga))))
+                break;
+            SCOPED_TRACE(testo.toStdString());
+            dueCifre = dueCifre || testo.left(2).trimmed().size() == 2;
+            EXPECT_GT(PixelScritti(lista, riga, 0, fine), 0);
+            EXPECT_EQ(PixelScritti(lista, riga, fine, fine + spazi), 0);
+        }
+        EXPECT_TRUE(dueCifre);
+    }
 }
 
 TEST_F(FinestraPunti, MenuMetodo) {
