@@ -16,12 +16,16 @@
 #include <QScreen>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Attrezzi.h"
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
 #include "carta/PuntiCarta.h"
 #include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Suggerimenti.h"
 #include "schema/Ambiente.h"
 #include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
@@ -128,6 +132,107 @@ TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
     EXPECT_EQ(Controllo("pnlCoo")->pos(), QPoint(r.Larghezza, r.Altezza));
     const QWidget* sca = Controllo("pnlSca");
     EXPECT_EQ(sca->geometry().bottomRight(), QPoint(client->width() - 1, client->height() - 1));
+}
+
+TEST_F(FinestraCarta, MenuConTestiTastiSpunteSeparatoriESuggerimenti) {
+    struct Atteso {
+        const char* nome;
+        const char* testo;
+        QKeySequence tasto;
+        bool spuntabile;
+        const char* suggerimento;
+    };
+    const char* quadri = "Visualizzi/Nascondi il quadro corrispondente";
+    // The help items take their hints from the main window, which this test does not create.
+    const Atteso voci[] = {
+        {"mnuMessaggi", "&? Sposta il mouse", {}, true, "Visualizzi/Nascondi i messaggi"},
+        {"mnuF_Porti", "Porti...", Qt::Key_F4, false, "Richiami il modulo Porti"},
+        {"mnuF_Punti", "Punti", Qt::Key_F6, false, "Richiami il modulo Punti"},
+        {"mnuF_Marivo", "Marivo", Qt::Key_F8, false, "Richiami il modulo Marivo"},
+        {"mnuF_Copia", "&Copia", QKeySequence(Qt::CTRL | Qt::Key_Insert), false,
+         "Copi la carta negli appunti"},
+        {"mnuV_Diciture", "Diciture", Qt::Key_F3, true,
+         "Visualizzi/Nascondi diciture sulla carta e sulle scale"},
+        {"mnuV_Spezzata", "Spezzata", Qt::Key_F5, true,
+         "Visualizzi/Nascondi i punti della spezzata"},
+        {"mnuV_Ortodromia", "Ortodromia", Qt::Key_F7, true,
+         "Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)"},
+        {"mnuV_Reticolo", "Reticolo", Qt::Key_F9, true,
+         "Visualizzi/Nascondi il reticolo di mercatore"},
+        {"mnuV_Mappa", "Mappa", Qt::Key_F12, false, "Disegni una mappa del mondo"},
+        {"mnuV_Finestra", "Finestra", Qt::Key_F2, false, "Ripristini la finestra a tutto schermo"},
+        {"mnuQ_Coordinate", "&1 Coordinate", QKeySequence(Qt::ALT | Qt::Key_1), true, quadri},
+        {"mnuQ_Limiti", "&2 Limiti", QKeySequence(Qt::ALT | Qt::Key_2), true, quadri},
+        {"mnuQ_Scale", "&3 Scale", QKeySequence(Qt::ALT | Qt::Key_3), true, quadri},
+        {"mnuQ_Strumenti", "&4 Strumenti", QKeySequence(Qt::ALT | Qt::Key_4), true, quadri},
+        {"mnuQ_Nessuno", "Nessuno", Qt::Key_F10, false, "Visualizzi/Nascondi tutti i quadri"},
+        {"mnuQ_Posiziona", "Posiziona", QKeySequence(Qt::CTRL | Qt::Key_F10), false,
+         "Posizioni i quadri visibili nei rispettivi angoli"},
+        {"mnuQ_Auto", "Auto", QKeySequence(Qt::ALT | Qt::Key_F10), true,
+         "Posizioni i quadri visibili quando dimensioni la finestra"},
+        {"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M), false, nullptr},
+        {"mnuG_Gda", "Guida...", {}, false, nullptr},
+        {"mnuG_Tut", "Tutore...", {}, false, nullptr},
+    };
+    for (const Atteso& v : voci) {
+        SCOPED_TRACE(v.nome);
+        QAction* a = Voce(v.nome);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
+        EXPECT_EQ(a->shortcut(), v.tasto);
+        EXPECT_EQ(a->isCheckable(), v.spuntabile);
+        if (v.spuntabile) {
+            EXPECT_TRUE(a->isChecked());  // every tick starts on
+        }
+        if (v.suggerimento) {
+            EXPECT_EQ(a->statusTip(), QString::fromUtf8(v.suggerimento));
+        }
+    }
+
+    // The menus in their order, with separators after "Marivo", "Reticolo", "Mappa",
+    // "&4 Strumenti" and "Tutore...".
+    std::vector<QString> menu, dopoSeparatore;
+    for (QAction* m : Controllo<QMenuBar>("mnuCarta")->actions()) {
+        menu.push_back(m->text());
+        const QList<QAction*> sotto = m->menu()->actions();
+        for (int i = 1; i < sotto.size(); ++i) {
+            if (sotto[i]->isSeparator()) dopoSeparatore.push_back(sotto[i - 1]->objectName());
+        }
+    }
+    EXPECT_EQ(menu, (std::vector<QString>{"&File", "&Vista", "&Quadri", "&Guida"}));
+    EXPECT_EQ(dopoSeparatore, (std::vector<QString>{"mnuF_Marivo", "mnuV_Reticolo", "mnuV_Mappa",
+                                                    "mnuQ_Strumenti", "mnuG_Tut"}));
+
+    // The hints of the chart, the rulers, the title buttons and the tools.
+    const char* trascina = "Trascina per spostare; [Click-Ds] Riposizioni.";
+    const std::pair<const char*, const char*> controlli[] = {
+        {"imgC", "[Click] Raddoppi lo zoom; [Click-Ds] Lo dimezzi."},
+        {"imgLa", trascina},
+        {"imgLo", trascina},
+        {"sbTCoo", trascina},
+        {"sbTLim", trascina},
+        {"sbTSca", trascina},
+        {"sbTStr", trascina},
+        {"sbNord", "Sposti il centro della zona visualizzata"},
+        {"sbSud", "Sposti il centro della zona visualizzata"},
+        {"sbOvest", "Sposti il centro della zona visualizzata"},
+        {"sbEst", "Sposti il centro della zona visualizzata"},
+        {"sbPiu", "Ingrandisci"},
+        {"sbMeno", "Riduci"},
+        {"sbZoom100", "Zoom 100%"},
+        {"sbRighelli", "Riposizioni la carta"},
+    };
+    for (const auto& [nome, suggerimento] : controlli) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(SuggerimentoControllo(Controllo(nome)), QString::fromUtf8(suggerimento));
+    }
+    const std::pair<const char*, const char*> didascalie[] = {
+        {"sbPiu", "+"}, {"sbNord", "N"}, {"sbSud", "S"},      {"sbOvest", "W"},
+        {"sbEst", "E"}, {"sbMeno", "-"}, {"sbZoom100", "[]"}, {"sbRighelli", "|\u00AF"},
+    };
+    for (const auto& [nome, testo] : didascalie) {
+        EXPECT_EQ(Controllo<TShadeSpeed>(nome)->Caption(), QString::fromUtf8(testo)) << nome;
+    }
 }
 
 TEST_F(FinestraCarta, ClicSullaCartaRaddoppiaFinoA3200EDimezzaFinoA100) {
