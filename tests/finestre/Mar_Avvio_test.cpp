@@ -253,6 +253,8 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Carta().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Punti().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Riepilogo().palette().color(QPalette::Window), QColor(192, 192, 192));
     // The chart's section is applied before the chart is first shown.
     EXPECT_EQ(StatoCarta().Zoom, 250);
     EXPECT_DOUBLE_EQ(StatoCarta().CentroX, 0.25);
@@ -286,6 +288,9 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Punti().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Riepilogo().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Carta().palette().color(QPalette::Window), QColor(240, 240, 240));
     controlli(true);
     p.Marivo().ImpostaGradiente(false);
 
