@@ -402,6 +402,22 @@ TEST_F(Avvio, LeBarreDellaFinestraPuntiDalleImpostazioniEAllUscita) {
     EXPECT_FALSE(scritte.Punti.Status);
 }
 
+// The points window at the right edge of the usable screen, from its top down to 6 pixels above
+// the main window, at least as wide as the main window's schema panel.
+TEST_F(Avvio, LaFinestraPuntiAlBordoDestroSopraLaPrincipale) {
+    TProgramma& p = Avvia();
+    const QRect area = p.Marivo().screen()->availableGeometry();
+    const QRect punti = p.Punti().frameGeometry();
+    EXPECT_EQ(punti.right(), area.right());
+    EXPECT_EQ(punti.top(), area.top());
+    EXPECT_EQ(punti.height(), area.height() - p.Marivo().frameGeometry().height() - 6);
+    EXPECT_GE(p.Punti().width(), Trova<QWidget>(&p.Marivo(), "pnlPaPeRa")->width());
+    // "Finestra" puts it back after the user moved and resized it.
+    p.Punti().setGeometry(area.left() + 10, area.top() + 20, 300, 200);
+    Trova<QAction>(&p.Punti(), "mnuZ_Fin")->trigger();
+    EXPECT_EQ(p.Punti().frameGeometry(), punti);
+}
+
 TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {
     TProgramma& p = Avvia();
     // Nothing to compute yet: the points window stays hidden.
