@@ -324,6 +324,14 @@ TEST_F(FinestraPunti, LatitudineLimiteSoloColMetodoDue) {
     AzzeraSchema();
     ASSERT_NO_FATAL_FAILURE(Prepara(false, false));
     EXPECT_FALSE(Voce("mnuM_Mpr")->isEnabled());
+    EXPECT_TRUE(Voce("mnuM_Pli")->isEnabled());
+    // Across the equator there is no limiting parallel: neither the method nor its latitude.
+    AzzeraSchema();
+    ASSERT_NO_FATAL_FAILURE(prova::Prepara({40, -10, -20, -40, 12, 8, prova::Giorno(2024, 5, 1)}));
+    ASSERT_EQ(finestra->Attiva(), eaApplicato);
+    EXPECT_FALSE(Voce("mnuM_Pli")->isEnabled());
+    EXPECT_FALSE(Voce("mnuP_LatLim")->isEnabled());
+    EXPECT_TRUE(Voce("mnuM_Mpr")->isEnabled());
 }
 
 TEST_F(FinestraPunti, CopiaDiTuttoDeiSelezionatiEDiNessuno) {
