@@ -434,6 +434,10 @@ TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {
     EXPECT_TRUE(Noto(Stato(elMetodo)));
     EXPECT_GT(Trova<QListWidget>(&p.Punti(), "lstPunti")->count(), 2);
     EXPECT_EQ(p.Punti().MetodoMostrato(), static_cast<int>(Valore(elMetodo)));
+    // "Info sul Modulo.." of the points window: module 1.
+    RispondiModale("hbOK");
+    Trova<QAction>(&p.Punti(), "mnuG_Inf")->trigger();
+    EXPECT_EQ(p.Info().Modulo(), 1);
 
     // With a method the summary opens from "Altri formati" on Metodo; "Azzera.." hides the
     // points window.
