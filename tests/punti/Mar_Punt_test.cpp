@@ -219,16 +219,31 @@ TEST_F(FinestraPunti, IlDisegnoMetteOgniPezzoNellaSuaColonna) {
         EXPECT_GT(PixelScritti(lista, 1, s0, s0 + s1), 0);
         EXPECT_EQ(PixelScritti(lista, 1, s0 + s1, s0 + s1 + s2 + s3), 0);
     }
-    // Departure dark blue, legs maroon.
+    // Departure dark blue, vertices blue, legs maroon: a line of method 2 has V' and V".
+    Voce("mnuM_Pli")->trigger();
+    ASSERT_EQ(finestra->MetodoMostrato(), mtParalleloLimite);
+    QCoreApplication::processEvents();
     const QImage immagine = lista->viewport()->grab().toImage();
-    bool bluScuro = false;
-    const QRect r0 = lista->visualItemRect(lista->item(0));
-    for (int x = 0; x < hhPunti->SectionWidth(0); ++x) {
-        for (int y = r0.top(); y <= r0.bottom(); ++y) {
-            bluScuro = bluScuro || immagine.pixelColor(x, y) == QColor(0, 0, 128);
+    const auto haColore = [&](int riga, const QColor& colore) {
+        const QRect r = lista->visualItemRect(lista->item(riga));
+        for (int x = 0; x < std::min(r.right(), immagine.width()); ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (immagine.pixelColor(x, y) == colore) return true;
+            }
         }
+        return false;
+    };
+    EXPECT_TRUE(haColore(0, QColor(0, 0, 128)));
+    EXPECT_TRUE(haColore(1, QColor(128, 0, 0)));
+    EXPECT_FALSE(haColore(1, QColor(0, 0, 128)));
+    int vertice = -1;
+    for (int i = 0; i < lista->count() && vertice < 0; i += 2) {
+        if (lista->item(i)->text().startsWith('V')) vertice = i;
     }
-    EXPECT_TRUE(bluScuro);
+    ASSERT_GE(vertice, 0);
+    ASSERT_LT(lista->visualItemRect(lista->item(vertice)).bottom(), immagine.height());
+    EXPECT_TRUE(haColore(vertice, QColor(0, 0, 255)));
+    EXPECT_FALSE(haColore(vertice, QColor(128, 0, 0)));
 }
 
 TEST_F(FinestraPunti, MenuMetodo) {
