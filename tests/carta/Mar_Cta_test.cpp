@@ -136,57 +136,54 @@ TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
 
 TEST_F(FinestraCarta, MenuConTestiTastiSpunteSeparatoriESuggerimenti) {
     struct Atteso {
-        const char* nome;
-        const char* testo;
-        QKeySequence tasto;
+        TVoceAttesa voce;
         bool spuntabile;
-        const char* suggerimento;
     };
     const char* quadri = "Visualizzi/Nascondi il quadro corrispondente";
     // The help items take their hints from the main window, which this test does not create.
     const Atteso voci[] = {
-        {"mnuMessaggi", "&? Sposta il mouse", {}, true, "Visualizzi/Nascondi i messaggi"},
-        {"mnuF_Porti", "Porti...", Qt::Key_F4, false, "Richiami il modulo Porti"},
-        {"mnuF_Punti", "Punti", Qt::Key_F6, false, "Richiami il modulo Punti"},
-        {"mnuF_Marivo", "Marivo", Qt::Key_F8, false, "Richiami il modulo Marivo"},
-        {"mnuF_Copia", "&Copia", QKeySequence(Qt::CTRL | Qt::Key_Insert), false,
-         "Copi la carta negli appunti"},
-        {"mnuV_Diciture", "Diciture", Qt::Key_F3, true,
-         "Visualizzi/Nascondi diciture sulla carta e sulle scale"},
-        {"mnuV_Spezzata", "Spezzata", Qt::Key_F5, true,
-         "Visualizzi/Nascondi i punti della spezzata"},
-        {"mnuV_Ortodromia", "Ortodromia", Qt::Key_F7, true,
-         "Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)"},
-        {"mnuV_Reticolo", "Reticolo", Qt::Key_F9, true,
-         "Visualizzi/Nascondi il reticolo di mercatore"},
-        {"mnuV_Mappa", "Mappa", Qt::Key_F12, false, "Disegni una mappa del mondo"},
-        {"mnuV_Finestra", "Finestra", Qt::Key_F2, false, "Ripristini la finestra a tutto schermo"},
-        {"mnuQ_Coordinate", "&1 Coordinate", QKeySequence(Qt::ALT | Qt::Key_1), true, quadri},
-        {"mnuQ_Limiti", "&2 Limiti", QKeySequence(Qt::ALT | Qt::Key_2), true, quadri},
-        {"mnuQ_Scale", "&3 Scale", QKeySequence(Qt::ALT | Qt::Key_3), true, quadri},
-        {"mnuQ_Strumenti", "&4 Strumenti", QKeySequence(Qt::ALT | Qt::Key_4), true, quadri},
-        {"mnuQ_Nessuno", "Nessuno", Qt::Key_F10, false, "Visualizzi/Nascondi tutti i quadri"},
-        {"mnuQ_Posiziona", "Posiziona", QKeySequence(Qt::CTRL | Qt::Key_F10), false,
-         "Posizioni i quadri visibili nei rispettivi angoli"},
-        {"mnuQ_Auto", "Auto", QKeySequence(Qt::ALT | Qt::Key_F10), true,
-         "Posizioni i quadri visibili quando dimensioni la finestra"},
-        {"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M), false, nullptr},
-        {"mnuG_Gda", "Guida...", {}, false, nullptr},
-        {"mnuG_Tut", "Tutore...", {}, false, nullptr},
+        {{"mnuMessaggi", "&? Sposta il mouse", {}, "Visualizzi/Nascondi i messaggi"}, true},
+        {{"mnuF_Porti", "Porti...", Qt::Key_F4, "Richiami il modulo Porti"}, false},
+        {{"mnuF_Punti", "Punti", Qt::Key_F6, "Richiami il modulo Punti"}, false},
+        {{"mnuF_Marivo", "Marivo", Qt::Key_F8, "Richiami il modulo Marivo"}, false},
+        {{"mnuF_Copia", "&Copia", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+          "Copi la carta negli appunti"},
+         false},
+        {{"mnuV_Diciture", "Diciture", Qt::Key_F3,
+          "Visualizzi/Nascondi diciture sulla carta e sulle scale"},
+         true},
+        {{"mnuV_Spezzata", "Spezzata", Qt::Key_F5, "Visualizzi/Nascondi i punti della spezzata"},
+         true},
+        {{"mnuV_Ortodromia", "Ortodromia", Qt::Key_F7,
+          "Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)"},
+         true},
+        {{"mnuV_Reticolo", "Reticolo", Qt::Key_F9, "Visualizzi/Nascondi il reticolo di mercatore"},
+         true},
+        {{"mnuV_Mappa", "Mappa", Qt::Key_F12, "Disegni una mappa del mondo"}, false},
+        {{"mnuV_Finestra", "Finestra", Qt::Key_F2, "Ripristini la finestra a tutto schermo"},
+         false},
+        {{"mnuQ_Coordinate", "&1 Coordinate", QKeySequence(Qt::ALT | Qt::Key_1), quadri}, true},
+        {{"mnuQ_Limiti", "&2 Limiti", QKeySequence(Qt::ALT | Qt::Key_2), quadri}, true},
+        {{"mnuQ_Scale", "&3 Scale", QKeySequence(Qt::ALT | Qt::Key_3), quadri}, true},
+        {{"mnuQ_Strumenti", "&4 Strumenti", QKeySequence(Qt::ALT | Qt::Key_4), quadri}, true},
+        {{"mnuQ_Nessuno", "Nessuno", Qt::Key_F10, "Visualizzi/Nascondi tutti i quadri"}, false},
+        {{"mnuQ_Posiziona", "Posiziona", QKeySequence(Qt::CTRL | Qt::Key_F10),
+          "Posizioni i quadri visibili nei rispettivi angoli"},
+         false},
+        {{"mnuQ_Auto", "Auto", QKeySequence(Qt::ALT | Qt::Key_F10),
+          "Posizioni i quadri visibili quando dimensioni la finestra"},
+         true},
+        {{"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M), nullptr}, false},
+        {{"mnuG_Gda", "Guida...", {}, nullptr}, false},
+        {{"mnuG_Tut", "Tutore...", {}, nullptr}, false},
     };
     for (const Atteso& v : voci) {
-        SCOPED_TRACE(v.nome);
-        QAction* a = Voce(v.nome);
+        ControllaVoce(carta.get(), v.voce);
+        QAction* a = Voce(v.voce.Nome);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
-        EXPECT_EQ(a->shortcut(), v.tasto);
-        EXPECT_EQ(a->isCheckable(), v.spuntabile);
-        if (v.spuntabile) {
-            EXPECT_TRUE(a->isChecked());  // every tick starts on
-        }
-        if (v.suggerimento) {
-            EXPECT_EQ(a->statusTip(), QString::fromUtf8(v.suggerimento));
-        }
+        EXPECT_EQ(a->isCheckable(), v.spuntabile) << v.voce.Nome;
+        // Every tick starts on.
+        EXPECT_TRUE(!v.spuntabile || a->isChecked()) << v.voce.Nome;
     }
 
     // The menus in their order, with separators after "Marivo", "Reticolo", "Mappa",

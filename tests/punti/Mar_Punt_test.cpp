@@ -79,13 +79,7 @@ class FinestraPunti : public StatoPulito {
 
 TEST_F(FinestraPunti, CreazioneMenuTastiESuggerimenti) {
     EXPECT_EQ(finestra->windowTitle(), "Marivo: Modulo Punti");
-    struct Atteso {
-        const char* nome;
-        const char* testo;
-        QKeySequence tasto;
-        const char* suggerimento;
-    };
-    const Atteso voci[] = {
+    const TVoceAttesa voci[] = {
         {"mnuF_Mari", "Marivo", Qt::Key_F6, "Richiami il modulo Marivo"},
         {"mnuF_Carta", "Carta", Qt::Key_F8, "Richiami il modulo Carta"},
         {"mnuF_CopiaT", "&Copia tutto", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Insert),
@@ -119,14 +113,7 @@ TEST_F(FinestraPunti, CreazioneMenuTastiESuggerimenti) {
         {"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M),
          "Visualizzi le informazioni sul modulo"},
     };
-    for (const Atteso& v : voci) {
-        SCOPED_TRACE(v.nome);
-        QAction* a = Voce(v.nome);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
-        EXPECT_EQ(a->shortcut(), v.tasto);
-        EXPECT_EQ(a->statusTip(), QString::fromUtf8(v.suggerimento));
-    }
+    for (const TVoceAttesa& v : voci) ControllaVoce(finestra.get(), v);
     EXPECT_TRUE(Voce("mnuZ_Ric")->isChecked());
     EXPECT_TRUE(Voce("mnuZ_Sts")->isChecked());
     // The chart window is not linked: its item waits for it.
