@@ -16,12 +16,16 @@
 #include <QScreen>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Attrezzi.h"
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
 #include "carta/PuntiCarta.h"
 #include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Suggerimenti.h"
 #include "schema/Ambiente.h"
 #include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
@@ -128,6 +132,104 @@ TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
     EXPECT_EQ(Controllo("pnlCoo")->pos(), QPoint(r.Larghezza, r.Altezza));
     const QWidget* sca = Controllo("pnlSca");
     EXPECT_EQ(sca->geometry().bottomRight(), QPoint(client->width() - 1, client->height() - 1));
+}
+
+TEST_F(FinestraCarta, MenuConTestiTastiSpunteSeparatoriESuggerimenti) {
+    struct Atteso {
+        TVoceAttesa voce;
+        bool spuntabile;
+    };
+    const char* quadri = "Visualizzi/Nascondi il quadro corrispondente";
+    // The help items take their hints from the main window, which this test does not create.
+    const Atteso voci[] = {
+        {{"mnuMessaggi", "&? Sposta il mouse", {}, "Visualizzi/Nascondi i messaggi"}, true},
+        {{"mnuF_Porti", "Porti...", Qt::Key_F4, "Richiami il modulo Porti"}, false},
+        {{"mnuF_Punti", "Punti", Qt::Key_F6, "Richiami il modulo Punti"}, false},
+        {{"mnuF_Marivo", "Marivo", Qt::Key_F8, "Richiami il modulo Marivo"}, false},
+        {{"mnuF_Copia", "&Copia", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+          "Copi la carta negli appunti"},
+         false},
+        {{"mnuV_Diciture", "Diciture", Qt::Key_F3,
+          "Visualizzi/Nascondi diciture sulla carta e sulle scale"},
+         true},
+        {{"mnuV_Spezzata", "Spezzata", Qt::Key_F5, "Visualizzi/Nascondi i punti della spezzata"},
+         true},
+        {{"mnuV_Ortodromia", "Ortodromia", Qt::Key_F7,
+          "Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)"},
+         true},
+        {{"mnuV_Reticolo", "Reticolo", Qt::Key_F9, "Visualizzi/Nascondi il reticolo di mercatore"},
+         true},
+        {{"mnuV_Mappa", "Mappa", Qt::Key_F12, "Disegni una mappa del mondo"}, false},
+        {{"mnuV_Finestra", "Finestra", Qt::Key_F2, "Ripristini la finestra a tutto schermo"},
+         false},
+        {{"mnuQ_Coordinate", "&1 Coordinate", QKeySequence(Qt::ALT | Qt::Key_1), quadri}, true},
+        {{"mnuQ_Limiti", "&2 Limiti", QKeySequence(Qt::ALT | Qt::Key_2), quadri}, true},
+        {{"mnuQ_Scale", "&3 Scale", QKeySequence(Qt::ALT | Qt::Key_3), quadri}, true},
+        {{"mnuQ_Strumenti", "&4 Strumenti", QKeySequence(Qt::ALT | Qt::Key_4), quadri}, true},
+        {{"mnuQ_Nessuno", "Nessuno", Qt::Key_F10, "Visualizzi/Nascondi tutti i quadri"}, false},
+        {{"mnuQ_Posiziona", "Posiziona", QKeySequence(Qt::CTRL | Qt::Key_F10),
+          "Posizioni i quadri visibili nei rispettivi angoli"},
+         false},
+        {{"mnuQ_Auto", "Auto", QKeySequence(Qt::ALT | Qt::Key_F10),
+          "Posizioni i quadri visibili quando dimensioni la finestra"},
+         true},
+        {{"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M), nullptr}, false},
+        {{"mnuG_Gda", "Guida...", {}, nullptr}, false},
+        {{"mnuG_Tut", "Tutore...", {}, nullptr}, false},
+    };
+    for (const Atteso& v : voci) {
+        ControllaVoce(carta.get(), v.voce);
+        QAction* a = Voce(v.voce.Nome);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isCheckable(), v.spuntabile) << v.voce.Nome;
+        // Every tick starts on.
+        EXPECT_TRUE(!v.spuntabile || a->isChecked()) << v.voce.Nome;
+    }
+
+    // The menus in their order, with separators after "Marivo", "Reticolo", "Mappa",
+    // "&4 Strumenti" and "Tutore...".
+    std::vector<QString> menu, dopoSeparatore;
+    for (QAction* m : Controllo<QMenuBar>("mnuCarta")->actions()) {
+        menu.push_back(m->text());
+        const QList<QAction*> sotto = m->menu()->actions();
+        for (int i = 1; i < sotto.size(); ++i) {
+            if (sotto[i]->isSeparator()) dopoSeparatore.push_back(sotto[i - 1]->objectName());
+        }
+    }
+    EXPECT_EQ(menu, (std::vector<QString>{"&File", "&Vista", "&Quadri", "&Guida"}));
+    EXPECT_EQ(dopoSeparatore, (std::vector<QString>{"mnuF_Marivo", "mnuV_Reticolo", "mnuV_Mappa",
+                                                    "mnuQ_Strumenti", "mnuG_Tut"}));
+
+    // The hints of the chart, the rulers, the title buttons and the tools.
+    const char* trascina = "Trascina per spostare; [Click-Ds] Riposizioni.";
+    const std::pair<const char*, const char*> controlli[] = {
+        {"imgC", "[Click] Raddoppi lo zoom; [Click-Ds] Lo dimezzi."},
+        {"imgLa", trascina},
+        {"imgLo", trascina},
+        {"sbTCoo", trascina},
+        {"sbTLim", trascina},
+        {"sbTSca", trascina},
+        {"sbTStr", trascina},
+        {"sbNord", "Sposti il centro della zona visualizzata"},
+        {"sbSud", "Sposti il centro della zona visualizzata"},
+        {"sbOvest", "Sposti il centro della zona visualizzata"},
+        {"sbEst", "Sposti il centro della zona visualizzata"},
+        {"sbPiu", "Ingrandisci"},
+        {"sbMeno", "Riduci"},
+        {"sbZoom100", "Zoom 100%"},
+        {"sbRighelli", "Riposizioni la carta"},
+    };
+    for (const auto& [nome, suggerimento] : controlli) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(SuggerimentoControllo(Controllo(nome)), QString::fromUtf8(suggerimento));
+    }
+    const std::pair<const char*, const char*> didascalie[] = {
+        {"sbPiu", "+"}, {"sbNord", "N"}, {"sbSud", "S"},      {"sbOvest", "W"},
+        {"sbEst", "E"}, {"sbMeno", "-"}, {"sbZoom100", "[]"}, {"sbRighelli", "|\u00AF"},
+    };
+    for (const auto& [nome, testo] : didascalie) {
+        EXPECT_EQ(Controllo<TShadeSpeed>(nome)->Caption(), QString::fromUtf8(testo)) << nome;
+    }
 }
 
 TEST_F(FinestraCarta, ClicSullaCartaRaddoppiaFinoA3200EDimezzaFinoA100) {

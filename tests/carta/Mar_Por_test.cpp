@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <cstdlib>
 
 #include "Attrezzi.h"
 #include "CartellaProva.h"
@@ -88,6 +91,12 @@ TEST_F(DialogoPorti, FinestraELista) {
         EXPECT_EQ(l->currentIndex(), -1);
     }
     EXPECT_TRUE(messaggi.chiamate.empty());
+    // Centred on the usable area of the screen, wherever it was left.
+    d.move(3, 4);
+    d.Prepara(cpMarivo);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(d.frameGeometry().center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(d.frameGeometry().center().y() - area.center().y()), 1);
 }
 
 TEST_F(DialogoPorti, SenzaFileListeDisabilitateEPulsantiSenzaEffetto) {

@@ -253,6 +253,8 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Carta().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Punti().palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(p.Riepilogo().palette().color(QPalette::Window), QColor(192, 192, 192));
     // The chart's section is applied before the chart is first shown.
     EXPECT_EQ(StatoCarta().Zoom, 250);
     EXPECT_DOUBLE_EQ(StatoCarta().CentroX, 0.25);
@@ -286,6 +288,9 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
     EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Messaggi().palette().color(QPalette::Window), QColor(240, 240, 240));
     EXPECT_EQ(p.Tastierino().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Punti().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Riepilogo().palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(p.Carta().palette().color(QPalette::Window), QColor(240, 240, 240));
     controlli(true);
     p.Marivo().ImpostaGradiente(false);
 
@@ -397,6 +402,22 @@ TEST_F(Avvio, LeBarreDellaFinestraPuntiDalleImpostazioniEAllUscita) {
     EXPECT_FALSE(scritte.Punti.Status);
 }
 
+// The points window at the right edge of the usable screen, from its top down to 6 pixels above
+// the main window, at least as wide as the main window's schema panel.
+TEST_F(Avvio, LaFinestraPuntiAlBordoDestroSopraLaPrincipale) {
+    TProgramma& p = Avvia();
+    const QRect area = p.Marivo().screen()->availableGeometry();
+    const QRect punti = p.Punti().frameGeometry();
+    EXPECT_EQ(punti.right(), area.right());
+    EXPECT_EQ(punti.top(), area.top());
+    EXPECT_EQ(punti.height(), area.height() - p.Marivo().frameGeometry().height() - 6);
+    EXPECT_GE(p.Punti().width(), Trova<QWidget>(&p.Marivo(), "pnlPaPeRa")->width());
+    // "Finestra" puts it back after the user moved and resized it.
+    p.Punti().setGeometry(area.left() + 10, area.top() + 20, 300, 200);
+    Trova<QAction>(&p.Punti(), "mnuZ_Fin")->trigger();
+    EXPECT_EQ(p.Punti().frameGeometry(), punti);
+}
+
 TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {
     TProgramma& p = Avvia();
     // Nothing to compute yet: the points window stays hidden.
@@ -413,6 +434,10 @@ TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {
     EXPECT_TRUE(Noto(Stato(elMetodo)));
     EXPECT_GT(Trova<QListWidget>(&p.Punti(), "lstPunti")->count(), 2);
     EXPECT_EQ(p.Punti().MetodoMostrato(), static_cast<int>(Valore(elMetodo)));
+    // "Info sul Modulo.." of the points window: module 1.
+    RispondiModale("hbOK");
+    Trova<QAction>(&p.Punti(), "mnuG_Inf")->trigger();
+    EXPECT_EQ(p.Info().Modulo(), 1);
 
     // With a method the summary opens from "Altri formati" on Metodo; "Azzera.." hides the
     // points window.

@@ -213,6 +213,21 @@ TEST_F(DialogoArchivio, UnFileGuastoAlClicDaIlSuoMessaggio) {
     EXPECT_EQ(edDes->text(), "buono");  // left as it was
 }
 
+// A file listed but gone, or turned into a folder, before the click cannot be opened.
+TEST_F(DialogoArchivio, UnFileCheNonSiApreAlClicDaIlMessaggioDApertura) {
+    Archivia(1, "buono");
+    Archivia(3, "tre");
+    Crea().show();
+    Seleziona("MARI-001.DAT");
+    ASSERT_TRUE(std::filesystem::remove(cartella.Percorso("MARI-003.DAT")));
+    ASSERT_TRUE(std::filesystem::create_directory(cartella.Percorso("MARI-003.DAT")));
+    Seleziona("MARI-003.DAT");
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0], {"Marivo: Archivio", "!", "O", "O",
+                                              "Errore nel'apertura del file.", "", ""});
+    EXPECT_EQ(edDes->text(), "buono");
+}
+
 TEST_F(DialogoArchivio, CartellaVuotaENumeroZeroScriveIlPrimo) {
     Passaggio();
     TfrmFile& d = Crea();

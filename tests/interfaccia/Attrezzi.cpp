@@ -1,6 +1,7 @@
 #include "Attrezzi.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -8,6 +9,17 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+void ControllaVoce(const QObject* radice, const TVoceAttesa& voce) {
+    SCOPED_TRACE(voce.Nome);
+    const QAction* a = Trova<QAction>(radice, QString::fromUtf8(voce.Nome));
+    if (!a) return;
+    EXPECT_EQ(a->text().toStdString(), voce.Testo);
+    EXPECT_EQ(a->shortcut(), voce.Tasto);
+    if (voce.Suggerimento) {
+        EXPECT_EQ(a->statusTip().toStdString(), voce.Suggerimento);
+    }
+}
 
 QWidget* DestinatarioTasti(QWidget* finestra) {
     if (!finestra) return nullptr;

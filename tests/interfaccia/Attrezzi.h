@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -20,6 +21,16 @@ T* Trova(const QObject* radice, const QString& nome) {
     if (!trovato) ADD_FAILURE() << "no control named " << nome.toStdString();
     return trovato;
 }
+
+// A menu item as the user reads it: its caption, its shortcut and, unless suggerimento is null, the
+// hint it shows. One test failure per difference.
+struct TVoceAttesa {
+    const char* Nome;
+    const char* Testo;
+    QKeySequence Tasto;
+    const char* Suggerimento;
+};
+void ControllaVoce(const QObject* radice, const TVoceAttesa& voce);
 
 // The widget that receives the keys of a window: its focused control, or the window itself.
 QWidget* DestinatarioTasti(QWidget* finestra);

@@ -80,13 +80,7 @@ class FinestraPunti : public StatoPulito {
 
 TEST_F(FinestraPunti, CreazioneMenuTastiESuggerimenti) {
     EXPECT_EQ(finestra->windowTitle(), "Marivo: Modulo Punti");
-    struct Atteso {
-        const char* nome;
-        const char* testo;
-        QKeySequence tasto;
-        const char* suggerimento;
-    };
-    const Atteso voci[] = {
+    const TVoceAttesa voci[] = {
         {"mnuF_Mari", "Marivo", Qt::Key_F6, "Richiami il modulo Marivo"},
         {"mnuF_Carta", "Carta", Qt::Key_F8, "Richiami il modulo Carta"},
         {"mnuF_CopiaT", "&Copia tutto", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Insert),
@@ -120,14 +114,7 @@ TEST_F(FinestraPunti, CreazioneMenuTastiESuggerimenti) {
         {"mnuG_Inf", "Info sul &Modulo..", QKeySequence(Qt::CTRL | Qt::Key_M),
          "Visualizzi le informazioni sul modulo"},
     };
-    for (const Atteso& v : voci) {
-        SCOPED_TRACE(v.nome);
-        QAction* a = Voce(v.nome);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), QString::fromUtf8(v.testo));
-        EXPECT_EQ(a->shortcut(), v.tasto);
-        EXPECT_EQ(a->statusTip(), QString::fromUtf8(v.suggerimento));
-    }
+    for (const TVoceAttesa& v : voci) ControllaVoce(finestra.get(), v);
     EXPECT_TRUE(Voce("mnuZ_Ric")->isChecked());
     EXPECT_TRUE(Voce("mnuZ_Sts")->isChecked());
     // The chart window is not linked: its item waits for it.
@@ -220,16 +207,31 @@ TEST_F(FinestraPunti, IlDisegnoMetteOgniPezzoNellaSuaColonna) {
         EXPECT_GT(PixelScritti(lista, 1, s0, s0 + s1), 0);
         EXPECT_EQ(PixelScritti(lista, 1, s0 + s1, s0 + s1 + s2 + s3), 0);
     }
-    // Departure dark blue, legs maroon.
+    // Departure dark blue, vertices blue, legs maroon: a line of method 2 has V' and V".
+    Voce("mnuM_Pli")->trigger();
+    ASSERT_EQ(finestra->MetodoMostrato(), mtParalleloLimite);
+    QCoreApplication::processEvents();
     const QImage immagine = lista->viewport()->grab().toImage();
-    bool bluScuro = false;
-    const QRect r0 = lista->visualItemRect(lista->item(0));
-    for (int x = 0; x < hhPunti->SectionWidth(0); ++x) {
-        for (int y = r0.top(); y <= r0.bottom(); ++y) {
-            bluScuro = bluScuro || immagine.pixelColor(x, y) == QColor(0, 0, 128);
+    const auto haColore = [&](int riga, const QColor& colore) {
+        const QRect r = lista->visualItemRect(lista->item(riga));
+        for (int x = 0; x < std::min(r.right(), immagine.width()); ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (immagine.pixelColor(x, y) == colore) return true;
+            }
         }
+        return false;
+    };
+    EXPECT_TRUE(haColore(0, QColor(0, 0, 128)));
+    EXPECT_TRUE(haColore(1, QColor(128, 0, 0)));
+    EXPECT_FALSE(haColore(1, QColor(0, 0, 128)));
+    int vertice = -1;
+    for (int i = 0; i < lista->count() && vertice < 0; i += 2) {
+        if (lista->item(i)->text().startsWith('V')) vertice = i;
     }
-    EXPECT_TRUE(bluScuro);
+    ASSERT_GE(vertice, 0);
+    ASSERT_LT(lista->visualItemRect(lista->item(vertice)).bottom(), immagine.height());
+    EXPECT_TRUE(haColore(vertice, QColor(0, 0, 255)));
+    EXPECT_FALSE(haColore(vertice, QColor(128, 0, 0)));
 }
 
 // Labels of two characters (10 to 20, V', V") end where the narrower ones end, and a blank of two
@@ -352,6 +354,14 @@ TEST_F(FinestraPunti, LatitudineLimiteSoloColMetodoDue) {
     AzzeraSchema();
     ASSERT_NO_FATAL_FAILURE(Prepara(false, false));
     EXPECT_FALSE(Voce("mnuM_Mpr")->isEnabled());
+    EXPECT_TRUE(Voce("mnuM_Pli")->isEnabled());
+    // Across the equator there is no limiting parallel: neither the method nor its latitude.
+    AzzeraSchema();
+    ASSERT_NO_FATAL_FAILURE(prova::Prepara({40, -10, -20, -40, 12, 8, prova::Giorno(2024, 5, 1)}));
+    ASSERT_EQ(finestra->Attiva(), eaApplicato);
+    EXPECT_FALSE(Voce("mnuM_Pli")->isEnabled());
+    EXPECT_FALSE(Voce("mnuP_LatLim")->isEnabled());
+    EXPECT_TRUE(Voce("mnuM_Mpr")->isEnabled());
 }
 
 TEST_F(FinestraPunti, CopiaDiTuttoDeiSelezionatiEDiNessuno) {

@@ -286,6 +286,45 @@ TEST(ShadeSpeed, ISetterRidipingonoSoloSeIlValoreCambia) {
     EXPECT_EQ(b->NumGlyphs(), 2);
 }
 
+// The values each constructor sets, for the three controls besides the speed button.
+TEST(ShadeButton, ValoriInizialiDiPulsanteTestataECombo) {
+    TShadeButton b;
+    EXPECT_EQ(b.size(), QSize(88, 27));
+    EXPECT_EQ(b.focusPolicy(), Qt::StrongFocus);  // TabStop
+    EXPECT_FALSE(b.Cancel());
+    EXPECT_FALSE(b.Confirm());
+    EXPECT_EQ(b.FocusKind(), fkRect);
+    EXPECT_EQ(b.Kind(), bkCustom);
+    EXPECT_EQ(b.ModalResult(), 0);
+    EXPECT_EQ(b.BorderKind(), bkHiLo);
+    EXPECT_EQ(b.BorderHi(), QColor(255, 255, 255));
+    EXPECT_EQ(b.BorderLo(), QColor(0, 0, 0));
+    EXPECT_EQ(b.GradientStyle(), gsSVert);
+    EXPECT_EQ(b.TextStyle(), tsLowered);
+    EXPECT_EQ(b.ColorSteps(), 16);
+    EXPECT_EQ(b.Color(), QColor(240, 240, 240));
+    EXPECT_TRUE(b.Glyph().isNull());
+
+    TShadeHeader h;
+    EXPECT_EQ(h.Color(), QColor(192, 192, 192));
+    EXPECT_EQ(h.BorderColor(), QColor(192, 192, 192));
+    EXPECT_EQ(h.BorderHi(), QColor(255, 255, 255));
+    EXPECT_EQ(h.ColorFore(), QColor(240, 240, 240));
+    EXPECT_EQ(h.ColorBack(), QColor(192, 192, 192));
+    EXPECT_EQ(h.ColorSteps(), 16);
+    EXPECT_EQ(h.GradientStyle(), gsSVert);
+    EXPECT_EQ(h.TextStyle(), tsLowered);
+
+    TShadeComboBox c;
+    EXPECT_EQ(c.BorderColor(), QColor(255, 0, 0));
+    EXPECT_EQ(c.ButtonHi(), QColor(255, 255, 255));
+    EXPECT_EQ(c.ButtonLo(), QColor(128, 128, 128));
+    EXPECT_EQ(c.ColorFore(), QColor(240, 240, 240));
+    EXPECT_EQ(c.ColorBack(), QColor(192, 192, 192));
+    EXPECT_EQ(c.ColorSteps(), 16);
+    EXPECT_EQ(c.GradientStyle(), gsSVert);
+}
+
 TEST(ShadeButton, KindEModalResultImpostanoConfirmECancel) {
     struct Caso {
         TBitBtnKind kind;
