@@ -52,13 +52,14 @@ void AzzeraStatoDiProva() {
     AzzeraStatoProgramma();
     ImpostaOrologio(nullptr);
     ImpostaOrologioGreenwich(nullptr);
+    ImpostaCartellaDati("");  // the shipped files beside the program again
 }
 
 void StatoPulito::SetUp() {
-    AzzeraStatoProgramma();
+    AzzeraStatoDiProva();
 }
 void StatoPulito::TearDown() {
-    AzzeraStatoProgramma();
+    AzzeraStatoDiProva();
 }
 
 int EseguiInUnFiglio(const std::function<int()>& corpo) {
