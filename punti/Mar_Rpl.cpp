@@ -1,6 +1,5 @@
 #include "punti/Mar_Rpl.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +7,7 @@
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_Stile.h"
+#include "finestre/Mar_TastiDialogo.h"
 #include "shade/ShadeBtn.h"
 #include "shade/ShadeGlifi.h"
 #include "shade/ShadeSpd.h"
@@ -53,7 +53,10 @@ QLabel* Etichetta(QWidget* padre, const char* nome, const char* testo, int x, in
 
 }  // namespace
 
-TfrmRpl::TfrmRpl(QWidget* parent) : QDialog(parent) {
+TfrmRpl::TfrmRpl(QWidget* parent)
+    : QDialog(parent),
+      tasti({{Qt::ControlModifier, Qt::Key_Insert, [this] { hsCopia->Click(); }},
+             {Qt::NoModifier, Qt::Key_Escape, [this] { hbFine->Click(); }}}) {
     setObjectName(QStringLiteral("frmRpl"));
     setWindowTitle(QStringLiteral("Marivo (Punti): Riepilogo della spezzata"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -110,8 +113,8 @@ TfrmRpl::TfrmRpl(QWidget* parent) : QDialog(parent) {
     hbFine->setGeometry(Larghezza - 8 - 96, 226, 96, 32);
 
     ColoreGradiente(true);
-    // The dialog sees its keys before its controls.
-    qApp->installEventFilter(this);
+    // The dialog sees its keys before its controls, and acts on them when they are released.
+    TTastiDialogo::Sorveglia(this, this);
 }
 
 bool TfrmRpl::Prepara() {
@@ -176,44 +179,13 @@ void TfrmRpl::ColoreGradiente(bool attivo) {
 
 void TfrmRpl::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    tastoPremuto = 0;
     if (const QScreen* schermo = screen()) {
         const QRect area = schermo->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 
-void TfrmRpl::keyPressEvent(QKeyEvent* evento) {
-    // Esc closes on its release, below.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 bool TfrmRpl::eventFilter(QObject* oggetto, QEvent* evento) {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
-    auto* w = qobject_cast<QWidget*>(oggetto);
-    if (!w || w->window() != this || !isVisible()) return false;
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->isAutoRepeat()) return false;
-    if (tipo == QEvent::KeyPress) {
-        tastoPremuto = k->key();
-        return false;
-    }
-    if (tastoPremuto != k->key()) return false;
-    tastoPremuto = 0;
-    const Qt::KeyboardModifiers stato =
-        k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (k->key() == Qt::Key_Insert && stato == Qt::ControlModifier) {
-        hsCopia->Click();
-        return true;
-    }
-    if (k->key() == Qt::Key_Escape && stato == Qt::NoModifier) {
-        hbFine->Click();
-        return true;
-    }
-    return false;
+    if (tasti.Evento(evento)) return true;
+    return QDialog::eventFilter(oggetto, evento);
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <string>
 
+#include "finestre/Mar_TastiDialogo.h"
 #include "punti/RiepilogoSpezzata.h"
 
 class QFrame;
@@ -35,7 +36,6 @@ class TfrmRpl : public QDialog {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
   private:
@@ -54,6 +54,6 @@ class TfrmRpl : public QDialog {
     QLabel* lblVal_NrPt = nullptr;
     QLabel* lblLab_DLonP = nullptr;
     QLabel* lblVal_DLonP = nullptr;
-    // The key that went down in this dialog: a release whose press opened it is not acted on.
-    int tastoPremuto = 0;
+    // Ctrl+Ins copies and Esc closes, on their release.
+    TTastiDialogo tasti;
 };
