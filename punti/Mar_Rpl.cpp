@@ -1,7 +1,6 @@
 #include "punti/Mar_Rpl.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
