@@ -152,8 +152,9 @@ void TProgramma::Esci() {
             Messaggio("Marivo: Uscita", "?", "SNA", "A",
                       "Salvare lo schema nel file d'avvio prima di uscire..", "", "");
         if (r != mrSI && r != mrNO) return;
-        // A failed save has told the user already; the exit goes on as documented.
-        if (r == mrSI) SalvaSchema(std::string(NomeAvvio), mfScrittura);
+        // The save has told the user why it failed; ending now would lose the passage they asked
+        // to keep, so the program stays open and the next exit asks again.
+        if (r == mrSI && !SalvaSchema(std::string(NomeAvvio), mfScrittura)) return;
     } else if (Messaggio("Marivo: Uscita", "?", "SN", "N", "Uscire dal programma..", "", "") !=
                mrSI) {
         return;

@@ -56,7 +56,8 @@ class TProgramma : public QObject {
     TImpostazioni ImpostazioniAttuali() const;
 
     // The exit procedure: the question about the unsaved schema (or whether to leave at all), the
-    // settings written, the end. Nothing happens after a refusal.
+    // settings written, the end. Nothing happens after a refusal, nor after a save asked for that
+    // failed (the program stays open with the passage unsaved).
     void Esci();
     // True once the exit procedure has asked for the end.
     bool Terminato() const { return terminato; }

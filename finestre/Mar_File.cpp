@@ -17,6 +17,7 @@
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
+#include "schema/FileAtomico.h"
 #include "schema/FileSchema.h"
 #include "schema/Risolutore.h"
 #include "schema/Schema.h"
@@ -318,6 +319,16 @@ void TfrmFile::Leggi() {
     bool letto = false;
     {
         const TArchivioIn archivio(cartella);
+        // The restore passes over half a pair in silence (the start pair's rule); here the user
+        // picked the file and is told which one of its pair is missing.
+        const TNomiFileSchema nomi = NomiFileSchema(nome);
+        for (const std::string& percorso : {nomi.Schema, nomi.Punti}) {
+            if (!FileEsiste(percorso)) {
+                Messaggio("Marivo: Archivio", "!", "O", "O", percorso,
+                          std::string(TestoErroreApertura), "");
+                return;
+            }
+        }
         letto = RipristinaSchema(nome);
     }
     if (!letto) return;

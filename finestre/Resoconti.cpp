@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "finestre/Cartelle.h"
 #include "schema/Ambiente.h"
 #include "schema/Angoli.h"
 #include "schema/CanaleMessaggi.h"
@@ -151,13 +152,14 @@ void AltriFormati(int gruppo, int elemento) {
               FormatoDerivato(tipo, gruppo, elemento), "");
 }
 
+// The whole path: an installed program keeps the guides in its share folder, not beside itself.
 void MessaggioGuida() {
-    Messaggio("Marivo: Guida", "I", "O", "O", "GUIDA.HTM",
+    Messaggio("Marivo: Guida", "I", "O", "O", CartellaDati() + NomeFileGuida,
               "Usa un browser qualunque per aprire il file e consultare la guida", "");
 }
 
 void MessaggioTutore() {
-    Messaggio("Marivo: Tutore", "I", "O", "O", "TUTORE.HTM",
+    Messaggio("Marivo: Tutore", "I", "O", "O", CartellaDati() + NomeFileTutore,
               "Usa un browser qualunque per aprire il file e consultare il tutore", "");
 }
 

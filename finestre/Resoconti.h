@@ -33,7 +33,8 @@ void AltriFormati(int gruppo, int elemento);
 using TApriRiepilogo = std::function<void()>;
 TApriRiepilogo ImpostaApriRiepilogo(TApriRiepilogo apri);
 
-// The help messages of every window's "Guida..." and "Tutore...": the file to open in a browser.
+// The help messages of every window's "Guida..." and "Tutore...": the file to open in a browser,
+// named by its whole path in the data directory (CartellaDati).
 void MessaggioGuida();
 void MessaggioTutore();
 

@@ -552,13 +552,14 @@ TEST_F(FinestraCarta, StileConEsenzaGradiente) {
 }
 
 TEST_F(FinestraCarta, GuidaETutoreMostranoIlMessaggio) {
+    ImpostaCartellaDati("/usr/share/marivo/");
     Voce("mnuG_Gda")->trigger();
     Voce("mnuG_Tut")->trigger();
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Guida");
-    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "/usr/share/marivo/GUIDA.HTM");
     EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Tutore");
-    EXPECT_EQ(messaggi.chiamate[1].Testata, "TUTORE.HTM");
+    EXPECT_EQ(messaggi.chiamate[1].Testata, "/usr/share/marivo/TUTORE.HTM");
 }
 
 TEST_F(FinestraCarta, LaMappaRestaDopoUnAggiornamentoCheNonCambiaLaVista) {

@@ -225,6 +225,45 @@ INSTANTIATE_TEST_SUITE_P(Risposte, UscitaDopoUnaModifica,
                                            CasoUscitaModificata{mrSI, true, true},
                                            CasoUscitaModificata{mrNO, true, false}));
 
+// A save asked for at exit that fails (here no file of the folder can be created, as in a
+// read-only folder) keeps the program open with the passage unsaved; the next exit asks again, and
+// NO ends it.
+TEST_F(Avvio, UnSalvataggioFallitoAllUscitaNonChiude) {
+    Avvia();
+    ImpostaValore(0, 0, 45.5, svInserito);
+    SchemaSalvato() = false;
+    const TMessaggio domanda{"Marivo: Uscita",
+                             "?",
+                             "SNA",
+                             "A",
+                             "Salvare lo schema nel file d'avvio prima di uscire..",
+                             "",
+                             ""};
+    {
+        const GuastoFile solaLettura("crea temporaneo");
+        Esci(mrSI);
+    }
+    ASSERT_EQ(messaggi.chiamate.size(), 2u);
+    ControllaMessaggio(messaggi.chiamate[0], domanda);
+    ControllaMessaggio(messaggi.chiamate[1], {"Marivo: Archivio", "!", "O", "O",
+                                              "Errore nel'apertura del file.", "", ""});
+    EXPECT_FALSE(codiceUscita);
+    EXPECT_FALSE(programma->Terminato());
+    EXPECT_FALSE(SchemaSalvato());
+    EXPECT_FALSE(Esiste("MARIVO.DAT"));
+    EXPECT_FALSE(Esiste(NomeFileImpostazioni));
+    EXPECT_TRUE(programma->Marivo().isVisible());
+    EXPECT_EQ(Schema().Valori[0][0], 45.5);
+
+    Esci(mrNO);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0], domanda);
+    EXPECT_EQ(codiceUscita, 0);
+    EXPECT_TRUE(programma->Terminato());
+    EXPECT_TRUE(Esiste(NomeFileImpostazioni));
+    EXPECT_FALSE(Esiste("MARIVO.DAT"));
+}
+
 // The close box asks for the exit procedure and never closes the window by itself.
 TEST_F(Avvio, LaCasellaDiChiusuraChiedeLUscita) {
     TProgramma& p = Avvia();

@@ -403,6 +403,26 @@ TEST_F(DialogoArchivio, UnFileGuastoLettoNonCambiaNulla) {
     EXPECT_TRUE(mostrati.empty());
 }
 
+// A schema file whose points file is missing: the dialog names the missing file, and nothing
+// is read.
+TEST_F(DialogoArchivio, MezzaCoppiaNominaIlFileMancante) {
+    Archivia(1, "uno");
+    std::filesystem::remove(cartella.Percorso("PUNT-001.DAT"));
+    Passaggio();
+    TfrmFile& d = Crea();
+    d.show();
+    Seleziona("MARI-001.DAT");
+    const std::string prima = prova::ImprontaStato();
+    messaggi.chiamate.clear();
+    Clicca(Trova<TShadeSpeed>(&d, "hsLeggi"));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Archivio", "!", "O", "O", cartella.Percorso("PUNT-001.DAT"),
+                        "Errore nel'apertura del file.", ""});
+    EXPECT_EQ(prova::ImprontaStato(), prima);
+    EXPECT_TRUE(mostrati.empty());
+}
+
 // Reading and writing follow the directory the lists show: the file read is the one clicked,
 // never its namesake in the program directory.
 TEST_F(DialogoArchivio, LeggereEScrivereSeguonoLaCartellaMostrata) {

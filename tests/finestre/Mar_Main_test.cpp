@@ -25,6 +25,7 @@
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Mar_Tast.h"
+#include "schema/Ambiente.h"
 #include "schema/FileSchema.h"
 #include "schema/Inserimento.h"
 #include "schema/Risolutore.h"
@@ -1174,26 +1175,29 @@ TEST_F(FinestraPrincipale, SuggerimentoLungoTagliatoConIPuntiniDopoUnNomeDArchiv
     EXPECT_EQ(stato->SectionText(1), "Sposta il mouse");
 }
 
+// The whole path of the file to open, in the share folder of an installed program.
 TEST_F(FinestraPrincipale, GuidaETutore) {
+    ImpostaCartellaDati("/usr/share/marivo/");
     B("hsGuida")->Click();
     A("mnuG_Tut")->trigger();
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Guida");
     EXPECT_EQ(messaggi.chiamate[0].Icone, "I");
-    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "/usr/share/marivo/GUIDA.HTM");
     EXPECT_EQ(messaggi.chiamate[0].Testo,
               "Usa un browser qualunque per aprire il file e consultare la guida");
     EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Tutore");
-    EXPECT_EQ(messaggi.chiamate[1].Testata, "TUTORE.HTM");
+    EXPECT_EQ(messaggi.chiamate[1].Testata, "/usr/share/marivo/TUTORE.HTM");
     EXPECT_EQ(messaggi.chiamate[1].Testo,
               "Usa un browser qualunque per aprire il file e consultare il tutore");
 }
 
 TEST_F(FinestraPrincipale, F1ComeIlPulsanteDellaGuida) {
+    ImpostaCartellaDati("/opt/marivo/");
     Tasto(Qt::Key_F1);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Titolo, "Marivo: Guida");
-    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "/opt/marivo/GUIDA.HTM");
     // With Shift the key is no command of this window.
     Tasto(Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(messaggi.chiamate.size(), 1u);

@@ -438,11 +438,12 @@ TEST_F(FinestraPunti, ColoreGradiente) {
 }
 
 TEST_F(FinestraPunti, GuidaETutoreNominanoIFile) {
+    ImpostaCartellaDati("/usr/share/marivo/");
     Voce("mnuG_Gda")->trigger();
     Voce("mnuG_Tut")->trigger();
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
-    EXPECT_EQ(messaggi.chiamate[0].Testata, "GUIDA.HTM");
-    EXPECT_EQ(messaggi.chiamate[1].Testata, "TUTORE.HTM");
+    EXPECT_EQ(messaggi.chiamate[0].Testata, "/usr/share/marivo/GUIDA.HTM");
+    EXPECT_EQ(messaggi.chiamate[1].Testata, "/usr/share/marivo/TUTORE.HTM");
 }
 
 }  // namespace
