@@ -181,7 +181,7 @@ bool PuntiEntroLaRotta(int m) {
 
 // The stored parameters of method m, used as they stand, so that the line drawn again is the one
 // that was applied. Only a value outside its range is replaced: LatLim by its default, NrPt or
-// DLonP by the value that follows from the other one (the one that was set when both would do).
+// DLonP by the value that follows from the other one (the one that was set when it is in range).
 // For method 4 the interval that was set is used and the other follows through the speed. False
 // when no usable set results: the caller takes the method's defaults.
 bool ParametriRiletti(int m) {
@@ -221,7 +221,10 @@ bool ParametriRiletti(int m) {
     if (!entro(dato)) dato = dato == ppNrPt ? ppDLonP : ppNrPt;
     if (!entro(dato)) return false;
     ConvertiParametro(dato, m);
-    if (!utilizzabili()) return false;
+    // The one that leads is in its range and the other follows from it, even past its own bound:
+    // 57 points with the vertex inside give A/59, under the smallest DLonP one may enter (A/58).
+    // A count that follows must still fit the tables, and the points must lie before B.
+    if (!nrptEntro() || !PuntiEntroLaRotta(m)) return false;
     sp.ParametroImpostato = static_cast<std::uint8_t>(dato);
     ScriviParametriSchema();
     return true;

@@ -339,6 +339,36 @@ TEST_F(FinestraPunti, NrPtDalTastierinoEUnFallimentoTieneLaLista) {
     EXPECT_EQ(hhVar->SectionText(1), "NrPt = 2");
 }
 
+// Genova → New York, method 1 with the vertex inside: the top of the NrPt range, 57 points,
+// gives DLonP = DLon / 59 = −82.95° / 59, just under the smallest DLonP a user may enter (A / 58).
+// The count the user set leads: the next activation draws the same line and changes nothing.
+TEST_F(FinestraPunti, NrPtMassimoSopravviveAllaRiattivazione) {
+    ASSERT_NO_FATAL_FAILURE(
+        prova::Prepara({44.41, 8.93, 40.70, -74.02, 15, 8, prova::Giorno(2024, 7, 10)}));
+    ASSERT_EQ(finestra->Attiva(), eaApplicato);
+    Voce("mnuM_Cov")->trigger();
+    ASSERT_EQ(finestra->MetodoMostrato(), mtCoordinateVertice);
+    ASSERT_TRUE(ValoriSpezzata().VerticeInterno);
+    tastierino.Rispondi(57);
+    Voce("mnuP_NrPt")->trigger();
+    ASSERT_EQ(ValoriSpezzata().NrPt, 57);
+    EXPECT_DOUBLE_EQ(ValoriSpezzata().DLonP, -82.95 / 59);
+    const std::vector<QString> prima = Righe();
+    ASSERT_EQ(prima.size(), 2u * (57 + 2) + 1);  // A, 57 points, V, B and the legs between
+    SchemaSalvato() = true;
+    messaggi.chiamate.clear();
+
+    ASSERT_EQ(finestra->Attiva(), eaApplicato);
+    EXPECT_EQ(ValoriSpezzata().NrPt, 57);
+    EXPECT_DOUBLE_EQ(ValoriSpezzata().DLonP, -82.95 / 59);
+    EXPECT_EQ(Spezzata().ParametroImpostato, ppNrPt);
+    EXPECT_EQ(Valore(elMetodo), mtCoordinateVertice);
+    EXPECT_EQ(hhVar->SectionText(1), "NrPt = 57");
+    EXPECT_EQ(Righe(), prima);
+    EXPECT_TRUE(SchemaSalvato());
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
 TEST_F(FinestraPunti, LatitudineLimiteSoloColMetodoDue) {
     ASSERT_NO_FATAL_FAILURE(Prepara(true));
     EXPECT_TRUE(Voce("mnuP_LatLim")->isEnabled());
