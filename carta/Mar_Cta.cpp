@@ -51,15 +51,6 @@ class TImmagineCarta : public QWidget {
 
 namespace {
 
-// A floating panel: its background in the window's colour, a border of two pixels around it.
-class TQuadroCarta : public QFrame {
-  public:
-    using QFrame::QFrame;
-
-  protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
 // The application-wide look at the keys, so that the window sees them before its controls.
 class TFiltroTasti : public QObject {
   public:
@@ -83,13 +74,13 @@ constexpr const char* SuggerimentoQuadri = "Visualizzi/Nascondi il quadro corris
 constexpr const char* TestoNessuno = "Nessuno";
 constexpr const char* TestoTutti = "Tutti";
 
-// Panel layout, pixels: the border, the title's height, a row of labels, the tool buttons.
+// Panel layout, pixels: the border (of the panel's own colour, as its face, in either look), the
+// title's height, a row of labels, the tool buttons.
 constexpr int BordoQuadro = 2;
 constexpr int AltezzaTitolo = 16;
 constexpr int AltezzaRiga = 15;
 constexpr int LatoStrumento = 22;
 constexpr int Margine = 4;
-inline const QColor ColoreBordoQuadro{240, 240, 240};
 
 QString Testo(const std::string& s) {
     return QString::fromStdString(s);
@@ -128,15 +119,6 @@ constexpr TStrumentoDato Strumenti[NumeroStrumenti] = {
     {"sbZoom100", "[]", "Zoom 100%", 1, 1},
     {"sbRighelli", "|\u00AF", "Riposizioni la carta", 0, 2},
 };
-
-void TQuadroCarta::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r.x(), r.y(), r.width(), BordoQuadro, ColoreBordoQuadro);
-    p.fillRect(r.x(), r.bottom() - BordoQuadro + 1, r.width(), BordoQuadro, ColoreBordoQuadro);
-    p.fillRect(r.x(), r.y(), BordoQuadro, r.height(), ColoreBordoQuadro);
-    p.fillRect(r.right() - BordoQuadro + 1, r.y(), BordoQuadro, r.height(), ColoreBordoQuadro);
-}
 
 }  // namespace
 
@@ -415,7 +397,7 @@ void TfrmCarta::CreaComandi() {
 }
 
 QFrame* TfrmCarta::CreaQuadro(int indice, const char* nome, const QString& titolo) {
-    QFrame* q = new TQuadroCarta(client);
+    QFrame* q = new QFrame(client);
     q->setObjectName(QString::fromUtf8(nome));
     q->setAutoFillBackground(true);
     // A press on a panel is the panel's, never the bare window's.
@@ -640,8 +622,7 @@ void TfrmCarta::ColoreGradiente(bool gradiente) {
     ColoreSfondo(client, colore);
     for (QFrame* q : quadri) ColoreSfondo(q, colore);
     const auto stile = [gradiente, &colore](TShadeSpeed* b, TGradientStyle g) {
-        b->SetGradientStyle(gradiente ? g : gsNone);
-        b->SetColor(colore);
+        SfumaturaGradiente(*b, gradiente, colore, g);
     };
     stile(strumenti[stNord], gsDHorz);
     stile(strumenti[stSud], gsDHorz);

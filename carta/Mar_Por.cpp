@@ -221,16 +221,11 @@ void TfrmPorti::Arrivo() {
 }
 
 void TfrmPorti::ColoreGradiente(bool gradiente) {
-    ColoreSfondo(this, ColoreFinestraGradiente(gradiente));
-    const TGradientStyle stile = gradiente ? gsSVert : gsNone;
-    for (TShadeButton* b : {hbFine, hbPartenza, hbArrivo}) {
-        b->SetGradientStyle(stile);
-        b->SetColor(ColoreFinestraGradiente(gradiente));
-    }
-    for (TShadeComboBox* l : {hcPar, hcArr}) {
-        l->SetGradientStyle(stile);
-        l->SetColor(ColoreFinestraGradiente(gradiente));
-    }
+    const QColor colore = ColoreFinestraGradiente(gradiente);
+    ColoreSfondo(this, colore);
+    for (TShadeButton* b : {hbFine, hbPartenza, hbArrivo})
+        SfumaturaGradiente(*b, gradiente, colore);
+    for (TShadeComboBox* l : {hcPar, hcArr}) SfumaturaGradiente(*l, gradiente, colore);
 }
 
 bool TfrmPorti::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -340,12 +340,8 @@ void TfrmFile::Leggi() {
 void TfrmFile::ColoreGradiente(bool gradiente) {
     const QColor colore = ColoreFinestraGradiente(gradiente);
     ColoreSfondo(this, colore);
-    hbFine->SetGradientStyle(gradiente ? gsSVert : gsNone);
-    hbFine->SetColor(colore);
-    for (TShadeSpeed* b : {hsScrivi, hsLeggi}) {
-        b->SetGradientStyle(gradiente ? gsSVert : gsNone);
-        b->SetColor(colore);
-    }
+    SfumaturaGradiente(*hbFine, gradiente, colore);
+    for (TShadeSpeed* b : {hsScrivi, hsLeggi}) SfumaturaGradiente(*b, gradiente, colore);
 }
 
 bool TfrmFile::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -726,9 +726,9 @@ void TfrmPunti::ColoreGradiente(bool attivo) {
     ColoreSfondo(pnlPunti, colore);
     hhPunti->SetColor(colore);
     hhPunti->SetColorFore(colore);
-    const TGradientStyle stile = attivo ? gsSVert : gsNone;
-    hhFix->SetGradientStyle(stile);
-    hhVar->SetGradientStyle(stile);
+    // The recall and status bars keep their silver face in both looks.
+    SfumaturaGradiente(*hhFix, attivo, ColoreArgento);
+    SfumaturaGradiente(*hhVar, attivo, ColoreArgento);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -170,10 +170,10 @@ void TfrmRpl::Copia() {
 }
 
 void TfrmRpl::ColoreGradiente(bool attivo) {
-    ColoreSfondo(this, ColoreFinestraGradiente(attivo));
-    const TGradientStyle stile = attivo ? gsSVert : gsNone;
-    hbFine->SetGradientStyle(stile);
-    hsCopia->SetGradientStyle(stile);
+    const QColor colore = ColoreFinestraGradiente(attivo);
+    ColoreSfondo(this, colore);
+    SfumaturaGradiente(*hbFine, attivo, colore);
+    SfumaturaGradiente(*hsCopia, attivo, colore);
 }
 
 void TfrmRpl::showEvent(QShowEvent* evento) {

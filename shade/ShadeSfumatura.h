@@ -52,9 +52,11 @@ class TConSfumatura {
 };
 
 // The windows' option "Gradiente" on one control, through GradientStyle and Color only: the
-// bands (gsSVert) when on, the plain colour when off.
+// bands (gsSVert, or the control's own style) when on, the plain colour when off. Every window
+// switches its controls through here, so that the plain look has one colour everywhere.
 template <typename Controllo>
-void SfumaturaGradiente(Controllo& controllo, bool gradiente, const QColor& colore) {
-    controllo.SetGradientStyle(gradiente ? gsSVert : gsNone);
+void SfumaturaGradiente(Controllo& controllo, bool gradiente, const QColor& colore,
+                        TGradientStyle stile = gsSVert) {
+    controllo.SetGradientStyle(gradiente ? stile : gsNone);
     controllo.SetColor(colore);
 }

@@ -551,6 +551,35 @@ TEST_F(FinestraCarta, StileConEsenzaGradiente) {
     EXPECT_EQ(Controllo<TShadeSpeed>("sbRighelli")->GradientStyle(), gsSVert);
 }
 
+// The four panels as drawn: their two-pixel border is of the panel's face, the window's colour,
+// in both looks; the buttons are plain silver or shaded.
+TEST_F(FinestraCarta, QuadriDiUnSoloColoreInEntrambiGliAspetti) {
+    for (const bool gradiente : {false, true}) {
+        SCOPED_TRACE(gradiente);
+        carta->ColoreGradiente(gradiente);
+        const QColor finestra = gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192);
+        for (const char* nome : {"pnlCoo", "pnlLim", "pnlSca", "pnlStr"}) {
+            const QImage q = Controllo(nome)->grab().toImage();
+            const int w = q.width(), h = q.height();
+            const QPoint bordo[] = {{0, 0},         {1, 1},        {w / 2, 0},     {w / 2, 1},
+                                    {0, h / 2},     {1, h / 2},    {w - 1, h / 2}, {w - 2, h / 2},
+                                    {w / 2, h - 1}, {w / 2, h - 2}};
+            for (const QPoint p : bordo) {
+                EXPECT_EQ(q.pixelColor(p), finestra) << nome << " " << p.x() << "," << p.y();
+            }
+        }
+        for (const char* nome : {"sbTCoo", "sbTLim", "sbTSca", "sbTStr", "sbPiu", "sbMeno",
+                                 "sbZoom100", "sbRighelli"}) {
+            ControllaFaccia(Controllo(nome), gradiente);
+        }
+        if (!gradiente) {
+            for (const char* nome : {"sbNord", "sbSud", "sbEst", "sbOvest"}) {
+                ControllaFaccia(Controllo(nome), false);
+            }
+        }
+    }
+}
+
 TEST_F(FinestraCarta, GuidaETutoreMostranoIlMessaggio) {
     ImpostaCartellaDati("/usr/share/marivo/");
     Voce("mnuG_Gda")->trigger();

@@ -310,6 +310,16 @@ TEST_F(DialogoPorti, GradienteOMonocolore) {
     EXPECT_EQ(d.palette().color(QPalette::Window), ColoreFinestra);
     EXPECT_EQ(Trova<TShadeButton>(&d, "hbArrivo")->GradientStyle(), gsSVert);
     EXPECT_EQ(hcArr->GradientStyle(), gsSVert);
+    // The buttons as drawn, in both looks; the lists take the dialog's colour too.
+    for (const bool gradiente : {true, false}) {
+        SCOPED_TRACE(gradiente);
+        d.ColoreGradiente(gradiente);
+        for (const char* b : {"hbFine", "hbPartenza", "hbArrivo"}) {
+            ControllaFaccia(Trova<TShadeButton>(&d, b), gradiente);
+        }
+        EXPECT_EQ(hcPar->Color(), gradiente ? ColoreFinestra : ColoreArgento);
+        EXPECT_EQ(hcArr->Color(), gradiente ? ColoreFinestra : ColoreArgento);
+    }
 }
 
 }  // namespace

@@ -320,6 +320,17 @@ TEST_F(Avvio, ImpostazioniApplicateEConservate) {
         EXPECT_EQ(visti, 16 + 1 + 6 + 4 + 1);
     };
     controlli(false);
+    // In the plain look every button of every window and dialog is drawn silver, as its window.
+    for (QWidget* finestra :
+         std::initializer_list<QWidget*>{&p.Marivo(), &p.Messaggi(), &p.Tastierino(), &p.Info(),
+                                         &p.Riepilogo(), &p.Archivio(), &p.Porti(), &p.Carta()}) {
+        int pulsanti = 0;
+        for (TShadePulsante* b : finestra->findChildren<TShadePulsante*>()) {
+            ControllaFaccia(b, false);
+            ++pulsanti;
+        }
+        EXPECT_GT(pulsanti, 0) << finestra->objectName().toStdString();
+    }
     EXPECT_EQ(p.Archivio().palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(p.Porti().palette().color(QPalette::Window), QColor(192, 192, 192));
     p.Marivo().ImpostaGradiente(true);

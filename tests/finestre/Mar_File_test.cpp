@@ -506,6 +506,14 @@ TEST_F(DialogoArchivio, GradienteOMonocolore) {
     EXPECT_EQ(Trova<TShadeSpeed>(&d, "hsLeggi")->GradientStyle(), gsNone);
     d.ColoreGradiente(true);
     EXPECT_EQ(Trova<TShadeSpeed>(&d, "hsLeggi")->GradientStyle(), gsSVert);
+    // The three buttons as drawn, in both looks.
+    for (const bool gradiente : {true, false}) {
+        SCOPED_TRACE(gradiente);
+        d.ColoreGradiente(gradiente);
+        ControllaFaccia(Trova<TShadeButton>(&d, "hbFine"), gradiente);
+        ControllaFaccia(Trova<TShadeSpeed>(&d, "hsScrivi"), gradiente);
+        ControllaFaccia(Trova<TShadeSpeed>(&d, "hsLeggi"), gradiente);
+    }
 }
 
 }  // namespace

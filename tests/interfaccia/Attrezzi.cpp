@@ -5,10 +5,12 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 void ControllaVoce(const QObject* radice, const TVoceAttesa& voce) {
     SCOPED_TRACE(voce.Nome);
@@ -144,5 +146,26 @@ void GuardiaModali::Controlla() {
         d->reject();
     } else {
         m->close();
+    }
+}
+
+void ControllaFaccia(QWidget* controllo, bool gradiente) {
+    ASSERT_NE(controllo, nullptr);
+    const std::string nome = controllo->objectName().toStdString();
+    const QImage faccia = controllo->grab().toImage();
+    ASSERT_GT(faccia.height(), 8) << nome;
+    const QColor alto = faccia.pixelColor(3, 3);
+    const QColor basso = faccia.pixelColor(3, faccia.height() - 4);
+    if (gradiente) {
+        // The bands run from the window colour (240) down to silver (192), grey all the way.
+        EXPECT_GT(alto.red(), basso.red()) << nome;
+        EXPECT_LE(alto.red(), 240) << nome;
+        EXPECT_GE(basso.red(), 192) << nome;
+        for (const QColor& c : {alto, basso}) {
+            EXPECT_TRUE(c.red() == c.green() && c.green() == c.blue()) << nome;
+        }
+    } else {
+        EXPECT_EQ(alto, QColor(192, 192, 192)) << nome;
+        EXPECT_EQ(basso, QColor(192, 192, 192)) << nome;
     }
 }

@@ -57,6 +57,12 @@ void RispondiModale(const QString& nomePulsante, int attesaMs = 5000);
 void RispondiModaleConTasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = {},
                             int attesaMs = 5000);
 
+// A shaded control's face as it is drawn (grabbed offscreen), inside its frame at the left, near
+// the top and the bottom edge, away from a centred caption: both silver (192, 192, 192) in the
+// plain look; with the gradient, grey bands between the window colour (240, 240, 240) and silver,
+// lighter at the top than at the bottom. One test failure per difference, named by the control.
+void ControllaFaccia(QWidget* controllo, bool gradiente);
+
 // Processes events until condizione holds or attesaMs pass; returns the last value of condizione.
 bool AttendiFinche(const std::function<bool()>& condizione, int attesaMs = 5000);
 

@@ -154,14 +154,20 @@ TEST_F(FinestraRiepilogo, CtrlInsCopiaEdEscChiudeAlRilascio) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), CopiaErr);
 }
 
+// Both buttons as drawn: plain silver on the silver dialog, shaded on the light one.
 TEST_F(FinestraRiepilogo, ColoreGradiente) {
-    dialogo.ColoreGradiente(false);
-    EXPECT_EQ(dialogo.palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(Trova<TShadeButton>(&dialogo, "hbFine")->GradientStyle(), gsNone);
-    EXPECT_EQ(Trova<TShadeSpeed>(&dialogo, "hsCopia")->GradientStyle(), gsNone);
-    dialogo.ColoreGradiente(true);
-    EXPECT_EQ(dialogo.palette().color(QPalette::Window), QColor(240, 240, 240));
-    EXPECT_EQ(Trova<TShadeButton>(&dialogo, "hbFine")->GradientStyle(), gsSVert);
+    for (const bool gradiente : {false, true, false}) {
+        SCOPED_TRACE(gradiente);
+        dialogo.ColoreGradiente(gradiente);
+        EXPECT_EQ(dialogo.palette().color(QPalette::Window),
+                  gradiente ? QColor(240, 240, 240) : QColor(192, 192, 192));
+        EXPECT_EQ(Trova<TShadeButton>(&dialogo, "hbFine")->GradientStyle(),
+                  gradiente ? gsSVert : gsNone);
+        EXPECT_EQ(Trova<TShadeSpeed>(&dialogo, "hsCopia")->GradientStyle(),
+                  gradiente ? gsSVert : gsNone);
+        ControllaFaccia(Trova<TShadeButton>(&dialogo, "hbFine"), gradiente);
+        ControllaFaccia(Trova<TShadeSpeed>(&dialogo, "hsCopia"), gradiente);
+    }
 }
 
 }  // namespace
