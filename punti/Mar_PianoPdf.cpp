@@ -95,8 +95,12 @@ std::vector<TPosto> Impagina(const std::vector<TBlocco>& blocchi, double alto, d
     double y = alto;
     for (std::size_t i = 0; i < blocchi.size(); ++i) {
         const TBlocco& b = blocchi[i];
+        // A heading goes with what follows it, and so does a heading that follows it (the
+        // table's headings under their section's title): the whole run and the first block after.
         double serve = b.Altezza;
-        if (b.ConIlSeguente && i + 1 < blocchi.size()) serve += blocchi[i + 1].Altezza;
+        for (std::size_t j = i; blocchi[j].ConIlSeguente && j + 1 < blocchi.size(); ++j) {
+            serve += blocchi[j + 1].Altezza;
+        }
         if (y + serve > basso && y > alto) {
             ++pagina;
             y = alto;

@@ -96,7 +96,8 @@ void OrtodromiaInversa(double latP, double lonP, double latA, double lonA, doubl
     if (dLon < 0) dv = -dv;
     V1lon = NormalizzaLongitudine(lonP + dv);
     V2lon = NormalizzaLongitudine(V1lon + 180);
-    V1lat = std::acos(std::min(1.0, std::fabs(std::cos(Rad(latP)) * std::sin(Rad(Ri))))) *
+    // The product first, so that a NaN passes through min (latP NaN gave a vertex at 0).
+    V1lat = std::acos(std::min(std::fabs(std::cos(Rad(latP)) * std::sin(Rad(Ri))), 1.0)) *
             RadiantiGradi;
     if (x * latP < 0) V1lat = -V1lat;
     if (std::fabs(dv) > std::fabs(dLon) && x < 0) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,67 @@ TEST_F(PianoPdf, UnaLineaLungaContinuaSullaPaginaSeguenteConLeIntestazioni) {
         const std::string inizio = r.Etichetta + " " + r.Latitudine + " " + r.Longitudine;
         EXPECT_NE(tutto.find(inizio), std::string::npos) << inizio;
     }
+}
+
+// A heading never ends a page: the four section titles and the table's two heading rows stand
+// above what they introduce. Method 1 with every count of points from 2 to 57 moves the end of the
+// table, and the headings after it, down the page a row at a time; a schema report lengthened a
+// line at a time does the same to the table's own headings.
+TEST_F(PianoPdf, UnaTestataNonChiudeMaiUnaPagina) {
+    RICHIEDE_POPPLER();
+    Lista(mtCoordinateVertice);
+    ASSERT_TRUE(ValoriSpezzata().VerticeInterno);
+    const std::string file = cartella.Percorso("testate.pdf");
+    std::set<std::size_t> pagineViste;
+    const auto controlla = [&](const TPianoTraversata& piano, const QImage& carta) {
+        const QByteArray pdf = DocumentoPianoPdf(piano, carta);
+        ASSERT_FALSE(pdf.isEmpty());
+        cartella.Scrivi("testate.pdf",
+                        std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        const std::vector<std::string> pagine = Pagine(file);
+        ASSERT_FALSE(pagine.empty());
+        pagineViste.insert(pagine.size());
+        for (std::size_t i = 0; i < pagine.size(); ++i) {
+            std::vector<std::string> righe;
+            std::size_t inizio = 0;
+            for (std::size_t fine; (fine = pagine[i].find('\n', inizio)) != std::string::npos;
+                 inizio = fine + 1) {
+                const std::string r = Compatto(pagine[i].substr(inizio, fine - inizio));
+                if (!r.empty()) righe.push_back(r);
+            }
+            // The last line above the page's foot ("Piano di traversata: ... Pagina i di n").
+            ASSERT_GE(righe.size(), 2u);
+            ASSERT_EQ(righe.back().find("Piano di traversata:"), 0u) << righe.back();
+            const std::string& ultima = righe[righe.size() - 2];
+            for (const char* testata : {"Schema della traversata", "Punti e tratti della spezzata",
+                                        "Riepilogo", "Carta della traversata"}) {
+                EXPECT_NE(ultima, testata) << "pagina " << i + 1;
+            }
+            EXPECT_NE(ultima.find("Punto Tratto successivo"), 0u) << "pagina " << i + 1;
+            EXPECT_NE(ultima.find("Pt Lat Lon"), 0u) << "pagina " << i + 1;
+        }
+    };
+    for (int n = 2; n <= 57; ++n) {
+        SCOPED_TRACE(n);
+        ValoriSpezzata().NrPt = static_cast<std::uint8_t>(n);
+        ConvertiParametro(ppNrPt, mtCoordinateVertice);
+        Spezzata().ParametroImpostato = ppNrPt;
+        ASSERT_TRUE(ImpostaMetodo(mtCoordinateVertice));
+        const TListaPunti lista = ListaPunti(mtCoordinateVertice);
+        controlla(PianoTraversata(lista), CartaTraversata(lista, {600, 400}, false));
+    }
+    // Two points, a short table: the schema grows a line at a time in its first column.
+    ValoriSpezzata().NrPt = 2;
+    ConvertiParametro(ppNrPt, mtCoordinateVertice);
+    ASSERT_TRUE(ImpostaMetodo(mtCoordinateVertice));
+    TPianoTraversata piano = PianoTraversata(ListaPunti(mtCoordinateVertice));
+    for (int k = 0; k < 48; ++k) {
+        SCOPED_TRACE(k);
+        piano.Schema.insert(piano.Schema.begin() + 1, "\tRiga in piu\t0");
+        controlla(piano, QImage());
+    }
+    // The lines ran the headings over a page's foot: plans of more than one length.
+    EXPECT_GT(pagineViste.size(), 1u);
 }
 
 TEST_F(PianoPdf, UnErroreDiScritturaDaIlMessaggioELasciaIlFileDiPrima) {

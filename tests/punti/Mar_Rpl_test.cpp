@@ -37,8 +37,34 @@ class FinestraRiepilogo : public StatoPulito {
         ASSERT_TRUE(ScegliMetodo(metodo));
     }
 
+    // Distances and times of the two routes set to round figures, so that every text shown can
+    // be written out by hand: ml 3010.5, Dt 250.75 h; the broken line 2938.5 miles in 244.5 h.
+    static void CifreTonde() {
+        ImpostaValore(elMl, 3010.5, svCalcolato);
+        ImpostaValore(elMo, 2900, svCalcolato);
+        ImpostaValore(elDt, 250.75, svCalcolato);
+        Spezzata().MlSpezzata = 2938.5;
+        Spezzata().DtSpezzata = 244.5;
+    }
+
+    void ControllaCammini() {
+        EXPECT_EQ(Testo("lblL_Ml"), "3010.5");
+        EXPECT_EQ(Testo("lblL_Dt"), "250.75 = 10d 10h45m00s");
+        EXPECT_EQ(Testo("lblS_Ml"), "2938.5");
+        EXPECT_EQ(Testo("lblS_Dt"), "244.5 = 10d 04h30m00s");
+        EXPECT_EQ(Testo("lblR_Ml"), "72");
+        EXPECT_EQ(Testo("lblR_Dt"), "6.25 = 0d 06h15m00s");
+    }
+
     TfrmRpl dialogo;
 };
+
+// The first lines of the copy with CifreTonde.
+const std::string CopiaCammini =
+    "RIEPILOGO DELLA SPEZZATA:\r\n"
+    "\tLossodromia 3010.5 (mg); \t250.75 = 10d 10h45m00s (ore = d  h m s)\r\n"
+    "\tSpezzata 2938.5 (mg); \t244.5 = 10d 04h30m00s (ore = d  h m s)\r\n"
+    "\tRisparmi 72 (mg); \t6.25 = 0d 06h15m00s (ore = d  h m s)\r\n";
 
 const char* const CopiaErr =
     "RIEPILOGO DELLA SPEZZATA:\r\n"
@@ -70,53 +96,49 @@ TEST_F(FinestraRiepilogo, CreazioneConErrPrimaDiOgniRiepilogo) {
 
 TEST_F(FinestraRiepilogo, MetodoUnoConOgniParametro) {
     ASSERT_NO_FATAL_FAILURE(Prepara(mtCoordinateVertice));
+    CifreTonde();
+    // The parameters as the schema keeps them: NrPt 8 in the state byte, DLonP −7.5 as the value.
+    Schema().Valori[grPercorso2][5] = -7.5;
+    Schema().Stati[grPercorso2][5] = 8;
     for (const int parametro : {ppNrPt, ppDLonP}) {
         SCOPED_TRACE(parametro);
         Spezzata().ParametroImpostato = static_cast<std::uint8_t>(parametro);
         ASSERT_TRUE(dialogo.Prepara());
+        ControllaCammini();
         EXPECT_EQ(Testo("lblPtCr"), "Punti");
-        EXPECT_EQ(Testo("lblLab_NrPt"), parametro == ppNrPt ? "*Numero" : "Numero");
-        EXPECT_EQ(Testo("lblLab_DLonP"),
-                  parametro == ppNrPt ? "Diff.za di longitudine" : "*Diff.za di longitudine");
-        EXPECT_EQ(Testo("lblVal_NrPt"), QString::number(ValoriSpezzata().NrPt));
-        EXPECT_EQ(Testo("lblL_Ml"),
-                  QString::fromStdString(FormattaValore(tvCammino, Valore(elMl), svCalcolato)));
-        EXPECT_TRUE(Testo("lblL_Dt").contains(" = "));
-        EXPECT_TRUE(Testo("lblR_Dt").contains("d "));
+        const char* numero = parametro == ppNrPt ? "*Numero" : "Numero";
+        const char* differenza =
+            parametro == ppNrPt ? "Diff.za di longitudine" : "*Diff.za di longitudine";
+        EXPECT_EQ(Testo("lblLab_NrPt"), numero);
+        EXPECT_EQ(Testo("lblLab_DLonP"), differenza);
+        EXPECT_EQ(Testo("lblVal_NrPt"), "8");
+        EXPECT_EQ(Testo("lblVal_DLonP"), QString::fromUtf8("7°30'.0W"));
+        EXPECT_EQ(dialogo.TestoCopia(), CopiaCammini + "\tPunti\r\n\t\t" + numero + " = 8\r\n\t\t" +
+                                            differenza +
+                                            " = 7°30'.0W\r\n_______\r\n* Valore impostato\r\n");
     }
 }
 
 TEST_F(FinestraRiepilogo, MetodoPraticoConDtPELaCopiaAlByte) {
     ASSERT_NO_FATAL_FAILURE(Prepara(mtPratico));
     ASSERT_EQ(Spezzata().ParametroPratico, ppDtP);
+    CifreTonde();
+    Spezzata().DmP = 144;
+    Spezzata().DtP = 12;
     ASSERT_TRUE(dialogo.Prepara());
+    ControllaCammini();
     EXPECT_EQ(Testo("lblPtCr"), "Cambio rotta");
     EXPECT_EQ(Testo("lblLab_NrPt"), "Cammino");
     EXPECT_EQ(Testo("lblLab_DLonP"), "Tempo *");
-    EXPECT_TRUE(Testo("lblVal_NrPt").endsWith(" miglia"));
-    EXPECT_TRUE(Testo("lblVal_DLonP").endsWith(" ore"));
-    const std::string copia = dialogo.TestoCopia();
-    const std::string attesa =
-        "RIEPILOGO DELLA SPEZZATA:\r\n"
-        "\tLossodromia " +
-        Testo("lblL_Ml").toStdString() + " (mg); \t" + Testo("lblL_Dt").toStdString() +
-        " (ore = d  h m s)\r\n"
-        "\tSpezzata " +
-        Testo("lblS_Ml").toStdString() + " (mg); \t" + Testo("lblS_Dt").toStdString() +
-        " (ore = d  h m s)\r\n"
-        "\tRisparmi " +
-        Testo("lblR_Ml").toStdString() + " (mg); \t" + Testo("lblR_Dt").toStdString() +
-        " (ore = d  h m s)\r\n"
-        "\tCambio rotta\r\n"
-        "\t\tCammino = " +
-        Testo("lblVal_NrPt").toStdString() +
-        "\r\n"
-        "\t\tTempo * = " +
-        Testo("lblVal_DLonP").toStdString() +
-        "\r\n"
-        "_______\r\n"
-        "* Valore impostato\r\n";
-    EXPECT_EQ(copia, attesa);
+    EXPECT_EQ(Testo("lblVal_NrPt"), "144 miglia");
+    EXPECT_EQ(Testo("lblVal_DLonP"), "12 ore");
+    const std::string attesa = CopiaCammini +
+                               "\tCambio rotta\r\n"
+                               "\t\tCammino = 144 miglia\r\n"
+                               "\t\tTempo * = 12 ore\r\n"
+                               "_______\r\n"
+                               "* Valore impostato\r\n";
+    EXPECT_EQ(dialogo.TestoCopia(), attesa);
     // A later showing whose line is no longer between the two keeps the summary shown.
     Spezzata().MlSpezzata = Valore(elMl) + 1;
     EXPECT_FALSE(dialogo.Prepara());

@@ -100,13 +100,24 @@ TEST(Ortodromia, PuntiUgualiEArrotondamentiRestanoFiniti) {
     EXPECT_TRUE(std::isfinite(V1lat));
 }
 
+// A coordinate that is no number gives no figure that looks like one: every output is written and
+// none is finite (so the vertex latitude is not the 0 that acos(1) would give). An absurd but
+// finite one, -1e308, still has all five outputs written.
 TEST(Ortodromia, IngressiNonFinitiNonFannoMaiCadere) {
-    for (double x : {NaN, std::numeric_limits<double>::infinity(), -1e308}) {
-        double Ri, mo, V1lat, V1lon, V2lon;
-        OrtodromiaInversa(x, 0, 10, 10, Ri, mo, V1lat, V1lon, V2lon);
-        OrtodromiaInversa(0, x, 10, 10, Ri, mo, V1lat, V1lon, V2lon);
-        OrtodromiaInversa(10, 0, 10, x, Ri, mo, V1lat, V1lon, V2lon);
-        SUCCEED();
+    constexpr double Traccia = 12345;  // no output of the routine can be this
+    const double infinito = std::numeric_limits<double>::infinity();
+    for (const double x : {NaN, infinito, -infinito, -1e308}) {
+        for (int posto = 0; posto < 4; ++posto) {
+            double c[4] = {10, 0, 40, 60};
+            c[posto] = x;
+            double o[5] = {Traccia, Traccia, Traccia, Traccia, Traccia};
+            OrtodromiaInversa(c[0], c[1], c[2], c[3], o[0], o[1], o[2], o[3], o[4]);
+            for (int k = 0; k < 5; ++k) {
+                EXPECT_NE(o[k], Traccia) << x << " al posto " << posto << ", uscita " << k;
+                if (std::isfinite(x)) continue;
+                EXPECT_FALSE(std::isfinite(o[k])) << x << " al posto " << posto << ", uscita " << k;
+            }
+        }
     }
 }
 
