@@ -16,7 +16,6 @@
 #include "punti/Spezzata.h"
 #include "schema/CanaleTastierino.h"
 #include "schema/Schema.h"
-#include "schema/Valori.h"
 #include "shade/ShadeBtn.h"
 #include "shade/ShadeSpd.h"
 
