@@ -47,6 +47,11 @@ const TTastoDialogo* TTastiDialogo::Trova(int tasto, Qt::KeyboardModifiers modif
 }
 
 bool TTastiDialogo::Evento(QEvent* evento) {
+    // A window over the dialog (a message opened by a key's press) takes that key's release.
+    if (evento->type() == QEvent::WindowDeactivate) {
+        premuti.Dimentica();
+        return false;
+    }
     const bool pressione = evento->type() == QEvent::KeyPress;
     if (!pressione && evento->type() != QEvent::KeyRelease) return false;
     const auto* e = static_cast<QKeyEvent*>(evento);

@@ -2,8 +2,8 @@
 // The keys a dialog acts on when they are released, seen before its controls: the dialog installs
 // the table's filter on itself and on every control (Sorveglia) and hands it each event. A key of
 // the table is consumed on its press and acted on at its release, with the modifiers held when it
-// went down, and only when its press went down in the same dialog: the release of an Enter that
-// closed a message box over the dialog does not close the dialog too.
+// went down, and only when its press went down in the same dialog while it stayed active: the
+// release of an Enter that closed a message box over the dialog does not close the dialog too.
 
 #include <QObject>
 #include <Qt>

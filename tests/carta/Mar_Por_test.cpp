@@ -296,6 +296,30 @@ TEST_F(DialogoPorti, InvioEdEscAlRilascioChiudono) {
     d.hide();
 }
 
+// Enter on a focused "Partenza" or "Arrivo": its press stores the port, its release closes.
+TEST_F(DialogoPorti, InvioSulPulsanteMemorizzaPoiChiude) {
+    TfrmPorti& d = Crea(TrePorti);
+    Scegli(hcPar, "Genova");
+    Scegli(hcArr, "Atlantico");
+    const struct {
+        const char* pulsante;
+        TElemento lat, lon;
+        double attesaLat, attesaLon;
+    } casi[] = {{"hbPartenza", elPaLa, elPaLo, 44.41, 8.93}, {"hbArrivo", elArLa, elArLo, 60, -30}};
+    for (const auto& c : casi) {
+        d.show();
+        d.activateWindow();
+        Trova<TShadeButton>(&d, c.pulsante)->setFocus();
+        SoloPremi(&d, Qt::Key_Return);
+        EXPECT_EQ(Valore(c.lat), c.attesaLat) << c.pulsante;
+        EXPECT_EQ(Valore(c.lon), c.attesaLon) << c.pulsante;
+        EXPECT_TRUE(d.isVisible()) << c.pulsante;
+        SoloRilascia(&d, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible()) << c.pulsante;
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
 TEST_F(DialogoPorti, GradienteOMonocolore) {
     TfrmPorti& d = Crea(TrePorti);
     EXPECT_EQ(d.palette().color(QPalette::Window), ColoreFinestra);

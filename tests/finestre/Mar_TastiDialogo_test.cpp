@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <string>
@@ -77,6 +78,19 @@ TEST(TastiDialogo, UnModificatorePremutoDopoIlTastoNonConta) {
     SoloRilascia(&d, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(d.fatti.empty());
     EXPECT_EQ(d.campo->text(), "s");  // the letter is the field's
+}
+
+// A window that took the activation between press and release (a message the press opened)
+// took the release too.
+TEST(TastiDialogo, UnaFinestraSopraPrendeIlRilascio) {
+    DialogoConTasti d;
+    SoloPremi(&d, Qt::Key_Escape);
+    QEvent disattivata(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&d, &disattivata);
+    SoloRilascia(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.fatti.empty());
+    PremiTasto(&d, Qt::Key_Escape);
+    EXPECT_EQ(d.fatti, std::vector<std::string>{"Esc"});
 }
 
 }  // namespace
