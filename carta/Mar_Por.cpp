@@ -99,7 +99,7 @@ TfrmPorti::TfrmPorti(QWidget* parent)
         auto* lista = new TShadeComboBox(this);
         lista->setObjectName(QString::fromLatin1(r.Lista));
         lista->setGeometry(90, y + 2, 170, 22);
-        lista->setMaxVisibleItems(12);
+        lista->setMaxVisibleItems(20);
         ColoreTesto(lista, *r.Colore);
         liste[i] = lista;
 
