@@ -370,11 +370,15 @@ TEST_F(DialogoPorti, IlNomeScrittoConISuoiSpazi) {
         pausa();
         QTest::keyClick(lista, Qt::Key_Space);
         EXPECT_TRUE(AttendiFinche([lista] { return lista->view()->isVisible(); }));
-        lista->hidePopup();
-        EXPECT_EQ(lista->currentText(), "Salerno");
+        // In the open list too.
+        pausa();
+        QTest::keyClicks(lista->view(), QStringLiteral("San Francisco"));
+        QTest::keyClick(lista->view(), Qt::Key_Return);
+        EXPECT_FALSE(lista->view()->isVisible());
+        EXPECT_EQ(lista->currentText(), "San Francisco");
     }
     QApplication::setKeyboardInputInterval(intervallo);
-    EXPECT_EQ(Testo("lblLatPar"), "40°40'.8N");  // Salerno
+    EXPECT_EQ(Testo("lblLatPar"), "37°48'.0N");  // San Francisco
     EXPECT_EQ(Testo("lblLatArr"), "40°42'.0N");  // New York
 }
 
