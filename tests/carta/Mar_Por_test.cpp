@@ -366,7 +366,7 @@ TEST_F(DialogoPorti, IlNomeScrittoConISuoiSpazi) {
         pausa();
         Scrivi(lista, QStringLiteral("Sal"));
         EXPECT_EQ(lista->currentText(), "Salerno");
-        // A blank after a pause is no part of a name: it opens the list, as before.
+        // A blank after a pause does not belong to a name: it opens the list, as before.
         pausa();
         QTest::keyClick(lista, Qt::Key_Space);
         EXPECT_TRUE(AttendiFinche([lista] { return lista->view()->isVisible(); }));
