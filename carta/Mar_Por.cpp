@@ -1,6 +1,7 @@
 #include "carta/Mar_Por.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -98,7 +99,7 @@ TfrmPorti::TfrmPorti(QWidget* parent)
         auto* lista = new TShadeComboBox(this);
         lista->setObjectName(QString::fromLatin1(r.Lista));
         lista->setGeometry(90, y + 2, 170, 22);
-        lista->setMaxVisibleItems(12);
+        lista->setMaxVisibleItems(20);
         ColoreTesto(lista, *r.Colore);
         liste[i] = lista;
 
@@ -229,6 +230,21 @@ void TfrmPorti::ColoreGradiente(bool gradiente) {
 }
 
 bool TfrmPorti::eventFilter(QObject* oggetto, QEvent* evento) {
+    // Enter on a focused "Partenza" or "Arrivo" presses it as the key goes down, as a focused
+    // button takes Enter; its release then acts as "Finito": the port is stored, then the dialog
+    // closes. A message over the dialog (a port refused) takes the release, and the dialog stays.
+    if (evento->type() == QEvent::KeyPress && (oggetto == hbPartenza || oggetto == hbArrivo) &&
+        oggetto == focusWidget()) {
+        const auto* e = static_cast<QKeyEvent*>(evento);
+        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const bool modificatori =
+            e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (invio && !modificatori && !e->isAutoRepeat()) {
+            const bool preso = tasti.Evento(evento);
+            static_cast<TShadeButton*>(oggetto)->Click();
+            return preso;
+        }
+    }
     if (tasti.Evento(evento)) return true;
     return QDialog::eventFilter(oggetto, evento);
 }

@@ -76,6 +76,7 @@ class TfrmPorti : public QDialog {
     QLabel* lblLonPar = nullptr;
     QLabel* lblLatArr = nullptr;
     QLabel* lblLonArr = nullptr;
-    // Enter and Esc, released with no modifier held, act as "Finito".
+    // Enter and Esc, released with no modifier held, act as "Finito"; Enter on "Partenza" or
+    // "Arrivo" presses it first.
     TTastiDialogo tasti;
 };

@@ -218,9 +218,11 @@ bool TfrmInfo::Tasto(QKeyEvent* e, bool rilascio) {
     const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (invio) return true;
     if (e->key() == Qt::Key_Escape) {
-        const auto modificatori =
-            e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (rilascio && !e->isAutoRepeat() && modificatori == Qt::NoModifier) hbOK->Click();
+        if (!rilascio) {
+            tastiPremuti.Premuto(*e);
+        } else if (tastiPremuti.Rilasciato(*e) == Qt::KeyboardModifiers(Qt::NoModifier)) {
+            hbOK->Click();
+        }
         return true;  // never the dialog's own Esc-rejects-on-press
     }
     return false;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "finestre/Mar_TastiDialogo.h"
+
 class QFrame;
 class QLabel;
 class TShadeButton;
@@ -40,8 +42,8 @@ class TfrmInfo : public QDialog {
     void keyReleaseEvent(QKeyEvent* evento) override;
 
   private:
-    // Enter presses OK; Esc does so when released with no Shift, Ctrl or Alt held. True when the
-    // key was the dialog's.
+    // Enter presses OK; Esc does so at its release when it went down here with no Shift, Ctrl or
+    // Alt held. True when the key was the dialog's.
     bool Tasto(QKeyEvent* evento, bool rilascio);
 
     QFrame* bvlVersione = nullptr;
@@ -56,4 +58,5 @@ class TfrmInfo : public QDialog {
     QLabel* lblLib = nullptr;
     QLabel* lblGU = nullptr;
     int modulo = 0;
+    TTastiPremuti tastiPremuti;
 };

@@ -923,14 +923,12 @@ bool TfrmMarivo::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* w = qobject_cast<QWidget*>(oggetto);
         if (!w || w->window() != this || qobject_cast<QMenuBar*>(w)) return false;
         auto* k = static_cast<QKeyEvent*>(evento);
-        if (k->isAutoRepeat()) return false;
         if (tipo == QEvent::KeyPress) {
-            tastoPremuto = k->key();
+            tastiPremuti.Premuto(*k);
             return false;
         }
-        if (tastoPremuto != k->key()) return false;
-        tastoPremuto = 0;
-        return TastoRilasciato(k->key(), k->modifiers());
+        const std::optional<Qt::KeyboardModifiers> giu = tastiPremuti.Rilasciato(*k);
+        return giu && TastoRilasciato(k->key(), *giu);
     }
     if (tipo == QEvent::Resize && oggetto == client) {
         Disponi();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "finestre/Mar_TastiDialogo.h"
 #include "finestre/Resoconti.h"
 
 class QAction;
@@ -160,8 +161,8 @@ class TfrmMarivo : public QMainWindow {
     // The mouse button that went down on a control, so that a click needs press and release there.
     QWidget* premutoSu = nullptr;
     Qt::MouseButton premuto = Qt::NoButton;
-    // The key that went down in this window: a release whose press another window took (a dialog
+    // The keys that went down in this window: a release whose press another window took (a dialog
     // closed by that press) is not acted on.
-    int tastoPremuto = 0;
+    TTastiPremuti tastiPremuti;
     bool chiusuraConsentita = false;
 };

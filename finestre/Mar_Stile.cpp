@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPalette>
+#include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -28,6 +31,24 @@ QFont FontProgrammaGrassetto() {
 
 void ApplicaStile(QApplication& applicazione) {
     applicazione.setFont(FontProgramma());
+    InstallaTraduzioniQt();
+}
+
+std::unique_ptr<QTranslator> TraduzioniQt(const QString& cartella) {
+    auto traduttore = std::make_unique<QTranslator>();
+    if (!traduttore->load(QStringLiteral("qtbase_it"), cartella)) return nullptr;
+    return traduttore;
+}
+
+void InstallaTraduzioniQt() {
+    // Gone with the application that owns it; a new application gets its own.
+    static QPointer<QTranslator> installato;
+    if (installato || !qApp) return;
+    std::unique_ptr<QTranslator> t =
+        TraduzioniQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!t || !QCoreApplication::installTranslator(t.get())) return;
+    t->setParent(qApp);
+    installato = t.release();
 }
 
 void ColoreSfondo(QWidget* finestra, const QColor& colore) {

@@ -6,14 +6,26 @@
 #include <QColor>
 #include <QFont>
 
+#include <memory>
+
 class QApplication;
+class QString;
+class QTranslator;
 
 // The program font; bold variants are derived from it.
 QFont FontProgramma();
 QFont FontProgrammaGrassetto();
 
-// Makes the program font the application's font. Call once, right after creating the application.
+// Makes the program font the application's font and gives Qt's own texts (file dialogs, context
+// menus) in Italian (InstallaTraduzioniQt). Call once, right after creating the application.
 void ApplicaStile(QApplication& applicazione);
+
+// Qt's Italian translations (qtbase_it.qm) read from cartella; nullptr when the file is missing or
+// unreadable.
+std::unique_ptr<QTranslator> TraduzioniQt(const QString& cartella);
+// Installs them from Qt's translations folder, whatever the system's language, once per
+// application. Without them Qt's texts stay in English and the program goes on.
+void InstallaTraduzioniQt();
 
 // The colours of the windows, named once here and used by name everywhere.
 

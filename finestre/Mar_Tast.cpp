@@ -240,7 +240,7 @@ bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, 
         testoRipristino = r.Pannello;
     }
     zeroConfermato = false;
-    tastiPremuti.clear();
+    tastiPremuti.Dimentica();
     seUno->setFocus();
     return true;
 }
@@ -341,15 +341,13 @@ bool TfrmTast::eventFilter(QObject* oggetto, QEvent* evento) {
     const bool invioOEsc =
         tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape;
     if (evento->type() == QEvent::KeyPress) {
-        tastiPremuti.insert(tasto);
+        tastiPremuti.Premuto(*e);
         // Enter and Esc act on release only: their press must not reach the buttons or the dialog.
         return invioOEsc;
     }
-    if (e->isAutoRepeat()) return invioOEsc;
-    if (tastiPremuti.erase(tasto) == 0) return invioOEsc;
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
-        return invioOEsc;
-    }
+    // Only keys that went down with no Shift, Ctrl or Alt held.
+    const std::optional<Qt::KeyboardModifiers> giu = tastiPremuti.Rilasciato(*e);
+    if (!giu || *giu != Qt::NoModifier) return invioOEsc;
     return TastoRilasciato(tasto);
 }
 

@@ -8,9 +8,9 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 
+#include "finestre/Mar_TastiDialogo.h"
 #include "schema/CanaleTastierino.h"
 
 class QLabel;
@@ -117,7 +117,7 @@ class TfrmTast : public QDialog {
     std::string letteraApertura;
     // Keys pressed while the keypad had them: a release acts only after its own press, so the
     // release of a key that closed a message (or opened the keypad) does nothing here.
-    std::set<int> tastiPremuti;
+    TTastiPremuti tastiPremuti;
 
     bool installato = false;
     TGestoreTastierino precedente;

@@ -132,6 +132,7 @@ TfrmMsg::TfrmMsg(QWidget* parent) : QDialog(parent) {
         pulsanti[static_cast<std::size_t>(i)] = b;
         ++i;
     }
+    hbNO->installEventFilter(this);
 
     lblTestata = NuovaRiga(this, "lblTestata", 55, 56);
     lblTestata->setFont(FontProgrammaGrassetto());
@@ -253,6 +254,7 @@ void TfrmMsg::Prepara(const TMessaggio& m) {
         std::find(mostrati.begin(), mostrati.end(), focusWidget()) == mostrati.end()) {
         mostrati.front()->setFocus();
     }
+    AggiornaConferma();
 
     if (schermo) {
         const QRect area = schermo->availableGeometry();
@@ -293,7 +295,32 @@ void TfrmMsg::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // S (alone, capital or with Alt) answers SI wherever the focus is: the one key that answers SI
+    // where Enter follows the focus to NO.
+    const auto modificatori =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_S && !(modificatori & Qt::ControlModifier) &&
+        modificatori != (Qt::ShiftModifier | Qt::AltModifier) && hbSI->Utilizzabile()) {
+        e->accept();
+        hbSI->Click();
+        return;
+    }
     QDialog::keyPressEvent(e);
+}
+
+// Enter answers SI, except while the focus shows NO: there it answers NO, so that a question
+// whose destructive answer is SI (an overwrite) is never taken on Enter against what the focus
+// says.
+void TfrmMsg::AggiornaConferma() {
+    hbSI->SetConfirm(focusWidget() != hbNO);
+}
+
+bool TfrmMsg::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == hbNO &&
+        (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        hbSI->SetConfirm(evento->type() == QEvent::FocusOut);
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void TfrmMsg::hideEvent(QHideEvent* e) {

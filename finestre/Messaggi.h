@@ -91,6 +91,7 @@ class TfrmMsg : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   public slots:
     // The close box (and anything else that rejects the dialog) answers Cancel.
@@ -98,6 +99,7 @@ class TfrmMsg : public QDialog {
 
   private:
     void AggiornaOrologio();
+    void AggiornaConferma();
     int AltezzaNonClient() const;
     void CaricaIcone();
 

@@ -592,6 +592,9 @@ QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString
     QFileDialog dialogo(padre, titolo, QFileInfo(proposto).path(), filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, in Italian like the rest of the program: a desktop's native one would
+    // speak the system's language.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     // A plotter or a viewer knows the file by its suffix: "rotta" is saved as "rotta.gpx".
     dialogo.setDefaultSuffix(suffisso);
     dialogo.selectFile(QFileInfo(proposto).fileName());

@@ -59,13 +59,7 @@ void TShadeButton::Click() {
 
 void TShadeButton::DipingiSopra(QPainter& p) {
     if (!focused || focusKind != fkRect) return;
-    // The dotted rectangle of the platform's focus, one pixel on and one off.
-    QPen punti(Qt::black, 1);
-    punti.setCosmetic(true);
-    punti.setDashPattern({1, 1});
-    p.setPen(punti);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(2, 2, -3, -3));
+    DipingiFuoco(p, {0, 0, width(), height()});
 }
 
 void TShadeButton::focusInEvent(QFocusEvent* e) {

@@ -1,11 +1,43 @@
 #include "shade/ShadeCmb.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <algorithm>
 
+namespace {
+
+// The application's style, but the drop-down is a list of its own under the control, as tall as
+// maxVisibleItems with a scroll bar, not a menu as tall as the screen (Fusion's way).
+class TStileTendina : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint suggerimento, const QStyleOption* opzione, const QWidget* widget,
+                  QStyleHintReturn* ritorno) const override {
+        if (suggerimento == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(suggerimento, opzione, widget, ritorno);
+    }
+};
+
+QStyle* StileTendina() {
+    // One for the whole program, gone with the application that owns it.
+    static QPointer<TStileTendina> stile;
+    if (!stile && qApp) {
+        stile = new TStileTendina(QApplication::style()->name());
+        stile->setParent(qApp);
+    }
+    return stile;
+}
+
+}  // namespace
+
 TShadeComboBox::TShadeComboBox(QWidget* parent) : QComboBox(parent) {
+    if (QStyle* s = StileTendina()) setStyle(s);
     larghezzaBottone = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QPalette p = palette();
     p.setColor(QPalette::Button, ColoreQt(color));
@@ -69,12 +101,15 @@ void TShadeComboBox::paintEvent(QPaintEvent* e) {
     s.Kind = buttonKind;
     s.Animate = animate;
     s.Pressed = aperta;
-    s.MouseInside = mouseInside;
+    // A disabled list never answers the pointer, so it shows no hover frame.
+    s.MouseInside = mouseInside && isEnabled();
     s.BorderColor = borderColor;
     s.BorderHi = buttonHi;
     s.BorderLo = buttonLo;
     DipingiCornice(p, ColoriCornice(s), b);
     if (borderStyle != bsNone) DipingiCornice(p, {true, borderColor, borderColor}, r);
+    // The keyboard focus shows around the text, as on a push button.
+    if (fuoco) DipingiFuoco(p, {0, 0, width() - larghezzaBottone - 2, height()});
 }
 
 void TShadeComboBox::showPopup() {
@@ -103,12 +138,39 @@ void TShadeComboBox::leaveEvent(QEvent* e) {
 
 void TShadeComboBox::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
+    fuoco = true;
     update();
 }
 
 void TShadeComboBox::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
+    // Its own drop-down takes the keys while open: the focus stays the list's.
+    fuoco = e->reason() == Qt::PopupFocusReason;
     update();
+}
+
+void TShadeComboBox::keyPressEvent(QKeyEvent* e) {
+    const auto modificatori = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const QString testo = e->text();
+    const bool lettera = !isEditable() && !modificatori && testo.size() == 1 && testo[0].isPrint();
+    const bool cercando =
+        ultimaLettera.isValid() && ultimaLettera.elapsed() <= QApplication::keyboardInputInterval();
+    if (lettera && e->key() == Qt::Key_Space && cercando) {
+        // "New York" is one name: the base would open the list at the blank and lose the rest.
+        QAbstractItemView* vista = view();
+        vista->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        vista->keyboardSearch(testo);
+        const int riga = vista->currentIndex().row();
+        ultimaLettera.start();
+        if (riga != currentIndex()) {
+            setCurrentIndex(riga);
+            emit activated(riga);
+        }
+        e->accept();
+        return;
+    }
+    if (lettera && e->key() != Qt::Key_Space) ultimaLettera.start();
+    QComboBox::keyPressEvent(e);
 }
 
 void TShadeComboBox::changeEvent(QEvent* e) {

@@ -4,6 +4,7 @@
 // With Animate the drop button's frame shows only while the pointer is over the control.
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <cstdint>
 
 #include "shade/ShadeGrd.h"
@@ -33,6 +34,8 @@ class TShadeComboBox : public QComboBox, public TConSfumatura<TShadeComboBox> {
 
     bool MouseInside() const { return mouseInside; }
     bool ListaAperta() const { return aperta; }
+    // The keyboard focus, shown as a dotted rectangle around the text.
+    bool Fuoco() const { return fuoco; }
     // The drop button's width: the style's vertical scroll bar, taken at construction.
     int LarghezzaBottone() const { return larghezzaBottone; }
 
@@ -46,6 +49,7 @@ class TShadeComboBox : public QComboBox, public TConSfumatura<TShadeComboBox> {
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     friend class TConSfumatura<TShadeComboBox>;
@@ -60,5 +64,9 @@ class TShadeComboBox : public QComboBox, public TConSfumatura<TShadeComboBox> {
     TColor color = clFaccia;
     bool mouseInside = false;
     bool aperta = false;
+    bool fuoco = false;
     int larghezzaBottone = 16;
+    // When a letter last went to the keyboard search: a blank that follows within Qt's keyboard
+    // input interval belongs to the name being typed.
+    QElapsedTimer ultimaLettera;
 };

@@ -150,6 +150,17 @@ void DipingiCornice(QPainter& p, const TCornice& cornice, const TRect& r) {
     for (const TRect& l : DrawBottomRight(r)) Riempi(p, l, cornice.Seconda);
 }
 
+void DipingiFuoco(QPainter& p, const TRect& r) {
+    QPen punti(Qt::black, 1);
+    punti.setCosmetic(true);
+    punti.setDashPattern({1, 1});
+    p.save();
+    p.setPen(punti);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(r.Left + 2, r.Top + 2, r.Right - r.Left - 5, r.Bottom - r.Top - 5));
+    p.restore();
+}
+
 namespace {
 
 // Glyph and caption along the axis of the layout (x for left and right, y for top and bottom):

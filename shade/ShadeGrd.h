@@ -155,6 +155,8 @@ struct TStatoCornice {
 TCornice ColoriCornice(const TStatoCornice& s);
 // Draws both lines of a visible frame on r.
 void DipingiCornice(QPainter& p, const TCornice& cornice, const TRect& r);
+// The platform's focus rectangle, dotted one pixel on and one off, on r shrunk by 2.
+void DipingiFuoco(QPainter& p, const TRect& r);
 
 // ---------------------------------------------------------------------------------------------
 // Glyph and caption.

@@ -6,6 +6,7 @@
 // each state to Raccolta::Salva. QT_SCALE_FACTOR=2 istantanee <folder> draws them as on a screen of
 // device pixel ratio 2, to look at the icons on HiDPI screens.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -202,6 +203,8 @@ void Info(Raccolta& r) {
     r.Salva(QStringLiteral("info-0-monocolore"), info);
 }
 
+void Fuoco(QWidget* w);
+
 void Porti(Raccolta& r) {
     // The ports file shipped beside the program.
     ImpostaCartellaDati(QCoreApplication::applicationDirPath().toStdString());
@@ -215,8 +218,32 @@ void Porti(Raccolta& r) {
         if (l) l->setCurrentIndex(l->findText(QString::fromLatin1(porto)));
     }
     r.Salva(QStringLiteral("porti-scelti"), porti);
+    // The departure list with the keyboard focus, and its drop-down open.
+    porti.show();
+    if (auto* l = porti.findChild<QComboBox*>(QStringLiteral("hcPar"))) {
+        Fuoco(l);
+        r.Salva(QStringLiteral("porti-fuoco"), porti);
+        l->showPopup();
+        QCoreApplication::processEvents();
+        r.Salva(QStringLiteral("porti-tendina"), *l->view()->window());
+        l->hidePopup();
+    }
     porti.ColoreGradiente(false);
+    r.Salva(QStringLiteral("porti-fuoco-monocolore"), porti);
+    porti.hide();
+    if (auto* l = porti.findChild<QComboBox*>(QStringLiteral("hcPar"))) {
+        QFocusEvent via(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(l, &via);
+    }
     r.Salva(QStringLiteral("porti-scelti-monocolore"), porti);
+    // Without a ports file both lists are disabled, and look it.
+    QTemporaryDir vuota;
+    if (vuota.isValid()) {
+        ImpostaCartellaDati(vuota.path().toStdString() + "/");
+        TfrmPorti senza;
+        senza.Prepara(cpMarivo);
+        r.Salva(QStringLiteral("porti-senza-file"), senza);
+    }
     ImpostaCartellaDati({});
 }
 

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <cstdlib>
+#include <string>
 
 #include "Attrezzi.h"
 #include "CartellaProva.h"
@@ -294,6 +298,88 @@ TEST_F(DialogoPorti, InvioEdEscAlRilascioChiudono) {
     PremiTasto(&d, Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_TRUE(d.isVisible());
     d.hide();
+}
+
+// Enter on a focused "Partenza" or "Arrivo": its press stores the port, its release closes.
+TEST_F(DialogoPorti, InvioSulPulsanteMemorizzaPoiChiude) {
+    TfrmPorti& d = Crea(TrePorti);
+    Scegli(hcPar, "Genova");
+    Scegli(hcArr, "Atlantico");
+    const struct {
+        const char* pulsante;
+        TElemento lat, lon;
+        double attesaLat, attesaLon;
+    } casi[] = {{"hbPartenza", elPaLa, elPaLo, 44.41, 8.93}, {"hbArrivo", elArLa, elArLo, 60, -30}};
+    for (const auto& c : casi) {
+        d.show();
+        d.activateWindow();
+        Trova<TShadeButton>(&d, c.pulsante)->setFocus();
+        SoloPremi(&d, Qt::Key_Return);
+        EXPECT_EQ(Valore(c.lat), c.attesaLat) << c.pulsante;
+        EXPECT_EQ(Valore(c.lon), c.attesaLon) << c.pulsante;
+        EXPECT_TRUE(d.isVisible()) << c.pulsante;
+        SoloRilascia(&d, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible()) << c.pulsante;
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+// Two hundred ports: the drop-down shows twenty rows and a scroll bar, not the whole screen.
+TEST_F(DialogoPorti, LaTendinaMostraVentiRighe) {
+    std::string testo;
+    for (int i = 0; i < 200; ++i) testo += "Porto " + std::to_string(1000 + i) + ",10,10\r\n";
+    TfrmPorti& d = Crea(testo.c_str());
+    d.show();
+    for (TShadeComboBox* lista : {hcPar, hcArr}) {
+        lista->showPopup();
+        QAbstractItemView* vista = lista->view();
+        ASSERT_TRUE(AttendiFinche([vista] { return vista->isVisible(); }));
+        const int riga = vista->sizeHintForRow(0);
+        ASSERT_GT(riga, 0);
+        EXPECT_NEAR(vista->viewport()->height() / static_cast<double>(riga), 20, 1);
+        EXPECT_TRUE(vista->verticalScrollBar()->isVisible());
+        lista->hidePopup();
+    }
+}
+
+// Typing a name picks it, blanks included; after a pause the search starts again, as Qt's own
+// keyboard search does.
+TEST_F(DialogoPorti, IlNomeScrittoConISuoiSpazi) {
+    TfrmPorti& d = Crea(
+        "New Orleans,29.95,-90.07\r\nNew York,40.7,-74.0\r\nNapoli,40.84,14.25\r\n"
+        "San Diego,32.7,-117.2\r\nSan Francisco,37.8,-122.4\r\nSalerno,40.68,14.75\r\n");
+    d.show();
+    d.activateWindow();
+    // A short interval keeps the pauses short; the search follows whatever the interval is.
+    const int intervallo = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(200);
+    const auto pausa = [] { QTest::qWait(300); };
+    for (TShadeComboBox* lista : {hcArr, hcPar}) {
+        lista->setFocus();
+        Scrivi(lista, QStringLiteral("New York"));
+        EXPECT_EQ(lista->currentText(), "New York");
+        EXPECT_FALSE(lista->view()->isVisible());  // the blank did not open the list
+        if (lista == hcArr) continue;
+        pausa();
+        Scrivi(lista, QStringLiteral("San Francisco"));
+        EXPECT_EQ(lista->currentText(), "San Francisco");
+        pausa();
+        Scrivi(lista, QStringLiteral("Sal"));
+        EXPECT_EQ(lista->currentText(), "Salerno");
+        // A blank after a pause does not belong to a name: it opens the list, as before.
+        pausa();
+        QTest::keyClick(lista, Qt::Key_Space);
+        EXPECT_TRUE(AttendiFinche([lista] { return lista->view()->isVisible(); }));
+        // In the open list too.
+        pausa();
+        QTest::keyClicks(lista->view(), QStringLiteral("San Francisco"));
+        QTest::keyClick(lista->view(), Qt::Key_Return);
+        EXPECT_FALSE(lista->view()->isVisible());
+        EXPECT_EQ(lista->currentText(), "San Francisco");
+    }
+    QApplication::setKeyboardInputInterval(intervallo);
+    EXPECT_EQ(Testo("lblLatPar"), "37°48'.0N");  // San Francisco
+    EXPECT_EQ(Testo("lblLatArr"), "40°42'.0N");  // New York
 }
 
 TEST_F(DialogoPorti, GradienteOMonocolore) {

@@ -95,14 +95,15 @@ TEST(Info, ColoreSecondoIlGradiente) {
 }
 
 // Enter presses OK at once (with no Shift, Ctrl or Alt: OK is the confirm button); Esc only on
-// its release and only with no Shift, Ctrl or Alt held. One key closes the dialog once, whichever
-// control has the focus.
+// its release and only when it went down with no Shift, Ctrl or Alt held. One key closes the dialog
+// once, whichever control has the focus.
 TEST(Info, TastiInvioEdEsc) {
     struct Caso {
         Qt::Key tasto;
         Qt::KeyboardModifiers modificatori;
         bool soloPremuto;
         bool chiude;
+        bool modificatoriPrima = false;  // let go before the key
     };
     const Caso casi[] = {
         {Qt::Key_Return, Qt::NoModifier, true, true},
@@ -112,6 +113,8 @@ TEST(Info, TastiInvioEdEsc) {
         {Qt::Key_Escape, Qt::ShiftModifier, false, false},
         {Qt::Key_Escape, Qt::ControlModifier, false, false},
         {Qt::Key_Escape, Qt::AltModifier, false, false},
+        // Shift held when Esc went down counts, though it is let go first.
+        {Qt::Key_Escape, Qt::ShiftModifier, false, false, true},
         {Qt::Key_Return, Qt::ShiftModifier, false, false},
         {Qt::Key_Return, Qt::ControlModifier, false, false},
         {Qt::Key_A, Qt::NoModifier, false, false},
@@ -127,7 +130,7 @@ TEST(Info, TastiInvioEdEsc) {
             if (c.soloPremuto) {
                 SoloPremi(m, c.tasto, c.modificatori);
             } else {
-                PremiTasto(m, c.tasto, c.modificatori);
+                Accordo(m, c.tasto, c.modificatori, c.modificatoriPrima);
             }
             // Still open: close it with the mouse, so that the loop below ends.
             if (m->isVisible()) {

@@ -799,12 +799,17 @@ struct TastoCopia {
 
 class TastiCopia : public FinestraPrincipale, public ::testing::WithParamInterface<TastoCopia> {};
 
+// The modifiers are those held when the key went down, whichever is let go first.
 TEST_P(TastiCopia, StatoSeguente) {
     const TastoCopia& t = GetParam();
-    finestra->ImpostaStatoCopia(2, cgFormati);
-    Tasto(t.tasto, t.modificatori);
-    EXPECT_EQ(finestra->StatiCopia(), t.atteso);
-    EXPECT_EQ(finestra->Selezione(), (TSelezione{0, 0}));
+    for (const bool modificatoriPrima : {false, true}) {
+        finestra->ImpostaStatoCopia(0, cgEsclusa);
+        finestra->ImpostaStatoCopia(1, cgEsclusa);
+        finestra->ImpostaStatoCopia(2, cgFormati);
+        Accordo(finestra.get(), t.tasto, t.modificatori, modificatoriPrima);
+        EXPECT_EQ(finestra->StatiCopia(), t.atteso) << modificatoriPrima;
+        EXPECT_EQ(finestra->Selezione(), (TSelezione{0, 0})) << modificatoriPrima;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

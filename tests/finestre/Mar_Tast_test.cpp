@@ -791,8 +791,11 @@ TEST_F(Tastiera, InvioConShiftNonPremeOK) {
     double v = 5;
     QuandoModale([&](QWidget* m) {
         Digita(Campo(0), "9");
-        PremiTasto(m, Qt::Key_Return, Qt::ShiftModifier);
-        EXPECT_TRUE(m->isVisible());
+        // Shift counts as it was when Enter went down, whichever key is let go first.
+        for (const bool maiuscPrima : {false, true}) {
+            Accordo(m, Qt::Key_Return, Qt::ShiftModifier, maiuscPrima);
+            EXPECT_TRUE(m->isVisible()) << maiuscPrima;
+        }
         SoloPremi(m, Qt::Key_Return);
         EXPECT_TRUE(m->isVisible());  // acted on release only
         SoloRilascia(m, Qt::Key_Return);

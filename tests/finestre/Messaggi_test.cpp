@@ -188,11 +188,44 @@ TEST_P(TastiDelDialogo, InvioEdEsc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Combinazioni, TastiDelDialogo,
-                         ::testing::Values(CasoTasti{"SN", "N", "hbNO", mrSI, mrNO},
+                         ::testing::Values(CasoTasti{"SN", "N", "hbNO", mrNO, mrNO},
                                            CasoTasti{"SN", "S", "hbSI", mrSI, 0},
                                            CasoTasti{"SNA", "A", "hbAnnulla", mrSI, mrAnnulla},
                                            CasoTasti{"O", "O", "hbOK", mrOK, mrOK},
                                            CasoTasti{"RIA", "I", "hbIgnora", mrIgnora, 0}));
+
+// Enter follows the focus where it shows NO: a question whose SI overwrites is never answered SI
+// by Enter against what the focus says. Elsewhere Enter stays with SI; a click on SI, the letter
+// S and Alt+S still answer SI.
+TEST_F(DialogoMessaggi, InvioSuNORispondeNO) {
+    struct Caso {
+        const char* predefinito;
+        std::vector<Qt::Key> prima;  // keys before Enter, or the answer itself
+        Qt::KeyboardModifiers modificatori;
+        std::uint8_t atteso;
+    };
+    const Caso casi[] = {
+        {"N", {}, {}, mrNO},
+        {"S", {Qt::Key_Tab}, {}, mrNO},  // focus moved to NO
+        {"N", {Qt::Key_Tab}, {}, mrSI},  // focus moved back to SI
+        {"S", {}, {}, mrSI},
+        {"N", {Qt::Key_S}, {}, mrSI},
+        {"N", {Qt::Key_S}, Qt::AltModifier, mrSI},
+    };
+    for (const Caso& c : casi) {
+        QuandoModale([&c](QWidget* m) {
+            for (const Qt::Key k : c.prima) PremiTasto(m, k, c.modificatori);
+            if (m->isVisible()) PremiTasto(m, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogo.Mostra(Domanda("SN", c.predefinito)), c.atteso)
+            << c.predefinito << " " << c.prima.size();
+    }
+    QuandoModale([](QWidget* m) { Clicca(Trova<TShadeButton>(m, "hbSI")); });
+    EXPECT_EQ(dialogo.Mostra(Domanda("SN", "N")), mrSI);
+    // Three buttons with the focus on Annulla: Enter is SI's, as before.
+    RispondiModaleConTasto(Qt::Key_Return);
+    EXPECT_EQ(dialogo.Mostra(Domanda("SNA", "A")), mrSI);
+}
 
 TEST_F(DialogoMessaggi, SpazioPremeIlPulsanteFocalizzato) {
     QuandoModale([](QWidget* m) { PremiTasto(m, Qt::Key_Space); });
@@ -260,7 +293,7 @@ TEST_F(DialogoMessaggi, InvioEdEscRispondonoUnaVolta) {
     for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Escape}) {
         risposte = 0;
         QuandoModale([tasto](QWidget* m) { PremiTasto(m, tasto); });
-        EXPECT_EQ(dialogo.Mostra(Domanda("SN", "N")), tasto == Qt::Key_Return ? mrSI : mrNO);
+        EXPECT_EQ(dialogo.Mostra(Domanda("SN", "N")), mrNO);
         QCoreApplication::processEvents();
         EXPECT_EQ(risposte, 1) << "key " << tasto;
     }

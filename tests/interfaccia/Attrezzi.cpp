@@ -46,6 +46,26 @@ void SoloRilascia(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modifi
     QTest::keyRelease(w, tasto, modificatori);
 }
 
+void Accordo(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori,
+             bool modificatoriPrima) {
+    if (!modificatoriPrima) {
+        PremiTasto(finestra, tasto, modificatori);
+        return;
+    }
+    SoloPremi(finestra, tasto, modificatori);
+    QWidget* w = DestinatarioTasti(finestra);
+    ASSERT_NE(w, nullptr);
+    Qt::KeyboardModifiers tenuti = modificatori;
+    for (const auto& [m, k] :
+         {std::pair{Qt::AltModifier, Qt::Key_Alt}, std::pair{Qt::ControlModifier, Qt::Key_Control},
+          std::pair{Qt::ShiftModifier, Qt::Key_Shift}}) {
+        if (!(modificatori & m)) continue;
+        QTest::simulateEvent(w, false, k, tenuti, QString(), false);
+        tenuti &= ~m;
+    }
+    QTest::keyRelease(w, tasto, Qt::NoModifier);
+}
+
 void Scrivi(QWidget* controllo, const QString& testo) {
     ASSERT_NE(controllo, nullptr);
     QTest::keyClicks(DestinatarioTasti(controllo), testo);

@@ -40,6 +40,10 @@ QWidget* DestinatarioTasti(QWidget* finestra);
 void PremiTasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
 void SoloPremi(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
 void SoloRilascia(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
+// A chord as a person types it: the modifiers go down, then the key; then either the key is let
+// go first (as PremiTasto does) or the modifiers are, one by one, and the key last.
+void Accordo(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori,
+             bool modificatoriPrima);
 // Types text into a control, key by key.
 void Scrivi(QWidget* controllo, const QString& testo);
 

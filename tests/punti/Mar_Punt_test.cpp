@@ -5,13 +5,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTranslator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -662,4 +667,53 @@ TEST_F(FinestraPunti, IlDialogoDelFileProponeIlNomeEAggiungeIlSuffisso) {
     EXPECT_EQ(nome, QString::fromStdString(cartella.Percorso("rotta.gpx")));
 }
 
+// The save dialog is always Qt's own, never the desktop's: its texts come from Qt's Italian
+// translations, which the start-up installs whatever the system's language.
+TEST_F(FinestraPunti, IlDialogoDelFileParlaItaliano) {
+    const CartellaProva cartella;
+    std::map<std::string, QString> testi;
+    bool proprio = false;
+    QuandoModale([&testi, &proprio](QWidget* modale) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modale);
+        proprio = dialogo && dialogo->testOption(QFileDialog::DontUseNativeDialog);
+        for (const char* nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            auto* l = modale->findChild<QLabel*>(QString::fromLatin1(nome));
+            testi[nome] = l ? l->text() : QString();
+        }
+        auto* pulsanti = modale->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        for (const auto& [chiave, p] : {std::pair{"salva", QDialogButtonBox::Save},
+                                        std::pair{"annulla", QDialogButtonBox::Cancel}}) {
+            QPushButton* b = pulsanti ? pulsanti->button(p) : nullptr;
+            testi[chiave] = b ? b->text() : QString();
+        }
+        QMetaObject::invokeMethod(modale, "reject");
+    });
+    ChiediFileDaSalvare(finestra.get(), QStringLiteral("Marivo: Esporta GPX"),
+                        QString::fromStdString(cartella.Percorso("Traversata.gpx")),
+                        QStringLiteral("Rotte GPX (*.gpx)"), QStringLiteral("gpx"));
+    const std::map<std::string, QString> attesi = {{"lookInLabel", "Cerca in:"},
+                                                   {"fileNameLabel", "&Nome del file:"},
+                                                   {"fileTypeLabel", "File di tipo:"},
+                                                   {"salva", "&Salva"},
+                                                   {"annulla", "Annulla"}};
+    EXPECT_EQ(testi, attesi);
+    EXPECT_TRUE(proprio) << "a native dialog speaks the system's language";
+}
+
+// A text field's context menu, as Qt builds it.
+TEST(TraduzioniQt, IlMenuDiUnCampoDiTesto) {
+    QLineEdit campo;
+    const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QStringList voci;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator()) voci << a->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    EXPECT_EQ(voci, (QStringList{"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina",
+                                 "Seleziona tutto"}));
+}
+
+TEST(TraduzioniQt, SenzaIlFileNessunaTraduzione) {
+    const CartellaProva vuota;
+    EXPECT_EQ(TraduzioniQt(QString::fromStdString(vuota.Percorso(""))), nullptr);
+}
 }  // namespace

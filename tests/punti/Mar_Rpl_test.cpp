@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "Attrezzi.h"
 #include "PassaggioProva.h"
@@ -161,9 +162,16 @@ TEST_F(FinestraRiepilogo, DueOreEUnQuartoDiRisparmio) {
 TEST_F(FinestraRiepilogo, CtrlInsCopiaEdEscChiudeAlRilascio) {
     QApplication::clipboard()->clear();
     bool chiusoAllaPressione = true;
-    QuandoModale([&chiusoAllaPressione](QWidget* m) {
+    std::vector<std::string> copie;
+    QuandoModale([&chiusoAllaPressione, &copie](QWidget* m) {
         SoloPremi(m, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());  // at the release
         SoloRilascia(m, Qt::Key_Insert, Qt::ControlModifier);
+        copie.push_back(QApplication::clipboard()->text().toStdString());
+        // Ctrl let go before Ins copies too.
+        QApplication::clipboard()->clear();
+        Accordo(m, Qt::Key_Insert, Qt::ControlModifier, true);
+        copie.push_back(QApplication::clipboard()->text().toStdString());
         SoloPremi(m, Qt::Key_Escape);
         chiusoAllaPressione = !m->isVisible();
         SoloRilascia(m, Qt::Key_Escape);
@@ -172,7 +180,7 @@ TEST_F(FinestraRiepilogo, CtrlInsCopiaEdEscChiudeAlRilascio) {
     EXPECT_FALSE(chiusoAllaPressione);
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(dialogo.result(), 1);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), CopiaErr);
+    EXPECT_EQ(copie, (std::vector<std::string>{CopiaErr, CopiaErr}));
 }
 
 // Both buttons as drawn: plain silver on the silver dialog, shaded on the light one.

@@ -549,6 +549,48 @@ TEST(ShadeComboBox, EntrataEUscitaDelMouse) {
     EXPECT_EQ(Pixel(c, 0, 10), QColor(255, 0, 0));
 }
 
+// A disabled list does not answer the pointer: no hover frame on its drop button.
+TEST(ShadeComboBox, DisabilitataSenzaCorniceAlPassaggio) {
+    TShadeComboBox c;
+    c.resize(150, 21);
+    c.addItem(QStringLiteral("Genova"));
+    c.setEnabled(false);
+    Mostra(c);
+    Esci(&c);
+    const QImage senza = c.grab().toImage();
+    Entra(&c);
+    EXPECT_EQ(c.grab().toImage(), senza);
+    c.setEnabled(true);
+    EXPECT_NE(c.grab().toImage(), senza);  // enabled, the pointer inside frames the button
+}
+
+// The keyboard focus shows as a dotted rectangle around the text, gone when the focus leaves.
+TEST(ShadeComboBox, IlFuocoSiVede) {
+    auto modulo = Modulo();
+    auto* c = new TShadeComboBox(modulo.get());
+    auto* altro = new TShadeComboBox(modulo.get());
+    c->setGeometry(0, 0, 150, 21);
+    altro->setGeometry(0, 30, 150, 21);
+    c->addItem(QStringLiteral("Genova"));
+    Mostra(*modulo);
+    altro->setFocus();
+    QCoreApplication::processEvents();
+    const QImage senza = c->grab().toImage();
+    c->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c->Fuoco());
+    const QImage con = c->grab().toImage();
+    const int destra = 150 - c->LarghezzaBottone() - 2 - 3;
+    int puntiNeri = 0;
+    for (int x = 2; x <= destra; ++x) puntiNeri += con.pixelColor(x, 2) == QColor(0, 0, 0);
+    EXPECT_NEAR(puntiNeri, (destra - 2 + 1) / 2, 1);  // one pixel on, one off
+    EXPECT_NE(senza.pixelColor(2, 2), QColor(0, 0, 0));
+    altro->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c->Fuoco());
+    EXPECT_EQ(c->grab().toImage(), senza);
+}
+
 // One grabbed control of each kind: a few pixels of its bands have exactly the band's colour.
 TEST(ShadeDipinto, ColoriDelleBandeSulControlloDipinto) {
     const TGradiente sv = PrepareGradient(gsSVert, 16, clFaccia, clSilver);
