@@ -20,34 +20,12 @@
 #include <string>
 #include <string_view>
 
+#include "LettoreFuzz.h"
 #include "punti/EsportaGpx.h"
 #include "punti/ListaPunti.h"
 #include "schema/Codifica1252.h"
 
 namespace {
-
-class Lettore {
-  public:
-    Lettore(const std::uint8_t* dati, std::size_t n) : dati_(dati), n_(n) {}
-    std::uint8_t Byte() { return pos_ < n_ ? dati_[pos_++] : 0; }
-    double Reale() {
-        std::uint8_t b[8] = {};
-        for (auto& x : b) x = Byte();
-        double d;
-        std::memcpy(&d, b, sizeof d);
-        return d;
-    }
-    std::string Testo(std::size_t n) {
-        std::string t;
-        while (n-- > 0 && pos_ < n_) t += static_cast<char>(dati_[pos_++]);
-        return t;
-    }
-
-  private:
-    const std::uint8_t* dati_;
-    std::size_t n_;
-    std::size_t pos_ = 0;
-};
 
 // XML 1.0's characters, stated apart from the writer's own rule.
 bool CarattereXml(char32_t c) {
@@ -141,12 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     lista.DtDisponibile = (bandiere & 2) != 0;
     lista.Metodo = (bandiere >> 2) & 7;
     const double creazione = l.Reale();
-    const std::size_t lunghezza = l.Byte();
-    const std::string nome = l.Testo(lunghezza | (static_cast<std::size_t>(l.Byte()) << 8));
+    const std::string nome(l.Blocco(l.Parola()));
     const std::size_t punti = l.Byte();
     for (std::size_t i = 0; i < punti; ++i) {
         TPuntoLista p;
-        p.Etichetta = l.Testo(l.Byte());
+        p.Etichetta = std::string(l.Blocco(l.Byte()));
         p.Lat = l.Reale();
         p.Lon = l.Reale();
         p.Tm = l.Reale();
