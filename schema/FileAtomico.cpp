@@ -108,7 +108,9 @@ class TPrese {
     // Holds the newly made temporary open as `fd`; false when another save took it meanwhile
     // (for one left behind: it is going).
     bool Tieni(int fd, const std::string& percorso) {
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !StessoFile(fd, percorso)) return false;
+        // A file system without locks leaves nothing to hold.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+        if (!StessoFile(fd, percorso)) return false;
         const int copia = fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the lock lives while a copy is open
         if (copia < 0) return false;
         prese.push_back(copia);
@@ -139,14 +141,14 @@ bool CreaTemporaneo(const std::string& bersaglio, std::string& temporaneo, int& 
     return false;
 }
 
-// Removes a temporary left behind: one that no writer holds. Whatever cannot be opened and held
-// is not known to be left behind and stays.
+// Removes a temporary left behind: one that no writer holds (on a file system without locks,
+// any). Whatever cannot be opened is not known to be left behind and stays.
 void RimuoviSeAbbandonato(const std::string& percorso) {
     const int fd = open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat stato {};
-    if (fstat(fd, &stato) == 0 && S_ISREG(stato.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        StessoFile(fd, percorso))
+    const bool libero = flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (fstat(fd, &stato) == 0 && S_ISREG(stato.st_mode) && libero && StessoFile(fd, percorso))
         unlink(percorso.c_str());
     close(fd);
 }
@@ -344,9 +346,10 @@ TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
 
     std::optional<TBloccoCartella> blocco;
     if (insieme) {
+        // Without a lock to be had (no lock file can be made, or the file system has no locks)
+        // the save goes on as the only writer.
         blocco.emplace(bersagli.front(), mbEsclusivo);
         if (blocco->Esito() == ebOccupato) return esOccupato;
-        if (blocco->Esito() != ebPreso) return esErroreApertura;
     }
     TPrese prese;
 

@@ -69,8 +69,10 @@ inline constexpr const char* NomeFileBlocco = "MARIVO.LCK";
 enum TModoBlocco : std::uint8_t { mbCondiviso = 0, mbEsclusivo = 1 };
 enum TEsitoBlocco : std::uint8_t {
     ebPreso = 0,
-    ebOccupato = 1,     // another program holds it
-    ebImpossibile = 2,  // no lock file can be opened there (a missing or read-only folder)
+    ebOccupato = 1,  // another program holds it
+    // No lock file can be opened there (a missing or read-only folder, something that is not a
+    // file at its name) or the file system has no locks: the caller goes on without.
+    ebImpossibile = 2,
 };
 class TBloccoCartella {
   public:

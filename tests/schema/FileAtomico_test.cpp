@@ -143,7 +143,10 @@ TEST_F(FileAtomico, NessunNomeFissoBloccaIlSalvataggio) {
     fs::create_directory(c.Percorso("A.DAT.tmp"));
     fs::create_directory(c.Percorso("B.DAT.tmp"));
     c.Scrivi("B.DAT.bak", "");
+    // Nor does a directory at the lock file's name: the save goes on without a lock.
+    fs::create_directory(c.Percorso(NomeFileBlocco));
     ASSERT_TRUE(ScriviFileAtomici(Nuovi()));
+    EXPECT_TRUE(CompletaScritture(Bersagli()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_TRUE(fs::is_directory(c.Percorso("A.DAT.tmp")));
     EXPECT_TRUE(fs::is_directory(c.Percorso("B.DAT.tmp")));
