@@ -125,7 +125,7 @@ void BM_LeggiPorti(benchmark::State& state) {
         state.ResumeTiming();
         {
             const TElencoPorti elenco = LeggiPorti();
-            porti = elenco.Porti.size();
+            porti = elenco.Numero();
             benchmark::DoNotOptimize(porti);
             state.PauseTiming();
             if (misurabile && prima >= 0) picco = std::max(picco, StatoKb("VmHWM") - prima);

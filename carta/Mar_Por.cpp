@@ -129,8 +129,8 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     // The file is read now, with its messages; the lists stay disabled without a file.
     elenco = LeggiPorti();
     for (TShadeComboBox* lista : liste) {
-        for (std::size_t k = 0; k < elenco.Porti.size(); ++k) {
-            lista->addItem(QString::fromStdString(elenco.Porti[k].Nome), static_cast<int>(k));
+        for (std::size_t k = 0; k < elenco.Numero(); ++k) {
+            lista->addItem(QString::fromStdString(elenco.Porto(k).Nome), static_cast<int>(k));
         }
         // No port is chosen until the user picks one.
         lista->setCurrentIndex(-1);
@@ -194,8 +194,8 @@ void TfrmPorti::Seleziona() {
                            {hcArr, lblLatArr, lblLonArr, ColoreArrivo}};
     for (const TFine& f : fini) {
         const int k = f.Lista->currentIndex() < 0 ? -1 : f.Lista->currentData().toInt();
-        if (k < 0 || static_cast<std::size_t>(k) >= elenco.Porti.size()) continue;
-        const TPorto& porto = elenco.Porti[static_cast<std::size_t>(k)];
+        if (k < 0 || static_cast<std::size_t>(k) >= elenco.Numero()) continue;
+        const TPorto porto = elenco.Porto(static_cast<std::size_t>(k));
         f.Lat->setText(TestoCoordinata(tvLatitudine, porto.Latitudine));
         f.Lon->setText(TestoCoordinata(tvLongitudine, porto.Longitudine));
         DisegnaPunto(p, PixelMondoPorti(porto.Latitudine, porto.Longitudine), f.Colore);
@@ -207,8 +207,8 @@ void TfrmPorti::Seleziona() {
 void TfrmPorti::Memorizza(int gruppo, const TShadeComboBox* lista) {
     if (lista->currentIndex() < 0) return;
     const int k = lista->currentData().toInt();
-    if (k < 0 || static_cast<std::size_t>(k) >= elenco.Porti.size()) return;
-    if (InserisciPorto(gruppo, elenco.Porti[static_cast<std::size_t>(k)]) == epRifiutato) return;
+    if (k < 0 || static_cast<std::size_t>(k) >= elenco.Numero()) return;
+    if (InserisciPorto(gruppo, elenco.Porto(static_cast<std::size_t>(k))) == epRifiutato) return;
     // The chart shows what the schema holds now, the port kept or put back.
     if (chiamante == cpCarta && AggiornaCarta) AggiornaCarta();
 }

@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -130,18 +133,19 @@ bool Precede(std::string_view a, std::string_view b) {
     return a < b;
 }
 
-// A valid line in the sort, with the first sixteen bytes of its base letters in UTF-8 as two
-// numbers that order as they do (zeros after a shorter run). Lines whose numbers differ are
-// ordered without reading them again, which keeps most of the sort of a large file in the cache.
+// A valid line in the sort: where it begins in the text, and the first sixteen bytes of its base
+// letters in UTF-8 as four numbers that order as they do (zeros after a shorter run). Lines whose
+// numbers differ are ordered without reading them again, which keeps most of the sort of a large
+// file in the cache; twenty bytes a line.
 struct TVoceOrdine {
-    std::array<std::uint64_t, 2> Prefisso{};
-    std::string_view Riga;
+    std::array<std::uint32_t, 4> Prefisso{};
+    std::uint32_t Inizio = 0;
 
-    explicit TVoceOrdine(std::string_view riga) : Riga(riga) {
+    TVoceOrdine(std::string_view riga, std::uint32_t inizio) : Inizio(inizio) {
         TCursoreOrdine basi{riga, true};
         std::size_t n = 0;
         const auto aggiungi = [&](unsigned char byte) {
-            Prefisso[n / 8] |= std::uint64_t{byte} << (8 * (7 - n % 8));
+            Prefisso[n / 4] |= std::uint32_t{byte} << (8 * (3 - n % 4));
             ++n;
         };
         for (char32_t c = 0; n < 16 && basi.Prossimo(c);) {
@@ -155,18 +159,17 @@ struct TVoceOrdine {
                 aggiungi(static_cast<unsigned char>(utf8[i]));
         }
     }
-
-    friend bool operator<(const TVoceOrdine& a, const TVoceOrdine& b) {
-        if (a.Prefisso[0] != b.Prefisso[0]) return a.Prefisso[0] < b.Prefisso[0];
-        if (a.Prefisso[1] != b.Prefisso[1]) return a.Prefisso[1] < b.Prefisso[1];
-        return Precede(a.Riga, b.Riga);
-    }
 };
 
-// UTF-16 after its byte-order mark: an unpaired surrogate, and a last odd byte, become U+FFFD.
-std::string Utf8DaUtf16(std::string_view dati, bool grandeFine) {
-    std::string utf8;
-    utf8.reserve(dati.size() / 2 + dati.size() / 8);
+// The line that begins at `inizio` of a text whose lines each end with a line feed.
+std::string_view RigaA(std::string_view testo, std::size_t inizio) {
+    const std::size_t fine = testo.find('\n', inizio);
+    return testo.substr(inizio, fine - inizio);
+}
+
+// UTF-16 after its byte-order mark, appended to `utf8`: an unpaired surrogate, and a last odd
+// byte, become U+FFFD.
+void AggiungiDaUtf16(std::string_view dati, bool grandeFine, std::string& utf8) {
     const auto unita = [&](std::size_t i) -> char32_t {
         const auto a = static_cast<unsigned char>(dati[i]);
         const auto b = static_cast<unsigned char>(dati[i + 1]);
@@ -185,25 +188,175 @@ std::string Utf8DaUtf16(std::string_view dati, bool grandeFine) {
         AggiungiUtf8(utf8, c >= 0xD800 && c <= 0xDFFF ? char32_t{0xFFFD} : c);
     }
     if (i < dati.size()) AggiungiUtf8(utf8, 0xFFFD);
+}
+
+// The UTF-8 of each byte read as Windows-1252.
+const std::array<std::string, 256>& Utf8Di1252() {
+    static const std::array<std::string, 256> utf8 = [] {
+        std::array<std::string, 256> t;
+        for (std::size_t b = 0; b < t.size(); ++b)
+            t[b] = Utf8Da1252(std::string(1, static_cast<char>(b)));
+        return t;
+    }();
     return utf8;
 }
 
-// The file's text in UTF-8: a view of `testo` when it is UTF-8 already (its mark dropped),
-// otherwise of `convertito`, which then holds it converted from UTF-16 (after its mark) or
-// Windows-1252.
-std::string_view TestoUtf8(std::string_view testo, std::string& convertito) {
-    constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
-    constexpr std::string_view MarcaUtf16Le = "\xFF\xFE";
-    constexpr std::string_view MarcaUtf16Be = "\xFE\xFF";
-    if (testo.starts_with(MarcaUtf16Le) || testo.starts_with(MarcaUtf16Be)) {
-        convertito = Utf8DaUtf16(testo.substr(2), testo.starts_with(MarcaUtf16Be));
-        return convertito;
+// Whether a text handed over in blocks is well-formed UTF-8. A block is cut before the lead byte
+// of a sequence its end may cut short, which waits for the next block: a text is well-formed when
+// the pieces between such bytes are.
+class TVerificaUtf8 {
+  public:
+    void Aggiungi(std::string_view dati) {
+        if (!valido) return;
+        std::string unito;
+        if (!coda.empty()) {
+            unito = coda + std::string(dati);
+            dati = unito;
+        }
+        std::size_t taglio = dati.size();
+        for (std::size_t k = 1; k <= 4 && k <= dati.size(); ++k) {
+            const auto b = static_cast<unsigned char>(dati[dati.size() - k]);
+            if ((b & 0xC0) == 0x80) continue;
+            if (b >= 0xC0) taglio = dati.size() - k;
+            break;
+        }
+        valido = Utf8Valido(dati.substr(0, taglio));
+        coda = std::string(dati.substr(taglio));
     }
-    if (testo.starts_with(MarcaUtf8)) testo.remove_prefix(MarcaUtf8.size());
-    if (Utf8Valido(testo)) return testo;
-    convertito = Utf8Da1252(testo);
-    return convertito;
-}
+    bool Valido() const { return valido && Utf8Valido(coda); }
+
+  private:
+    bool valido = true;
+    std::string coda;
+};
+
+// The file's text in UTF-8, built from its content handed over in blocks, without a second copy
+// of it: UTF-16 (after its mark) is converted as it comes; anything else is kept as it comes (a
+// UTF-8 mark dropped) and, when it turns out not to be UTF-8, converted from Windows-1252 in
+// place. A first reading with Misura set only counts the bytes the text needs (Necessari), so that
+// the second one, given that count, holds the text in one piece of exactly its size.
+class TTestoPorti {
+  public:
+    static constexpr std::size_t Misura = std::numeric_limits<std::size_t>::max();
+    explicit TTestoPorti(std::size_t necessari) : necessari(necessari) {}
+
+    void Blocco(std::string_view dati) {
+        if (codifica == cdIgnota) {
+            // The marks are read whole, however the first bytes come.
+            testa.append(dati);
+            if (testa.size() < 3) return;
+            Decidi();
+            return;
+        }
+        Accoda(dati);
+    }
+
+    std::string Fine() {
+        if (codifica == cdIgnota) Decidi();
+        if (Utf16()) {
+            AggiungiDaUtf16(resto, codifica == cdUtf16Be, Uscita());
+            lunghezza16 += std::exchange(prova, {}).size();
+        } else if (necessari != Misura && !Utf8Valido(testo)) {
+            Da1252();
+        }
+        return std::move(testo);
+    }
+
+    // After Fine, for a reading with Misura.
+    std::size_t Necessari() const {
+        if (Utf16()) return lunghezza16;
+        return verifica.Valido() ? grezzi : std::max(grezzi, lunghezza1252);
+    }
+
+  private:
+    enum TCodifica : std::uint8_t { cdIgnota, cdTale, cdUtf16Le, cdUtf16Be };
+
+    bool Utf16() const { return codifica == cdUtf16Le || codifica == cdUtf16Be; }
+    std::string& Uscita() { return necessari == Misura ? prova : testo; }
+
+    void Decidi() {
+        constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+        const std::string_view t = testa;
+        std::string_view dopo = t;
+        if (t.starts_with("\xFF\xFE") || t.starts_with("\xFE\xFF")) {
+            codifica = t.starts_with("\xFE\xFF") ? cdUtf16Be : cdUtf16Le;
+            dopo.remove_prefix(2);
+        } else {
+            codifica = cdTale;
+            if (t.starts_with(MarcaUtf8)) dopo.remove_prefix(MarcaUtf8.size());
+        }
+        if (necessari != Misura) testo.reserve(necessari);
+        Accoda(dopo);
+        std::string().swap(testa);
+    }
+
+    void Accoda(std::string_view dati) {
+        if (codifica == cdTale) {
+            if (necessari != Misura) {
+                testo.append(dati);
+                return;
+            }
+            grezzi += dati.size();
+            for (const char c : dati)
+                lunghezza1252 += Utf8Di1252()[static_cast<unsigned char>(c)].size();
+            verifica.Aggiungi(dati);
+            return;
+        }
+        // Whole units only, and a high surrogate waits for the unit that may complete it.
+        std::string_view v = dati;
+        if (!resto.empty()) {
+            resto.append(dati);
+            v = resto;
+        }
+        std::size_t n = v.size() & ~std::size_t{1};
+        if (n >= 2) {
+            const auto a = static_cast<unsigned char>(v[n - 2]);
+            const auto b = static_cast<unsigned char>(v[n - 1]);
+            const unsigned alto = codifica == cdUtf16Be ? a : b;
+            if (alto >= 0xD8 && alto <= 0xDB) n -= 2;
+        }
+        AggiungiDaUtf16(v.substr(0, n), codifica == cdUtf16Be, Uscita());
+        lunghezza16 += std::exchange(prova, {}).size();
+        std::string rimasto(v.substr(n));
+        resto.swap(rimasto);
+    }
+
+    // Each byte becomes the UTF-8 of its character, written from the end backwards over the
+    // text itself when the room reserved holds the result.
+    void Da1252() {
+        const auto& utf8 = Utf8Di1252();
+        std::size_t lunghezza = 0;
+        for (const char c : testo) lunghezza += utf8[static_cast<unsigned char>(c)].size();
+        if (lunghezza > testo.capacity()) {
+            testo = Utf8Da1252(testo);
+            return;
+        }
+        std::size_t da = testo.size();
+        testo.resize(lunghezza);
+        for (std::size_t a = lunghezza; da > 0;) {
+            const char c = testo[--da];
+            if (static_cast<unsigned char>(c) < 0x80) {
+                testo[--a] = c;
+                continue;
+            }
+            const std::string& u = utf8[static_cast<unsigned char>(c)];
+            a -= u.size();
+            std::memcpy(testo.data() + a, u.data(), u.size());
+        }
+    }
+
+    std::size_t necessari;
+    TCodifica codifica = cdIgnota;
+    std::string testa;  // the first bytes, until the marks can be told
+    std::string resto;  // UTF-16 bytes that wait for the next block
+    std::string testo;
+    // What a reading with Misura counts.
+    std::string prova;  // one block's UTF-16 converted, to be counted
+    std::size_t grezzi = 0;
+    std::size_t lunghezza1252 = 0;
+    std::size_t lunghezza16 = 0;
+    TVerificaUtf8 verifica;
+};
 
 // Hands every line to `riga` in file order, as a text list loads them: CR LF, LF or CR end a
 // line; a last line end adds no line. Gives the number of lines.
@@ -298,38 +451,82 @@ class TRigheErrate {
     std::size_t totale = 0;
 };
 
-TElencoPorti PortiDaUtf8(std::string_view testo, const std::string& nomeFile) {
-    // Two passes over the lines, so that only the valid ones are held, in a list of their exact
-    // size.
+// The largest text whose lines the list can address.
+constexpr std::size_t TestoMassimo = std::numeric_limits<std::uint32_t>::max();
+
+TElencoPorti PortiDaUtf8(std::string testo, const std::string& nomeFile) {
+    // Every line ends with a line end, so that the valid lines, moved to the front with a line
+    // feed each, never pass over what is still to be read.
+    if (!testo.empty() && testo.back() != '\r' && testo.back() != '\n') testo += '\n';
     TRigheErrate errate;
     std::size_t valide = 0;
+    std::size_t tenuti = 0;  // bytes of the valid lines and their line feeds
     const std::size_t righe = PerOgniRiga(testo, [&](std::string_view riga) {
-        if (RigaValida(riga))
+        if (RigaValida(riga)) {
             ++valide;
-        else
+            tenuti += riga.size() + 1;
+        } else {
             errate.Aggiungi(riga);
+        }
     });
+    if (tenuti > TestoMassimo) {
+        Messaggio("Marivo: Porti", "!", "O", "O", nomeFile, "Errore nella lettura del file.", "");
+        return {};
+    }
+    // Before the invalid lines are written over.
+    errate.Segnala(nomeFile);
+
     std::vector<TVoceOrdine> ordine;
     ordine.reserve(valide);
-    PerOgniRiga(testo, [&](std::string_view riga) {
-        if (RigaValida(riga)) ordine.emplace_back(riga);
-    });
-    // Lines that are equal for the order are equal bytes, so a stable sort is not needed.
-    std::sort(ordine.begin(), ordine.end());
-
-    TElencoPorti elenco;
-    elenco.Abilitato = righe > 0;
-    elenco.Porti.reserve(ordine.size());
-    for (std::size_t i = 0; i < ordine.size(); ++i) {
-        // The lines are taken out of file order: asking for a later one early hides most of the
-        // wait for memory on a large file.
-        if (i + 16 < ordine.size()) __builtin_prefetch(ordine[i + 16].Riga.data());
-        const TCampiPorto campi = CampiPorto(ordine[i].Riga);
-        elenco.Porti.push_back({std::string(campi.Campi[0]), CoordinataPorto(campi.Campi[1]),
-                                CoordinataPorto(campi.Campi[2])});
+    std::size_t scritto = 0;
+    for (std::size_t inizio = 0; inizio < testo.size();) {
+        std::size_t fine = inizio;
+        while (fine < testo.size() && testo[fine] != '\r' && testo[fine] != '\n') ++fine;
+        const std::size_t prossima =
+            fine +
+            (fine + 1 < testo.size() && testo[fine] == '\r' && testo[fine + 1] == '\n' ? 2 : 1);
+        const std::string_view riga(testo.data() + inizio, fine - inizio);
+        if (RigaValida(riga)) {
+            std::memmove(testo.data() + scritto, riga.data(), riga.size());
+            const std::string_view spostata(testo.data() + scritto, riga.size());
+            ordine.emplace_back(spostata, static_cast<std::uint32_t>(scritto));
+            scritto += riga.size();
+            testo[scritto++] = '\n';
+        }
+        inizio = prossima;
     }
-    errate.Segnala(nomeFile);
-    return elenco;
+    testo.resize(scritto);
+    // Lines that are equal for the order are equal bytes, so a stable sort is not needed.
+    const std::string_view tenuto = testo;
+    std::sort(ordine.begin(), ordine.end(), [tenuto](const TVoceOrdine& a, const TVoceOrdine& b) {
+        if (a.Prefisso != b.Prefisso) return a.Prefisso < b.Prefisso;
+        return Precede(RigaA(tenuto, a.Inizio), RigaA(tenuto, b.Inizio));
+    });
+    std::vector<std::uint32_t> inizi(ordine.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) inizi[i] = ordine[i].Inizio;
+    std::vector<TVoceOrdine>().swap(ordine);
+    return TElencoPorti(std::move(testo), std::move(inizi), righe > 0);
+}
+
+// The text of the content that `leggi` hands over in blocks (false when it cannot be read), read
+// twice: once to count, once to keep.
+bool TestoUtf8(const std::function<bool(const TBloccoFile&)>& leggi, std::string& testo) {
+    TTestoPorti misura(TTestoPorti::Misura);
+    if (!leggi([&misura](const char* dati, std::size_t n) {
+            misura.Blocco({dati, n});
+            return true;
+        }))
+        return false;
+    misura.Fine();
+    // One byte more for the line feed a last line may lack.
+    TTestoPorti utf8(misura.Necessari() + 1);
+    if (!leggi([&utf8](const char* dati, std::size_t n) {
+            utf8.Blocco({dati, n});
+            return true;
+        }))
+        return false;
+    testo = utf8.Fine();
+    return true;
 }
 
 bool Cifra(char c) {
@@ -385,28 +582,39 @@ std::string FilePorti() {
     return CartellaDati() + NomeFilePorti;
 }
 
+TElencoPorti::TElencoPorti(std::string righe, std::vector<std::uint32_t> inizi, bool abilitato)
+    : Abilitato(abilitato), righe(std::move(righe)), inizi(std::move(inizi)) {}
+
+TPorto TElencoPorti::Porto(std::size_t i) const {
+    const TCampiPorto campi = CampiPorto(RigaA(righe, inizi[i]));
+    return {std::string(campi.Campi[0]), CoordinataPorto(campi.Campi[1]),
+            CoordinataPorto(campi.Campi[2])};
+}
+
+std::vector<TPorto> TElencoPorti::Porti() const {
+    std::vector<TPorto> porti;
+    porti.reserve(Numero());
+    for (std::size_t i = 0; i < Numero(); ++i) porti.push_back(Porto(i));
+    return porti;
+}
+
 TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile) {
-    std::string convertito;
-    return PortiDaUtf8(TestoUtf8(testo, convertito), nomeFile);
+    std::string utf8;
+    TestoUtf8([testo](const TBloccoFile& blocco) { return blocco(testo.data(), testo.size()); },
+              utf8);
+    return PortiDaUtf8(std::move(utf8), nomeFile);
 }
 
 TElencoPorti LeggiPorti() {
     const std::string nome = FilePorti();
     if (!FileEsiste(nome)) return {};
     std::string testo;
-    // Room for the whole file at once, so that reading does not grow it twice over its size.
-    std::error_code ec;
-    const std::uintmax_t dimensione = std::filesystem::file_size(nome, ec);
-    if (!ec && dimensione < testo.max_size()) testo.reserve(static_cast<std::size_t>(dimensione));
-    if (!LeggiFile(nome, testo)) {
+    if (!TestoUtf8([&nome](const TBloccoFile& blocco) { return LeggiFileABlocchi(nome, blocco); },
+                   testo)) {
         Messaggio("Marivo: Porti", "!", "O", "O", nome, "Errore nella lettura del file.", "");
         return {};
     }
-    std::string convertito;
-    const std::string_view utf8 = TestoUtf8(testo, convertito);
-    // A converted file is read from its copy alone.
-    if (utf8.data() == convertito.data()) std::string().swap(testo);
-    return PortiDaUtf8(utf8, nome);
+    return PortiDaUtf8(std::move(testo), nome);
 }
 
 TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {

@@ -16,7 +16,9 @@
 // wrote it, Windows-1252: a file without a UTF-16 mark that is not well-formed UTF-8 is read as
 // Windows-1252. Names are given in UTF-8. Lines end with CR LF, LF or CR.
 //
-// Reading holds the file, its lines and the ports, in memory a few times the file's size.
+// Reading holds the file's text in UTF-8 once, the valid lines moved to its front, and twenty
+// bytes a valid line to sort them; the list keeps those lines and four bytes each, so that a large
+// file takes less than twice its size at the peak.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,9 +40,24 @@ struct TPorto {
 
 // What the ports dialog offers: the valid lines in order, each with its own coordinates.
 // Abilitato when the file had at least one line, valid or not (the lists are then enabled).
-struct TElencoPorti {
-    std::vector<TPorto> Porti;
+// The lines are kept as read, and a port is taken from its line when it is asked for.
+class TElencoPorti {
+  public:
+    TElencoPorti() = default;
+    // `righe`: lines each ended by a line feed; `inizi`: where each port's line begins, in order.
+    TElencoPorti(std::string righe, std::vector<std::uint32_t> inizi, bool abilitato);
+
     bool Abilitato = false;
+
+    std::size_t Numero() const { return inizi.size(); }
+    // Port i, 0 .. Numero() − 1: the name and coordinates of its line.
+    TPorto Porto(std::size_t i) const;
+    // Every port, in order.
+    std::vector<TPorto> Porti() const;
+
+  private:
+    std::string righe;
+    std::vector<std::uint32_t> inizi;
 };
 
 // The fields 0 … n of a line and whether exactly n separating commas were consumed.

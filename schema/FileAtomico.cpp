@@ -1,6 +1,7 @@
 #include "schema/FileAtomico.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -84,15 +88,69 @@ mode_t PermessiNuovi() {
     return static_cast<mode_t>(0666 & ~maschera);
 }
 
-// A new temporary beside `bersaglio`, open for writing; false when it cannot be created.
-bool CreaTemporaneo(const std::string& bersaglio, std::string& temporaneo, int& fd) {
-    std::string modello =
-        bersaglio + std::string(SuffissoTemporaneo) + std::string(SegnapostoTemporaneo);
-    fd = mkostemp(modello.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    fchmod(fd, PermessiNuovi());  // a failure only leaves the file private
-    temporaneo = modello;
-    return true;
+bool StessoFile(int fd, const std::string& percorso) {
+    struct stat aperto {};
+    struct stat nome {};
+    return fstat(fd, &aperto) == 0 && lstat(percorso.c_str(), &nome) == 0 &&
+           aperto.st_dev == nome.st_dev && aperto.st_ino == nome.st_ino;
+}
+
+// The writer's holds on its temporaries: each one a lock on the temporary, kept until the write
+// is over (renamed or removed), so that another save does not take it for one left behind.
+class TPrese {
+  public:
+    TPrese() = default;
+    TPrese(const TPrese&) = delete;
+    TPrese& operator=(const TPrese&) = delete;
+    ~TPrese() {
+        for (const int fd : prese) close(fd);
+    }
+    // Holds the newly made temporary open as `fd`; false when another save took it meanwhile
+    // (for one left behind: it is going).
+    bool Tieni(int fd, const std::string& percorso) {
+        // A file system without locks leaves nothing to hold.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+        if (!StessoFile(fd, percorso)) return false;
+        const int copia = fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the lock lives while a copy is open
+        if (copia < 0) return false;
+        prese.push_back(copia);
+        return true;
+    }
+
+  private:
+    std::vector<int> prese;
+};
+
+// A new temporary beside `bersaglio`, open for writing and held; false when it cannot be
+// created.
+bool CreaTemporaneo(const std::string& bersaglio, std::string& temporaneo, int& fd, TPrese& prese) {
+    for (int tentativo = 0; tentativo < 3; ++tentativo) {
+        std::string modello =
+            bersaglio + std::string(SuffissoTemporaneo) + std::string(SegnapostoTemporaneo);
+        fd = mkostemp(modello.data(), O_CLOEXEC);
+        if (fd < 0) return false;
+        if (!prese.Tieni(fd, modello)) {
+            close(fd);
+            continue;
+        }
+        fchmod(fd, PermessiNuovi());  // a failure only leaves the file private
+        temporaneo = modello;
+        return true;
+    }
+    fd = -1;
+    return false;
+}
+
+// Removes a temporary left behind: one that no writer holds (on a file system without locks,
+// any). Whatever cannot be opened is not known to be left behind and stays.
+void RimuoviSeAbbandonato(const std::string& percorso) {
+    const int fd = open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat stato {};
+    const bool libero = flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (fstat(fd, &stato) == 0 && S_ISREG(stato.st_mode) && libero && StessoFile(fd, percorso))
+        unlink(percorso.c_str());
+    close(fd);
 }
 
 bool ScriviTutto(int fd, std::string_view dati) {
@@ -149,7 +207,7 @@ void RimuoviTemporaneiRimasti(const std::vector<std::string>& bersagli) {
         for (const std::string& b : nomi)
             if (TemporaneoDi(nome, b)) rimasti.push_back(it->path().string());
     }
-    for (const std::string& p : rimasti) Rimuovi(p);
+    for (const std::string& p : rimasti) RimuoviSeAbbandonato(p);
 }
 
 // One line of the journal: the temporary (its name in the targets' directory), the target, and the
@@ -286,6 +344,15 @@ TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
         if (Cartella(b) != cartella || NomeFile(b).find_first_of("\t\n") != std::string::npos)
             return esErroreApertura;
 
+    std::optional<TBloccoCartella> blocco;
+    if (insieme) {
+        // Without a lock to be had (no lock file can be made, or the file system has no locks)
+        // the save goes on as the only writer.
+        blocco.emplace(bersagli.front(), mbEsclusivo);
+        if (blocco->Esito() == ebOccupato) return esOccupato;
+    }
+    TPrese prese;
+
     // A stopped save is finished (or discarded) first, so that a failure of this one leaves a
     // whole set; while its journal stays, its temporaries are still needed.
     const bool pendente = !Completa(bersagli);
@@ -297,7 +364,8 @@ TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
     std::vector<std::string> temporanei(file.size());
     std::vector<int> fd(file.size(), -1);
     for (std::size_t i = 0; i < file.size(); ++i) {
-        if (!Passo("crea temporaneo") || !CreaTemporaneo(bersagli[i], temporanei[i], fd[i])) {
+        if (!Passo("crea temporaneo") ||
+            !CreaTemporaneo(bersagli[i], temporanei[i], fd[i], prese)) {
             for (std::size_t j = 0; j < i; ++j) close(fd[j]);
             Ripulisci(temporanei);
             return esErroreApertura;
@@ -323,7 +391,8 @@ TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
                             file[i].Contenuto.size(), Impronta(file[i].Contenuto)});
         std::string temporaneoGiornale;
         int fdGiornale = -1;
-        if (!Passo("crea giornale") || !CreaTemporaneo(giornale, temporaneoGiornale, fdGiornale)) {
+        if (!Passo("crea giornale") ||
+            !CreaTemporaneo(giornale, temporaneoGiornale, fdGiornale, prese)) {
             Ripulisci(temporanei);
             return esErroreApertura;
         }
@@ -375,7 +444,105 @@ bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto
 
 bool CompletaScritture(const std::vector<std::string>& percorsi) {
     passoCorrente = 0;
+    if (percorsi.size() < 2) return Completa(percorsi);
+    // A journal is looked for under the shared lock; only a reader that finds one waits for the
+    // exclusive lock, and Completa looks at the journal again under it.
+    TBloccoCartella blocco(percorsi.front(), mbCondiviso);
+    if (blocco.Esito() == ebOccupato) return false;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(PercorsoGiornale(percorsi.front()), ec))) return true;
+    if (blocco.Esito() == ebPreso && !blocco.RendiEsclusivo()) return false;
     return Completa(percorsi);
+}
+
+// The locks this process holds, one per lock file (device and inode), however many objects
+// share it.
+struct TBloccoTenuto {
+    int Fd = -1;
+    int Utenti = 0;
+    std::optional<TModoBlocco> Modo;  // none: held by no lock at present
+};
+
+namespace {
+
+using TChiaveBlocco = std::pair<dev_t, ino_t>;
+std::map<TChiaveBlocco, TBloccoTenuto>& Tenuti() {
+    static std::map<TChiaveBlocco, TBloccoTenuto> tenuti;
+    return tenuti;
+}
+std::chrono::milliseconds& Attesa() {
+    static std::chrono::milliseconds attesa{5000};
+    return attesa;
+}
+
+// Waits for the lock in short, growing pauses up to the allowed wait.
+TEsitoBlocco Prendi(TBloccoTenuto& b, TModoBlocco modo) {
+    using Orologio = std::chrono::steady_clock;
+    const Orologio::time_point scadenza = Orologio::now() + Attesa();
+    std::chrono::microseconds pausa{100};
+    for (;;) {
+        // A failed change from shared to exclusive lets the shared lock go.
+        if (flock(b.Fd, (modo == mbEsclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+            b.Modo = modo;
+            return ebPreso;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            b.Modo.reset();
+            return ebImpossibile;  // the file system offers no locks
+        }
+        b.Modo.reset();
+        const Orologio::time_point ora = Orologio::now();
+        if (ora >= scadenza) return ebOccupato;
+        std::this_thread::sleep_for(std::min<Orologio::duration>(pausa, scadenza - ora));
+        pausa = std::min(pausa * 2, std::chrono::microseconds{4000});
+    }
+}
+
+}  // namespace
+
+TBloccoCartella::TBloccoCartella(const std::string& fileNellaCartella, TModoBlocco modo) {
+    const std::string percorso = Cartella(fileNellaCartella) + "/" + NomeFileBlocco;
+    int fd = open(percorso.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) fd = open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat stato {};
+    if (fstat(fd, &stato) != 0 || !S_ISREG(stato.st_mode)) {
+        close(fd);
+        return;
+    }
+    // A second open of the same file is the same lock: flock would take it for another holder.
+    auto [voceTenuta, nuova] = Tenuti().try_emplace({stato.st_dev, stato.st_ino});
+    TBloccoTenuto& b = voceTenuta->second;
+    if (nuova) {
+        b.Fd = fd;
+    } else {
+        close(fd);
+    }
+    ++b.Utenti;
+    voce = &b;
+    esito = b.Modo && (*b.Modo == mbEsclusivo || modo == mbCondiviso) ? ebPreso : Prendi(b, modo);
+}
+
+TBloccoCartella::~TBloccoCartella() {
+    if (voce == nullptr || --voce->Utenti > 0) return;
+    close(voce->Fd);  // lets the lock go
+    for (auto it = Tenuti().begin(); it != Tenuti().end(); ++it) {
+        if (&it->second == voce) {
+            Tenuti().erase(it);
+            break;
+        }
+    }
+}
+
+bool TBloccoCartella::RendiEsclusivo() {
+    if (voce == nullptr || esito != ebPreso) return false;
+    if (voce->Modo == mbEsclusivo) return true;
+    esito = Prendi(*voce, mbEsclusivo);
+    return esito == ebPreso;
+}
+
+std::chrono::milliseconds ImpostaAttesaBlocco(std::chrono::milliseconds attesa) {
+    return std::exchange(Attesa(), attesa);
 }
 
 TSondaScrittura ImpostaSondaScrittura(TSondaScrittura sonda) {

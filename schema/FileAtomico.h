@@ -12,9 +12,14 @@
 // reader calls before it reads the targets, finishes the renames of a journal it finds (roll
 // forward), so a reader always finds the files of one write, whole.
 //
-// The program is the only writer of its files: a save removes the temporaries that a stopped save
-// of the same targets left behind.
+// Two programs may work on one folder at once. Every operation on a set of several files (a save,
+// a roll forward, the reading of the set) holds an advisory lock (flock) on the lock file
+// "MARIVO.LCK" in the targets' folder: exclusive to save or roll forward, shared to read, so a
+// reader never sees the files of two saves. Each writer also holds a lock on each of its
+// temporaries until it is done with them, and a save removes only the temporaries of its targets
+// that nobody holds: those that a stopped save left behind.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +42,9 @@ enum TEsitoScrittura : std::uint8_t {
     // rename failed after the first target was replaced: then the journal stays, and the next
     // CompletaScritture puts the whole new set in place.
     esErroreScrittura = 2,
+    // Another program held the folder's lock longer than ImpostaAttesaBlocco allows; nothing was
+    // written.
+    esOccupato = 3,
 };
 
 // All or nothing. The targets of one call live in one directory.
@@ -51,6 +59,39 @@ bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto
 // cannot be completed (a rename fails, or the files it names are not those it recorded although
 // some were already replaced): the journal stays, and the targets must not be read as a set.
 bool CompletaScritture(const std::vector<std::string>& percorsi);
+
+// The lock file of a folder, and the lock of the folder of `fileNellaCartella` for as long as the
+// object lives. Waits for another holder at most as long as ImpostaAttesaBlocco says (5 s), then
+// gives up (ebOccupato). The locks of one process on one folder are one lock: a second object on
+// the same folder (a reader that rolls a journal forward) shares the first one's, so a process
+// never waits for itself. Not to be held across a fork, nor while the user is asked something.
+inline constexpr const char* NomeFileBlocco = "MARIVO.LCK";
+enum TModoBlocco : std::uint8_t { mbCondiviso = 0, mbEsclusivo = 1 };
+enum TEsitoBlocco : std::uint8_t {
+    ebPreso = 0,
+    ebOccupato = 1,  // another program holds it
+    // No lock file can be opened there (a missing or read-only folder, something that is not a
+    // file at its name) or the file system has no locks: the caller goes on without.
+    ebImpossibile = 2,
+};
+class TBloccoCartella {
+  public:
+    TBloccoCartella(const std::string& fileNellaCartella, TModoBlocco modo);
+    ~TBloccoCartella();
+    TBloccoCartella(const TBloccoCartella&) = delete;
+    TBloccoCartella& operator=(const TBloccoCartella&) = delete;
+
+    TEsitoBlocco Esito() const { return esito; }
+    // From shared to exclusive. The shared lock is let go while waiting, so what was seen under
+    // it must be looked at again; false (and no lock held) when the wait runs out.
+    bool RendiEsclusivo();
+
+  private:
+    TEsitoBlocco esito = ebImpossibile;
+    struct TBloccoTenuto* voce = nullptr;
+};
+// How long a lock is waited for; returns the previous value.
+std::chrono::milliseconds ImpostaAttesaBlocco(std::chrono::milliseconds attesa);
 
 // Reads at most `massimo` bytes of the file into `contenuto`; false when it cannot be opened or
 // read (contenuto is then empty).

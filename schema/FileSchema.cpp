@@ -54,13 +54,22 @@ TNomiFileSchema NomiFileSchema(const std::string& nome) {
 
 namespace {
 
+// What a restore finds of the pair.
+enum TEsitoLettura : std::uint8_t { elLetta, elMancante, elApertura, elLettura, elOccupata };
+
+// Mode 0: whether both files are there and can be opened.
+TEsitoLettura ApriInLettura(const TNomiFileSchema& nomi) {
+    if (!FileEsiste(nomi.Schema) || !FileEsiste(nomi.Punti)) return elMancante;
+    return Apribile(nomi.Schema) && Apribile(nomi.Punti) ? elLetta : elApertura;
+}
+
 bool Apri(const std::string& nome, int modo, TAvvisiFile avvisi) {
     const TNomiFileSchema nomi = NomiFileSchema(nome);
     if (modo == mfLettura) {
-        if (!FileEsiste(nomi.Schema) || !FileEsiste(nomi.Punti)) return false;
-        if (Apribile(nomi.Schema) && Apribile(nomi.Punti)) return true;
-        if (avvisi == afMessaggi) Errore("Marivo: Archivio", TestoErroreApertura);
-        return false;
+        const TEsitoLettura esito = ApriInLettura(nomi);
+        if (esito == elApertura && avvisi == afMessaggi)
+            Errore("Marivo: Archivio", TestoErroreApertura);
+        return esito == elLetta;
     }
     if (modo != mfScrittura && modo != mfScritturaConDomanda) return false;
     if (modo == mfScritturaConDomanda && FileEsiste(nomi.Schema) &&
@@ -172,18 +181,36 @@ bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string&
 
 bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
     const TNomiFileSchema nomi = NomiFileSchema(nome);
-    // A save stopped half-way is finished first, so that the pair read is one saved whole.
-    if (!CompletaScritture({nomi.Schema, nomi.Punti})) {
-        if (avvisi == afMessaggi) Errore("Marivo: Ripristina", TestoErroreLettura);
+    std::string datiSchema, datiPunti;
+    TEsitoLettura esito = elLettura;
+    {
+        // Under the folder's shared lock no other program's save replaces the pair half-way
+        // through the reading; the messages wait until it is let go.
+        const TBloccoCartella blocco(nomi.Schema, mbCondiviso);
+        if (blocco.Esito() == ebOccupato) {
+            esito = elOccupata;
+        } else if (CompletaScritture({nomi.Schema, nomi.Punti})) {
+            // A save stopped half-way is finished first, so that the pair read is one whole.
+            esito = ApriInLettura(nomi);
+            if (esito == elLetta && !(LeggiFile(nomi.Schema, datiSchema, DimensioneRecordSchema) &&
+                                      LeggiFile(nomi.Punti, datiPunti, DimensioneSpezzata)))
+                esito = elLettura;
+        }
+    }
+    if (esito == elMancante) return false;
+    if (esito == elApertura || esito == elOccupata) {
+        if (avvisi == afMessaggi && esito == elApertura)
+            Errore("Marivo: Archivio", TestoErroreApertura);
+        if (avvisi == afMessaggi && esito == elOccupata)
+            Messaggio("Marivo: Ripristina", "!", "O", "O", std::string(TestoErroreLettura),
+                      std::string(TestoFileOccupati), "");
         return false;
     }
-    if (!Apri(nome, mfLettura, avvisi)) return false;
 
-    std::string datiSchema, datiPunti, descrizione;
+    std::string descrizione;
     TSchema schema = Schema();
     TSpezzata blocco;
-    const bool letto = LeggiFile(nomi.Schema, datiSchema, DimensioneRecordSchema) &&
-                       LeggiFile(nomi.Punti, datiPunti, DimensioneSpezzata) &&
+    const bool letto = esito == elLetta &&
                        DecodificaRecordSchema(datiSchema, schema, descrizione) &&
                        DecodificaSpezzata(datiPunti, blocco) && SpezzataAccettabile(blocco);
     if (letto) {
@@ -216,6 +243,9 @@ bool SalvaSchema(const std::string& nome, int modo) {
         SchemaSalvato() = true;
     } else if (esito == esErroreApertura) {
         Errore("Marivo: Archivio", TestoErroreApertura);
+    } else if (esito == esOccupato) {
+        Messaggio("Marivo: Salva", "!", "O", "O", std::string(TestoErroreScrittura),
+                  std::string(TestoFileOccupati), "");
     } else {
         Errore("Marivo: Salva", TestoErroreScrittura);
     }

@@ -49,6 +49,9 @@ inline constexpr std::string_view TestoErroreApertura = "Errore nel'apertura del
 inline constexpr std::string_view TestoErroreLettura = "Errore nella lettura del file.";
 inline constexpr std::string_view TestoErroreScrittura = "Errore nella scrittura del file.";
 inline constexpr std::string_view TestoErroreChiusura = "Errore nella chiusura del file.";
+// The text under the header when another program held the pair's folder too long.
+inline constexpr std::string_view TestoFileOccupati =
+    "Un altro Marivo sta usando questi file: riprova tra poco.";
 
 struct TNomiFileSchema {
     std::string Schema;  // full path of the schema file
@@ -83,7 +86,8 @@ void ChiudiFileSchema();
 // (AggiornaSchema) and solves (Risolvi). False without a message when a file is missing; false
 // with "Errore nella lettura del file." (caption "Marivo: Ripristina") when a record is short or
 // holds what no save writes (see DecodificaRecordSchema, SpezzataAccettabile), or when a save
-// stopped half-way cannot be finished. On false nothing of the program's state has changed. A
+// stopped half-way cannot be finished, or (with TestoFileOccupati as its text) when another program
+// kept the folder locked. On false nothing of the program's state has changed. A
 // longer file is read from its first bytes. With afSoloEsito no message at all: the result alone.
 bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi = afMessaggi);
 
@@ -93,7 +97,8 @@ bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi = afMessaggi);
 // description as stored (at most 64 characters, "?" for what Windows-1252 lacks). False after a
 // refused overwrite (no message); with "Errore nel'apertura del file." (caption "Marivo: Archivio")
 // when a file of the pair or its temporary cannot be created (a missing or read-only directory);
-// or with "Errore nella scrittura del file." (caption "Marivo: Salva"). The files that were there
+// or with "Errore nella scrittura del file." (caption "Marivo: Salva", with TestoFileOccupati as
+// its text when another program kept the folder locked). The files that were there
 // stay as they were, and so do SchemaSalvato and Descrizione.
 bool SalvaSchema(const std::string& nome, int modo);
 

@@ -73,6 +73,67 @@ int EseguiInUnFiglio(const std::function<int()>& corpo) {
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
+FiglioInParallelo::FiglioInParallelo(const std::function<std::string(int via)>& corpo) {
+    int uscita[2];
+    int entrata[2];
+    if (pipe(uscita) != 0) return;
+    if (pipe(entrata) != 0) {
+        close(uscita[0]);
+        close(uscita[1]);
+        return;
+    }
+    std::fflush(nullptr);
+    pid = fork();
+    if (pid == 0) {
+        close(uscita[0]);
+        close(entrata[1]);
+        const std::string r = corpo(entrata[0]);
+        for (std::size_t fatto = 0; fatto < r.size();) {
+            const ssize_t n = write(uscita[1], r.data() + fatto, r.size() - fatto);
+            if (n <= 0) break;
+            fatto += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(uscita[1]);
+    close(entrata[0]);
+    risultato = uscita[0];
+    via = entrata[1];
+    if (pid < 0) Via();
+}
+
+FiglioInParallelo::~FiglioInParallelo() {
+    Esito();
+}
+
+void FiglioInParallelo::Via() {
+    if (via >= 0) close(via);
+    via = -1;
+}
+
+std::string FiglioInParallelo::Esito() {
+    Via();
+    std::string r;
+    if (risultato >= 0) {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = read(risultato, buffer, sizeof buffer)) != 0) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            r.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(risultato);
+        risultato = -1;
+    }
+    if (pid > 0) {
+        int stato = 0;
+        while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+        }
+        pid = -1;
+    }
+    return r;
+}
+
 TSondaScrittura FermaAlPasso(int passo) {
     return [passo](int n, std::string_view) {
         if (n == passo) _exit(CodiceFermato);

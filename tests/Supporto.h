@@ -82,6 +82,27 @@ const std::string& CartellaRisorse();
 // state reaches the test.
 int EseguiInUnFiglio(const std::function<int()>& corpo);
 
+// A child process running `corpo` beside the test (a second program on the same files). What
+// `corpo` returns comes back from Esito, which waits for the child; it gets the read end of a
+// pipe that sees its end when the test calls Via (or the object goes), so that it can wait for
+// the test. The child ends with _exit.
+class FiglioInParallelo {
+  public:
+    explicit FiglioInParallelo(const std::function<std::string(int via)>& corpo);
+    ~FiglioInParallelo();
+    FiglioInParallelo(const FiglioInParallelo&) = delete;
+    FiglioInParallelo& operator=(const FiglioInParallelo&) = delete;
+
+    void Via();
+    // What the child returned; empty when it was killed or wrote nothing.
+    std::string Esito();
+
+  private:
+    int pid = -1;
+    int risultato = -1;
+    int via = -1;
+};
+
 // A probe of the file helper that ends the process at once (exit code CodiceFermato) before the
 // step `passo` of the write or completion it watches.
 inline constexpr int CodiceFermato = 86;

@@ -123,10 +123,11 @@ TEST_P(MappeMondo, IPortiStannoSullaCosta) {
     std::string testo;
     ASSERT_TRUE(LeggiFile(CartellaRisorse() + NomeFilePorti, testo));
     const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
+    const std::vector<TPorto> porti = elenco.Porti();
     for (const char* nome : {"Genova", "New York", "Sydney", "Città del Capo"}) {
-        const auto porto = std::find_if(elenco.Porti.begin(), elenco.Porti.end(),
+        const auto porto = std::find_if(porti.begin(), porti.end(),
                                         [&](const TPorto& p) { return p.Nome == nome; });
-        ASSERT_NE(porto, elenco.Porti.end()) << nome;
+        ASSERT_NE(porto, porti.end()) << nome;
         const double x = XCarta(porto->Longitudine, GetParam());
         const double y = YCarta(porto->Latitudine);
         double minima = std::numeric_limits<double>::infinity();

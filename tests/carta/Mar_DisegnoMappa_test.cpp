@@ -174,9 +174,10 @@ TEST_P(MappeSpedite, GenovaSullaCostaAZoom3200) {
     std::string testo;
     ASSERT_TRUE(LeggiFile(CartellaRisorse() + NomeFilePorti, testo));
     const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
-    const auto genova = std::find_if(elenco.Porti.begin(), elenco.Porti.end(),
+    const std::vector<TPorto> porti = elenco.Porti();
+    const auto genova = std::find_if(porti.begin(), porti.end(),
                                      [](const TPorto& p) { return p.Nome == "Genova"; });
-    ASSERT_NE(genova, elenco.Porti.end());
+    ASSERT_NE(genova, porti.end());
 
     // Genova in the middle of the image at the largest zoom.
     TStatoCarta& s = StatoCarta();

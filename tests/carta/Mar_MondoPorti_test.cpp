@@ -59,10 +59,11 @@ TEST_F(MondoPorti, IPortiStannoSullaCosta) {
                       .string(),
                   testo));
     const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
+    const std::vector<TPorto> porti = elenco.Porti();
     for (const char* nome : {"Genova", "New York", "Sydney", "Città del Capo"}) {
-        const auto porto = std::find_if(elenco.Porti.begin(), elenco.Porti.end(),
+        const auto porto = std::find_if(porti.begin(), porti.end(),
                                         [&](const TPorto& p) { return p.Nome == nome; });
-        ASSERT_NE(porto, elenco.Porti.end()) << nome;
+        ASSERT_NE(porto, porti.end()) << nome;
         const TPixelMondo p = PixelMondoPorti(porto->Latitudine, porto->Longitudine);
         // Within two pixels of the port both land and sea.
         bool conTerra = false, conMare = false;

@@ -1,12 +1,16 @@
 #include "carta/Porti.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -249,7 +253,7 @@ TEST_F(Porti, LeRigheDiEsempioOrdinateConUnMessaggioPerRigaErrata) {
         {"Genova", 44.41, 8.9},  // "Genova, 44.41,8.9": a leading blank is allowed
         {"genova", 0, 8.9},      // "genova,44.4 ,8.9": a trailing one is not
     };
-    EXPECT_EQ(elenco.Porti, attesi);
+    EXPECT_EQ(elenco.Porti(), attesi);
 
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     const char* righe[] = {"Genova,44.4", "Genova,44.4,8.9,x"};
@@ -263,7 +267,7 @@ TEST_F(Porti, LeRigheDiEsempioOrdinateConUnMessaggioPerRigaErrata) {
 TEST_F(Porti, SenzaFileElencoVuotoEDisabilitatoSenzaMessaggi) {
     TElencoPorti elenco = LeggiPorti();
     EXPECT_FALSE(elenco.Abilitato);
-    EXPECT_TRUE(elenco.Porti.empty());
+    EXPECT_TRUE(elenco.Porti().empty());
     std::filesystem::create_directory(cartella.Percorso("PORTI.TXT"));
     elenco = LeggiPorti();
     EXPECT_FALSE(elenco.Abilitato);
@@ -276,7 +280,7 @@ TEST_F(Porti, FileIlleggibileAvvisaELasciaLElencoDisabilitato) {
     std::filesystem::permissions(cartella.Percorso(NomeFilePorti), std::filesystem::perms::none);
     const TElencoPorti elenco = LeggiPorti();
     EXPECT_FALSE(elenco.Abilitato);
-    EXPECT_TRUE(elenco.Porti.empty());
+    EXPECT_TRUE(elenco.Porti().empty());
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     ControllaMessaggio(messaggi.chiamate[0],
                        {"Marivo: Porti", "!", "O", "O", cartella.Percorso("PORTI.TXT"),
@@ -301,7 +305,7 @@ TEST_F(Porti, AbilitatoQuandoIlFileHaAlmenoUnaRiga) {
         RegistratoreMessaggi registro;
         const TElencoPorti elenco = PortiDaTesto(c.testo, "PORTI.TXT");
         EXPECT_EQ(elenco.Abilitato, c.abilitato) << c.testo;
-        EXPECT_EQ(elenco.Porti.size(), c.porti) << c.testo;
+        EXPECT_EQ(elenco.Numero(), c.porti) << c.testo;
         EXPECT_EQ(registro.chiamate.size(), c.messaggi) << c.testo;
     }
 }
@@ -316,7 +320,7 @@ TEST_F(Porti, OgniNomeConLeCoordinateDellaSuaRiga) {
         {"Ancona", 43.62, 13.51}, {"Cagliari", 39.21, 9.11}, {"Messina", 38.19, 15.56},
         {"Napoli", 40.84, 14.25}, {"Zante", 37.78, 20.9},
     };
-    EXPECT_EQ(elenco.Porti, attesi);
+    EXPECT_EQ(elenco.Porti(), attesi);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: Bari,41.13");
 }
@@ -333,7 +337,7 @@ TEST_F(Porti, FileInWindows1252OInUtf8) {
         {"\xEF\xBB\xBF\"Zara\",44.1,15.2\n", {{"Zara", 44.1, 15.2}}},  // the mark is no text
         {"\x93Porto\x94,1,2\n", {{"“Porto”", 1, 2}}},
     };
-    for (const auto& c : casi) EXPECT_EQ(PortiDaTesto(c.testo, "PORTI.TXT").Porti, c.attesi);
+    for (const auto& c : casi) EXPECT_EQ(PortiDaTesto(c.testo, "PORTI.TXT").Porti(), c.attesi);
     EXPECT_TRUE(messaggi.chiamate.empty());
 
     // The message shows the line in the program's text encoding.
@@ -378,11 +382,11 @@ TEST_F(Porti, OgniRigaValidaNellOrdineDelleRighe) {
     }
     std::stable_sort(righe.begin(), righe.end(), PrecedeProva);
     const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
-    ASSERT_EQ(elenco.Porti.size(), righe.size());
+    ASSERT_EQ(elenco.Numero(), righe.size());
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const TCampiRiga campi = CampiRiga(righe[i].testo);
-        ASSERT_EQ(elenco.Porti[i].Nome, campi.Campi[0]) << i;
-        ASSERT_EQ(elenco.Porti[i].Longitudine, CoordinataPorto(campi.Campi[2])) << i;
+        ASSERT_EQ(elenco.Porto(i).Nome, campi.Campi[0]) << i;
+        ASSERT_EQ(elenco.Porto(i).Longitudine, CoordinataPorto(campi.Campi[2])) << i;
     }
 }
 
@@ -405,7 +409,7 @@ TEST_F(Porti, DopoPocheRigheErrateUnSoloMessaggioPerLeAltre) {
         for (int i = c.errate - 1; i >= 0; --i) testo += errata(i) + "\nZara,44.1,15.2\n";
         RegistratoreMessaggi registro;
         const TElencoPorti elenco = PortiDaTesto(testo, "/p/PORTI.TXT");
-        EXPECT_EQ(elenco.Porti.size(), 1u + static_cast<std::size_t>(c.errate)) << c.errate;
+        EXPECT_EQ(elenco.Numero(), 1u + static_cast<std::size_t>(c.errate)) << c.errate;
         ASSERT_EQ(registro.chiamate.size(), c.mostrate + (c.resto ? 1 : 0)) << c.errate;
         for (std::size_t i = 0; i < c.mostrate; ++i)
             ControllaMessaggio(
@@ -430,7 +434,7 @@ TEST_F(Porti, DopoPocheRigheErrateUnSoloMessaggioPerLeAltre) {
     EXPECT_TRUE(elenco.Abilitato);
     ASSERT_EQ(messaggi.chiamate.size(), RigheErrateMostrate + 1);
     EXPECT_TRUE(messaggi.chiamate.back().Testo.ends_with(" righe errate sono state tralasciate."));
-    for (const TPorto& p : elenco.Porti) {
+    for (const TPorto& p : elenco.Porti()) {
         EXPECT_TRUE(std::isfinite(p.Latitudine));
         EXPECT_TRUE(std::isfinite(p.Longitudine));
     }
@@ -461,7 +465,7 @@ TEST_F(Porti, FileUtf16ConMarcaLettoComeTesto) {
     for (const bool grandeFine : {false, true}) {
         RegistratoreMessaggi registro;
         cartella.Scrivi(NomeFilePorti, codifica(grandeFine, righe));
-        EXPECT_EQ(LeggiPorti().Porti, attesi) << grandeFine;
+        EXPECT_EQ(LeggiPorti().Porti(), attesi) << grandeFine;
         ASSERT_EQ(registro.chiamate.size(), 1u) << grandeFine;
         EXPECT_EQ(registro.chiamate[0].Testo,
                   "Probabile errore nel file.\r\rRiga: Una riga errata");
@@ -471,11 +475,98 @@ TEST_F(Porti, FileUtf16ConMarcaLettoComeTesto) {
     // is an empty file.
     const std::string sbagliato = codifica(false, u"A\xD800,1,2\nB\xDC00,3,4\n") + "C";
     const TElencoPorti elenco = PortiDaTesto(sbagliato, "PORTI.TXT");
-    EXPECT_EQ(elenco.Porti, (std::vector<TPorto>{{"A\uFFFD", 1, 2}, {"B\uFFFD", 3, 4}}));
+    EXPECT_EQ(elenco.Porti(), (std::vector<TPorto>{{"A\uFFFD", 1, 2}, {"B\uFFFD", 3, 4}}));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: \uFFFD");
     EXPECT_FALSE(PortiDaTesto("\xFF\xFE", "PORTI.TXT").Abilitato);
     EXPECT_FALSE(PortiDaTesto("\xFE\xFF", "PORTI.TXT").Abilitato);
+}
+
+// A file is read in blocks: whatever falls on the end of a block (a character of two or four
+// bytes, a CR LF, a surrogate pair), the file gives what its text gives read at once, also when
+// the byte that makes it Windows-1252 comes only after the first block.
+TEST_F(Porti, LaFineDiUnBloccoNonTagliaNulla) {
+    const auto utf16 = [](const std::string& utf8, bool grandeFine) {
+        std::string dati = grandeFine ? "\xFE\xFF" : "\xFF\xFE";
+        for (std::size_t pos = 0; pos < utf8.size();) {
+            char32_t c = CarattereUtf8(utf8, pos);
+            const auto unita = [&](char32_t u) {
+                dati += static_cast<char>(grandeFine ? u >> 8 : u & 0xFF);
+                dati += static_cast<char>(grandeFine ? u & 0xFF : u >> 8);
+            };
+            if (c >= 0x10000) {
+                c -= 0x10000;
+                unita(0xD800 + (c >> 10));
+                unita(0xDC00 + (c & 0x3FF));
+            } else {
+                unita(c);
+            }
+        }
+        return dati;
+    };
+    constexpr std::size_t Blocco = 65536;
+    for (std::size_t spostamento = 0; spostamento < 14; ++spostamento) {
+        for (int genere = 0; genere < 4; ++genere) {
+            SCOPED_TRACE(std::to_string(spostamento) + " " + std::to_string(genere));
+            // The line of interest begins `spostamento` bytes before the end of the first block.
+            const std::size_t riempitivo = (genere >= 2 ? Blocco / 2 - 1 : Blocco) - spostamento;
+            std::string testo = "Riempitivo" + std::string(riempitivo - 16, 'x') + ",0,0\r\n";
+            testo += "Ar\U0001D4D0,1,2\r\nCittà,3,4\r\n";
+            testo += genere == 1 ? "Z\xE0ra,5,6\n" : "Zara,5,6\n";
+            const std::string dati = genere >= 2 ? utf16(testo, genere == 3) : testo;
+            ASSERT_GT(dati.size(), Blocco);
+            cartella.Scrivi(NomeFilePorti, dati);
+            const std::vector<TPorto> letti = LeggiPorti().Porti();
+            EXPECT_EQ(letti, PortiDaTesto(dati, NomeFilePorti).Porti());
+            ASSERT_EQ(letti.size(), 4u);
+            if (genere != 1) {
+                EXPECT_EQ(letti[0], (TPorto{"Ar\U0001D4D0", 1, 2}));
+                EXPECT_EQ(letti[1], (TPorto{"Città", 3, 4}));
+                EXPECT_EQ(letti[3], (TPorto{"Zara", 5, 6}));
+            } else {
+                EXPECT_EQ(letti[3], (TPorto{"Zàra", 5, 6}));  // the whole file as Windows-1252
+            }
+        }
+    }
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+// A large file is read in less than twice its size, the ports it gives included (Linux, where
+// the peak of the resident memory can be reset; a sanitizer's own memory would hide it).
+TEST_F(Porti, UnFileGrandeOccupaMenoDelDoppio) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer";
+#endif
+#endif
+    const auto kb = [](const char* campo) {
+        std::ifstream stato("/proc/self/status");
+        std::string riga;
+        while (std::getline(stato, riga))
+            if (riga.rfind(campo, 0) == 0) return std::atoll(riga.c_str() + std::strlen(campo));
+        return -1LL;
+    };
+    std::string dati;
+    std::mt19937 caso(7);
+    while (dati.size() < (std::size_t{32} << 20))
+        dati += "Porto " + std::to_string(caso() % 1000000) + "," +
+                std::to_string(static_cast<int>(caso() % 180) - 90) + "." +
+                std::to_string(caso() % 100) + "," +
+                std::to_string(static_cast<int>(caso() % 360) - 180) + ".5\r\n";
+    cartella.Scrivi(NomeFilePorti, dati);
+    const std::size_t dimensione = dati.size();
+    std::string().swap(dati);
+    malloc_trim(0);
+    if (!(std::ofstream("/proc/self/clear_refs") << "5")) GTEST_SKIP() << "clear_refs";
+    const long long prima = kb("VmRSS:");
+    const TElencoPorti elenco = LeggiPorti();
+    const long long picco = kb("VmHWM:") - prima;
+    ASSERT_GT(elenco.Numero(), 1000000u);
+    ASSERT_GE(prima, 0);
+    EXPECT_LE(static_cast<double>(picco) * 1024, 2.0 * static_cast<double>(dimensione))
+        << picco << " kB for a file of " << dimensione << " bytes";
 }
 
 TEST_F(Porti, IlFileDelProgrammaSiLeggeSenzaErrori) {
@@ -486,24 +577,25 @@ TEST_F(Porti, IlFileDelProgrammaSiLeggeSenzaErrori) {
                       .string(),
                   testo));
     const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
+    const std::vector<TPorto> porti = elenco.Porti();
     EXPECT_TRUE(messaggi.chiamate.empty());
-    EXPECT_GE(elenco.Porti.size(), 100u);
-    for (const TPorto& p : elenco.Porti) {
+    EXPECT_GE(elenco.Numero(), 100u);
+    for (const TPorto& p : elenco.Porti()) {
         EXPECT_FALSE(p.Nome.empty());
         EXPECT_LE(std::abs(p.Latitudine), 80) << p.Nome;
         EXPECT_LE(std::abs(p.Longitudine), 180) << p.Nome;
         EXPECT_FALSE(p.Latitudine == 0 && p.Longitudine == 0) << p.Nome;
     }
     const auto trova = [&](const std::string& nome) {
-        return std::find_if(elenco.Porti.begin(), elenco.Porti.end(),
+        return std::find_if(porti.begin(), porti.end(),
                             [&](const TPorto& p) { return p.Nome == nome; });
     };
     for (const char* nome : {"Genova", "Napoli", "Palermo", "Lisbona", "New York", "Gibilterra",
                              "Las Palmas", "Città del Capo", "Rio de Janeiro", "Sydney",
                              "Singapore", "Yokohama", "San Francisco", "Panama", "Suez"})
-        EXPECT_NE(trova(nome), elenco.Porti.end()) << nome;
+        EXPECT_NE(trova(nome), porti.end()) << nome;
     const auto genova = trova("Genova");
-    if (genova != elenco.Porti.end()) {
+    if (genova != porti.end()) {
         EXPECT_NEAR(genova->Latitudine, 44.4, 0.1);
         EXPECT_NEAR(genova->Longitudine, 8.9, 0.1);
     }

@@ -250,7 +250,7 @@ TEST(Cartelle, PreparaUnProgrammaInstallato) {
     EXPECT_EQ(NomiFileSchema("AVVIO").Punti, utente + "PUNTI.DAT");
     EXPECT_EQ(NomiFileSchema("MARI-007.DAT").Punti, utente + "PUNT-007.DAT");
     EXPECT_EQ(FilePorti(), radice.Percorso("share/marivo/PORTI.TXT"));
-    EXPECT_EQ(LeggiPorti().Porti.size(), 1u);
+    EXPECT_EQ(LeggiPorti().Numero(), 1u);
 
     // A map file is looked for in the share folder too, and its absence is reported there.
     struct : TDisegnoMappa {

@@ -529,8 +529,8 @@ TEST_F(Avvio, IPortiLettiAllAvvio) {
     TProgramma& p = Avvia();
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Probabile errore nel file.\r\rRiga: Riga sbagliata");
-    ASSERT_EQ(p.Porti().Elenco().Porti.size(), 1u);
-    EXPECT_EQ(p.Porti().Elenco().Porti[0].Nome, "Genova");
+    ASSERT_EQ(p.Porti().Elenco().Numero(), 1u);
+    EXPECT_EQ(p.Porti().Elenco().Porto(0).Nome, "Genova");
 }
 
 // "Porti..." and "Archivio..." of the main window show the two dialogs modally.

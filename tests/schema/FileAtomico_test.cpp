@@ -1,7 +1,9 @@
 #include "schema/FileAtomico.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,11 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The names in the directory, so that a test sees every temporary, journal or backup left over.
+// The names in the directory, so that a test sees every temporary, journal or backup left over;
+// the lock file, which stays by design, apart.
 std::set<std::string> Contenuto(const CartellaProva& c) {
     std::set<std::string> nomi;
     for (const auto& voce : fs::directory_iterator(c.Cartella()))
         nomi.insert(voce.path().filename().string());
+    nomi.erase(NomeFileBlocco);
     return nomi;
 }
 
@@ -139,7 +143,10 @@ TEST_F(FileAtomico, NessunNomeFissoBloccaIlSalvataggio) {
     fs::create_directory(c.Percorso("A.DAT.tmp"));
     fs::create_directory(c.Percorso("B.DAT.tmp"));
     c.Scrivi("B.DAT.bak", "");
+    // Nor does a directory at the lock file's name: the save goes on without a lock.
+    fs::create_directory(c.Percorso(NomeFileBlocco));
     ASSERT_TRUE(ScriviFileAtomici(Nuovi()));
+    EXPECT_TRUE(CompletaScritture(Bersagli()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_TRUE(fs::is_directory(c.Percorso("A.DAT.tmp")));
     EXPECT_TRUE(fs::is_directory(c.Percorso("B.DAT.tmp")));
@@ -290,6 +297,74 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
     EXPECT_TRUE(CompletaScritture(Bersagli()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
+}
+
+// Another program holding the folder's lock: a save or a roll forward waits a bounded time and
+// gives up without touching anything; once the lock is let go, they go through. The locks of this
+// process on one folder are one lock, so a reader that rolls forward does not wait for itself.
+TEST_F(FileAtomico, UnaCartellaTenutaDaUnAltroProgrammaSiAttendeATempo) {
+    const auto attesa = ImpostaAttesaBlocco(std::chrono::milliseconds(0));
+    {
+        const TBloccoCartella letto(c.Percorso("A.DAT"), mbCondiviso);
+        ASSERT_EQ(letto.Esito(), ebPreso);
+        TBloccoCartella completato(c.Percorso("B.DAT"), mbCondiviso);
+        EXPECT_EQ(completato.Esito(), ebPreso);
+        EXPECT_TRUE(completato.RendiEsclusivo());
+        EXPECT_EQ(ScriviFileInsieme(Nuovi()), esScritto);
+    }
+    Vecchi();
+    ASSERT_TRUE(InterrompiAl(NumeroPasso("rinomina")));  // a journal waits to be rolled forward
+    ImpostaAttesaBlocco(std::chrono::milliseconds(100));
+    FiglioInParallelo altro([&](int via) {
+        const TBloccoCartella blocco(c.Percorso("A.DAT"), mbEsclusivo);
+        if (blocco.Esito() != ebPreso) return std::string("non preso");
+        char x = 0;
+        while (read(via, &x, 1) > 0) {
+        }
+        return std::string("preso");
+    });
+    // Until the child holds the lock, a shared lock can be had.
+    for (int i = 0; i < 500; ++i) {
+        if (TBloccoCartella(c.Percorso("A.DAT"), mbCondiviso).Esito() == ebOccupato) break;
+        usleep(2000);
+    }
+    EXPECT_EQ(ScriviFileInsieme(Nuovi()), esOccupato);
+    EXPECT_FALSE(CompletaScritture(Bersagli()));
+    EXPECT_EQ(Coppia(), "vecchi");
+    EXPECT_TRUE(fs::exists(c.Percorso("A.DAT.giornale")));
+    EXPECT_EQ(altro.Esito(), "preso");
+    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_EQ(Coppia(), "nuovi");
+    EXPECT_EQ(ScriviFileInsieme(Nuovi()), esScritto);
+    EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
+    ImpostaAttesaBlocco(attesa);
+}
+
+// The clean-up of a save leaves alone the temporary of another program's save that is still
+// going, which then ends well; a temporary nobody holds is one left behind, and goes.
+TEST_F(FileAtomico, IlTemporaneoDiUnSalvataggioInCorsoResta) {
+    c.Scrivi("C.INI", "vecchio");
+    FiglioInParallelo altro([&](int via) {
+        ImpostaSondaScrittura([via](int, std::string_view azione) {
+            if (azione == "sincronizza") {
+                char x = 0;
+                while (read(via, &x, 1) > 0) {
+                }
+            }
+            return true;
+        });
+        return std::string(ScriviFileAtomico(c.Percorso("C.INI"), "dell'altro") ? "scritto"
+                                                                                : "errore");
+    });
+    for (int i = 0; i < 500 && Inizianti(c, "C.INI.tmp-").empty(); ++i) usleep(2000);
+    ASSERT_EQ(Inizianti(c, "C.INI.tmp-").size(), 1u);
+    c.Scrivi("C.INI.tmp-rimast", "rimasto");
+    ASSERT_TRUE(ScriviFileAtomico(c.Percorso("C.INI"), "nostro"));
+    EXPECT_EQ(Inizianti(c, "C.INI.tmp-").size(), 1u);
+    EXPECT_FALSE(fs::exists(c.Percorso("C.INI.tmp-rimast")));
+    EXPECT_EQ(altro.Esito(), "scritto");
+    EXPECT_EQ(c.Leggi("C.INI"), "dell'altro");
+    EXPECT_EQ(Contenuto(c), (std::set<std::string>{"C.INI"}));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "CartellaProva.h"
@@ -87,6 +90,7 @@ class ProvaFileSchema : public StatoPulito {
         std::set<std::string> nomi;
         for (const auto& voce : fs::directory_iterator(cartella.Cartella()))
             nomi.insert(voce.path().filename().string());
+        nomi.erase(NomeFileBlocco);  // stays by design
         return nomi;
     }
 
@@ -744,6 +748,60 @@ TEST_F(ProvaFileSchema, IlRecordDelloSchemaSiDecodificaSoloIntero) {
     EXPECT_EQ(s.MarcheRegole[33], 12);
     EXPECT_EQ(s.ValoriPrecedenti[0][0], 3);  // not in the record
     EXPECT_EQ(CodificaRecordSchema(s, descrizione), dati);
+}
+
+// Two programs saving the same archive pair while a third restores it, for a while: every save
+// goes through and every restore reads the two files of one save (each writer puts the same
+// marker into both records).
+TEST_F(ProvaFileSchema, DueProgrammiSalvanoMentreUnTerzoLegge) {
+    using Orologio = std::chrono::steady_clock;
+    const Orologio::time_point fine = Orologio::now() + std::chrono::milliseconds(1500);
+    const auto Segna = [](double marca) {
+        Schema().Valori[grPartenza][0] = marca;
+        Schema().Stati[grPartenza][0] = svInserito;
+        Spezzata().LatLim = marca;
+    };
+    Segna(1);
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    const auto Scrittore = [&](int k) {
+        return [&, k](int) {
+            int salvati = 0, falliti = 0;
+            for (int n = 0; Orologio::now() < fine; ++n) {
+                Segna(10 * k + n % 7 + 0.5);
+                ++(SalvaSchema("MARI-001.DAT", mfScrittura) ? salvati : falliti);
+            }
+            return std::to_string(salvati) + " " + std::to_string(falliti);
+        };
+    };
+    FiglioInParallelo primo(Scrittore(1));
+    FiglioInParallelo secondo(Scrittore(2));
+    FiglioInParallelo lettore([&](int) {
+        int letti = 0, falliti = 0, misti = 0;
+        while (Orologio::now() < fine) {
+            if (!RipristinaSchema("MARI-001.DAT", afSoloEsito)) {
+                ++falliti;
+            } else {
+                ++letti;
+                if (Schema().Valori[grPartenza][0] != Spezzata().LatLim) ++misti;
+            }
+        }
+        return std::to_string(letti) + " " + std::to_string(falliti) + " " + std::to_string(misti);
+    });
+    for (FiglioInParallelo* scrittore : {&primo, &secondo}) {
+        int salvati = -1, falliti = -1;
+        std::istringstream(scrittore->Esito()) >> salvati >> falliti;
+        EXPECT_GT(salvati, 0);
+        EXPECT_EQ(falliti, 0);
+        std::cout << "salvataggi: " << salvati << " riusciti, " << falliti << " falliti\n";
+    }
+    int letti = -1, falliti = -1, misti = -1;
+    std::istringstream(lettore.Esito()) >> letti >> falliti >> misti;
+    std::cout << "ripristini: " << letti << " riusciti, " << falliti << " falliti, " << misti
+              << " misti\n";
+    EXPECT_GT(letti, 0);
+    EXPECT_EQ(falliti, 0);
+    EXPECT_EQ(misti, 0);
+    EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARI-001.DAT", "PUNT-001.DAT"}));
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (elenco.Abilitato != (!testo.empty() && !soloMarca)) std::abort();
     // However many lines are wrong, a handful of messages.
     if (messaggi > RigheErrateMostrate + 1) std::abort();
-    for (const TPorto& p : elenco.Porti) {
+    for (const TPorto& p : elenco.Porti()) {
         if (!std::isfinite(p.Latitudine) || !std::isfinite(p.Longitudine)) std::abort();
         if (Caratteri(p.Nome) > LunghezzaCampoPorto) std::abort();
     }
-    for (std::size_t i = 1; i < elenco.Porti.size(); ++i)
-        if (PrecedePorto(elenco.Porti[i].Nome, elenco.Porti[i].Nome)) std::abort();
+    for (std::size_t i = 1; i < elenco.Numero(); ++i)
+        if (PrecedePorto(elenco.Porto(i).Nome, elenco.Porto(i).Nome)) std::abort();
 
     const TCampiRiga campi = CampiRiga(testo);
     if (campi.Campi.size() != 3) std::abort();
