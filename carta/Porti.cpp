@@ -394,11 +394,7 @@ TElencoPorti LeggiPorti() {
     const std::string nome = FilePorti();
     if (!FileEsiste(nome)) return {};
     std::string testo;
-    // Room for the whole file at once, so that reading does not grow it twice over its size.
-    std::error_code ec;
-    const std::uintmax_t dimensione = std::filesystem::file_size(nome, ec);
-    if (!ec && dimensione < testo.max_size()) testo.reserve(static_cast<std::size_t>(dimensione));
-    if (!LeggiFile(nome, testo)) {
+    if (LeggiFile(nome, testo, {DimensioneMassimaPorti}) != TEsitoLettura::Letto) {
         Messaggio("Marivo: Porti", "!", "O", "O", nome, "Errore nella lettura del file.", "");
         return {};
     }

@@ -484,7 +484,7 @@ TEST_F(Porti, IlFileDelProgrammaSiLeggeSenzaErrori) {
         LeggiFile((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                    "risorse" / "PORTI.TXT")
                       .string(),
-                  testo));
+                  testo, {DimensioneMassimaPorti}) == TEsitoLettura::Letto);
     const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
     EXPECT_TRUE(messaggi.chiamate.empty());
     EXPECT_GE(elenco.Porti.size(), 100u);

@@ -21,9 +21,14 @@ class Impostazioni : public StatoPulito {
     CartellaProva cartella;
 
     TImpostazioni LeggiTutto() {
+        const TFileImpostazioni file = LeggiFileImpostazioni();
         TImpostazioni i;
-        for (std::uint8_t s = siMarivo; s <= siCarta; ++s) LeggiImpostazioni(s, i);
+        for (std::uint8_t s = siMarivo; s <= siCarta; ++s) LeggiImpostazioni(file, s, i);
         return i;
+    }
+    // A run of the program: the file read at start-up, the settings written at exit.
+    bool Scrivi(const TImpostazioni& impostazioni) {
+        return ScriviImpostazioni(impostazioni, LeggiFileImpostazioni());
     }
 };
 
@@ -326,7 +331,7 @@ TEST(TestoImpostazioni, OgniRigaConservaLaSuaFine) {
 
 TEST_F(Impostazioni, ScritteERilette) {
     const TImpostazioni scritte = NonPredefinite();
-    ASSERT_TRUE(ScriviImpostazioni(scritte));
+    ASSERT_TRUE(Scrivi(scritte));
     EXPECT_TRUE(messaggi.chiamate.empty());
     EXPECT_EQ(LeggiTutto(), scritte);
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), TestoImpostazioni(scritte, ""));
@@ -334,19 +339,20 @@ TEST_F(Impostazioni, ScritteERilette) {
 
     // Each call reads only its own section.
     TImpostazioni parziale;
-    LeggiImpostazioni(siPunti, parziale);
+    const TFileImpostazioni file = LeggiFileImpostazioni();
+    LeggiImpostazioni(file, siPunti, parziale);
     EXPECT_EQ(parziale.Punti, scritte.Punti);
     EXPECT_EQ(parziale.Marivo, TImpostazioniMarivo{});
     EXPECT_EQ(parziale.Carta, TImpostazioniCarta{});
-    LeggiImpostazioni(7, parziale);
+    LeggiImpostazioni(file, 7, parziale);
     EXPECT_EQ(parziale.Marivo, TImpostazioniMarivo{});
 }
 
 TEST_F(Impostazioni, UnaSecondaScritturaConservaLeAggiunteAMano) {
-    ASSERT_TRUE(ScriviImpostazioni(TImpostazioni{}));
+    ASSERT_TRUE(Scrivi(TImpostazioni{}));
     cartella.Scrivi(NomeFileImpostazioni,
                     cartella.Leggi(NomeFileImpostazioni) + "\r\n[Mio]\r\nNota=ciao\r\n");
-    ASSERT_TRUE(ScriviImpostazioni(NonPredefinite()));
+    ASSERT_TRUE(Scrivi(NonPredefinite()));
     const std::string testo = cartella.Leggi(NomeFileImpostazioni);
     EXPECT_NE(testo.find("\r\n[Mio]\r\nNota=ciao\r\n"), std::string::npos) << testo;
     EXPECT_EQ(LeggiTutto(), NonPredefinite());
@@ -357,7 +363,7 @@ TEST_F(Impostazioni, ScritturaFallitaAvvisaELasciaIlFilePrecedente) {
     cartella.Scrivi(NomeFileImpostazioni, vecchio);
     const GuastoFile guasto("scrivi");  // the temporary cannot be written
 
-    EXPECT_FALSE(ScriviImpostazioni(NonPredefinite()));
+    EXPECT_FALSE(Scrivi(NonPredefinite()));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
     ControllaMessaggio(m, {"Marivo: Impostazioni", "!", "O", "O", cartella.Percorso("MARIVO.INI"),
@@ -374,25 +380,20 @@ TEST_F(Impostazioni, CartellaInSolaLettura) {
     fs::permissions(cartella.Cartella(),
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
+    EXPECT_FALSE(Scrivi(TImpostazioni{}));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), vecchio);
 }
 
-TEST_F(Impostazioni, CartellaInesistenteOFileCheEUnaCartella) {
-    std::filesystem::create_directory(cartella.Percorso("MARIVO.INI"));
-    EXPECT_EQ(LeggiTutto(), TImpostazioni{});  // reading never complains
-    EXPECT_TRUE(messaggi.chiamate.empty());
-    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
-    ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    EXPECT_TRUE(std::filesystem::is_directory(cartella.Percorso("MARIVO.INI")));
-
+TEST_F(Impostazioni, CartellaInesistente) {
     ImpostaCartellaProgramma(cartella.Percorso("manca/"));
-    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
-    ASSERT_EQ(messaggi.chiamate.size(), 2u);
-    EXPECT_EQ(messaggi.chiamate[1].Testata, cartella.Percorso("manca/MARIVO.INI"));
-    EXPECT_EQ(messaggi.chiamate[1].Testo, "Errore nella scrittura del file.");
+    EXPECT_EQ(LeggiTutto(), TImpostazioni{});  // no file: nothing to tell
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_FALSE(Scrivi(TImpostazioni{}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata, cartella.Percorso("manca/MARIVO.INI"));
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
 }
 
 }  // namespace

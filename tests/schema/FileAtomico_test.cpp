@@ -36,6 +36,8 @@ class FileAtomico : public StatoPulito {
         return {{c.Percorso("A.DAT"), "nuovo A"}, {c.Percorso("B.DAT"), "nuovo B, più lungo"}};
     }
     std::vector<std::string> Bersagli() const { return {c.Percorso("A.DAT"), c.Percorso("B.DAT")}; }
+    // Room for every content the tests write.
+    static std::vector<std::size_t> Massimi() { return {64, 64}; }
     void Vecchi() const {
         c.Scrivi("A.DAT", "vecchio A");
         c.Scrivi("B.DAT", "vecchio B");
@@ -184,7 +186,7 @@ TEST_F(FileAtomico, UnPassoRifiutatoLasciaUnaCoppiaIntera) {
         }
         SCOPED_TRACE(azione);
         const std::string dopo = Coppia();
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         const std::string letta = Coppia();
         EXPECT_TRUE(letta == "vecchi" || letta == "nuovi") << letta;
         if (esito == esScritto) {
@@ -202,11 +204,11 @@ TEST_F(FileAtomico, UnaScritturaInterrottaLasciaUnaCoppiaIntera) {
         SCOPED_TRACE(passo);
         Vecchi();
         const bool fermato = InterrompiAl(passo);
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         const std::string letta = Coppia();
         EXPECT_TRUE(letta == "vecchi" || letta == "nuovi") << letta;
         esiti.insert(letta);
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), letta);  // a second reader finds the same
         ASSERT_TRUE(ScriviFileAtomici({{c.Percorso("A.DAT"), "x"}, {c.Percorso("B.DAT"), "y"}}));
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
@@ -226,10 +228,10 @@ TEST_F(FileAtomico, UnCompletamentoInterrottoSiCompletaDopo) {
         ASSERT_TRUE(InterrompiAl(rinomina));
         const int codice = EseguiInUnFiglio([&] {
             ImpostaSondaScrittura(FermaAlPasso(passo));
-            return CompletaScritture(Bersagli()) ? 0 : 1;
+            return CompletaScritture(Bersagli(), Massimi()) ? 0 : 1;
         });
         ASSERT_TRUE(codice == 0 || codice == CodiceFermato) << codice;
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), "nuovi");
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
         if (codice == 0) break;
@@ -248,7 +250,7 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
         Vecchi();
         ASSERT_TRUE(InterrompiAl(primaRinomina));
         c.Scrivi("A.DAT.giornale", guasto);
-        EXPECT_TRUE(CompletaScritture(Bersagli()));
+        EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), "vecchi");
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
     }
@@ -260,7 +262,7 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
     ASSERT_NE(dove, std::string::npos);
     testo[dove + 1] = 'C';
     c.Scrivi("A.DAT.giornale", testo);
-    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "vecchi");
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
 
@@ -271,7 +273,7 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
         const auto nomi = Inizianti(c, temporaneo);
         ASSERT_EQ(nomi.size(), 1u);
         c.Scrivi(nomi[0], "nuo");
-        EXPECT_TRUE(CompletaScritture(Bersagli()));
+        EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), "vecchi");
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
     }
@@ -283,11 +285,11 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
     const auto nomi = Inizianti(c, "B.DAT.tmp-");
     ASSERT_EQ(nomi.size(), 1u);
     c.Scrivi(nomi[0], "guasto");
-    EXPECT_FALSE(CompletaScritture(Bersagli()));
-    EXPECT_FALSE(CompletaScritture(Bersagli()));
+    EXPECT_FALSE(CompletaScritture(Bersagli(), Massimi()));
+    EXPECT_FALSE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_TRUE(fs::exists(c.Percorso("A.DAT.giornale")));
     ASSERT_TRUE(ScriviFileAtomici(Nuovi()));
-    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
 }
