@@ -78,9 +78,8 @@ class StatoPulito : public ::testing::Test {
 const std::string& CartellaRisorse();
 
 // Runs `corpo` in a child process and gives the code it ends with (-1 when it was killed or an
-// exception ended it). The
-// child ends with _exit, so it leaves the files on the disk as a crash would, and nothing of its
-// state reaches the test.
+// exception ended it). The child ends with _exit, so it leaves the files on the disk as a crash
+// would, and nothing of its state reaches the test.
 int EseguiInUnFiglio(const std::function<int()>& corpo);
 
 // A probe of the file helper that ends the process at once (exit code CodiceFermato) before the
