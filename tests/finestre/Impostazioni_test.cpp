@@ -1,6 +1,7 @@
 #include "finestre/Impostazioni.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -384,6 +385,58 @@ TEST_F(Impostazioni, CartellaInSolaLettura) {
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), vecchio);
+}
+
+// What is not a settings file gives the defaults and one message, and is never written over.
+TEST_F(Impostazioni, UnFileCheNonSiLeggeDaLePredefiniteERestaComE) {
+    namespace fs = std::filesystem;
+    const std::string nome = cartella.Percorso(NomeFileImpostazioni);
+    const std::string grande =
+        "[Marivo]\r\nIcone=0\r\n;" + std::string(DimensioneMassimaImpostazioni, 'x') + "\r\n";
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+    } casi[] = {
+        {"collegamento a /dev/zero", [&] { fs::create_symlink("/dev/zero", nome); }},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(nome.c_str(), 0600), 0); }},
+        {"cartella", [&] { fs::create_directory(nome); }},
+        {"oltre 1 MB", [&] { cartella.Scrivi(NomeFileImpostazioni, grande); }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove_all(nome);
+        caso.prepara();
+        const fs::file_status prima = fs::symlink_status(nome);
+        // In a child, so that a read that blocks or never ends stops the test instead of holding
+        // it.
+        const int codice = EseguiInUnFiglio([&] {
+            alarm(20);
+            messaggi.chiamate.clear();
+            const TImpostazioni lette = LeggiTutto();
+            if (lette != TImpostazioni{} || messaggi.chiamate.size() != 1) return 1;
+            const TMessaggio& m = messaggi.chiamate[0];
+            if (m.Titolo != "Marivo: Impostazioni" || m.Icone != "!" || m.Pulsanti != "O" ||
+                m.Testata != nome || m.Testo != "Errore nella lettura del file." ||
+                m.Nota != NotaImpostazioniRifiutate)
+                return 2;
+            const TFileImpostazioni file = LeggiFileImpostazioni();
+            if (ScriviImpostazioni(NonPredefinite(), file) || messaggi.chiamate.size() != 2)
+                return 3;
+            return 0;
+        });
+        EXPECT_EQ(codice, 0);
+        EXPECT_EQ(fs::symlink_status(nome).type(), prima.type());
+        if (fs::is_regular_file(prima)) {
+            EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), grande);
+        }
+    }
+
+    // A file as large as the limit is still read.
+    fs::remove_all(nome);
+    cartella.Scrivi(NomeFileImpostazioni,
+                    grande.substr(0, DimensioneMassimaImpostazioni - 2) + "\r\n");
+    EXPECT_FALSE(LeggiTutto().Marivo.Icone);
+    EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
 TEST_F(Impostazioni, CartellaInesistente) {
