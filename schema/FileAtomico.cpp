@@ -455,8 +455,11 @@ bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
     return ScriviFileInsieme(file) == esScritto;
 }
 
-bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto) {
-    return ScriviFileAtomici({{percorso, contenuto}});
+bool ScriviFileAtomico(const std::string& percorso, std::string contenuto) {
+    // Moved, not copied: a large file is held once more at most.
+    std::vector<TFileDaScrivere> file(1);
+    file[0] = {percorso, std::move(contenuto)};
+    return ScriviFileAtomici(file);
 }
 
 bool CompletaScritture(const std::vector<std::string>& percorsi,

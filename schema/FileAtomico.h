@@ -42,7 +42,7 @@ enum TEsitoScrittura : std::uint8_t {
 TEsitoScrittura ScriviFileInsieme(const std::vector<TFileDaScrivere>& file);
 // True when every target now holds its new content.
 bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file);
-bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto);
+bool ScriviFileAtomico(const std::string& percorso, std::string contenuto);
 
 // Before the targets of a write of several files are read: finishes the renames of a write that
 // was stopped after its journal was complete, or discards the journal of one whose renames never
