@@ -283,6 +283,19 @@ TEST_F(Porti, FileIlleggibileAvvisaELasciaLElencoDisabilitato) {
                         "Errore nella lettura del file.", ""});
 }
 
+// A file far larger than any list of ports (here sparse) is refused before it is read.
+TEST_F(Porti, UnFileOltreIlLimiteNonSiLegge) {
+    cartella.Scrivi(NomeFilePorti, "Genova,44.4,8.9\n");
+    std::filesystem::resize_file(cartella.Percorso(NomeFilePorti), DimensioneMassimaPorti + 1);
+    const TElencoPorti elenco = LeggiPorti();
+    EXPECT_FALSE(elenco.Abilitato);
+    EXPECT_TRUE(elenco.Porti.empty());
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Porti", "!", "O", "O", cartella.Percorso("PORTI.TXT"),
+                        "Errore nella lettura del file.", ""});
+}
+
 TEST_F(Porti, AbilitatoQuandoIlFileHaAlmenoUnaRiga) {
     const struct {
         const char* testo;
