@@ -100,9 +100,9 @@ TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
     disegno.Inizia();
     TLettoreMappa lettore(disegno);
     const bool letto =
-        LeggiFileABlocchi(
-            nome, [&](const char* dati, std::size_t n) { return lettore.Leggi(dati, n); },
-            {DimensioneMassimaMappa}) == TEsitoLettura::Letto;
+        LeggiFileABlocchi(nome,
+                          [&](const char* dati, std::size_t n) { return lettore.Leggi(dati, n); },
+                          {DimensioneMassimaMappa}) == TEsitoLettura::Letto;
     const TEsitoMappa esito = letto ? lettore.Fine() : emErroreLettura;
     disegno.Termina();
     if (esito == emErroreLettura)

@@ -91,9 +91,9 @@ int ApriPerLeggere(const std::string& percorso, bool proprio, struct stat& st,
         return -1;
     }
     // What was opened is what was looked at (nothing was swapped in between).
-    const bool accettato =
-        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == prima.st_dev &&
-        st.st_ino == prima.st_ino && (!proprio || (st.st_nlink == 1 && st.st_uid == geteuid()));
+    const bool accettato = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                           st.st_dev == prima.st_dev && st.st_ino == prima.st_ino &&
+                           (!proprio || (st.st_nlink == 1 && st.st_uid == geteuid()));
     if (!accettato) {
         close(fd);
         return -1;
@@ -113,7 +113,8 @@ TEsitoLettura Leggi(const std::string& percorso, const TLimiteLettura& limite, b
         close(fd);
         return TEsitoLettura::Rifiutato;
     }
-    if (annuncio) annuncio(static_cast<std::size_t>(std::min<std::uintmax_t>(dimensione, limite.Massimo)));
+    if (annuncio)
+        annuncio(static_cast<std::size_t>(std::min<std::uintmax_t>(dimensione, limite.Massimo)));
     constexpr std::size_t Blocco = 65536;
     std::vector<char> buffer(limite.Massimo < Blocco ? limite.Massimo + 1 : Blocco);
     std::size_t letti = 0;

@@ -68,8 +68,8 @@ struct TLimiteLettura {
 
 enum class TEsitoLettura : std::uint8_t {
     Letto,
-    Mancante,    // nothing at the path (a link to nothing included)
-    Rifiutato,   // not a regular file, or longer than the limit allows
+    Mancante,      // nothing at the path (a link to nothing included)
+    Rifiutato,     // not a regular file, or longer than the limit allows
     NonLeggibile,  // it cannot be opened or read
 };
 

@@ -201,8 +201,8 @@ bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
     const bool letto =
         LeggiRecord(nomi.Schema, datiSchema, DimensioneRecordSchema) == TEsitoLettura::Letto &&
         LeggiRecord(nomi.Punti, datiPunti, DimensioneSpezzata) == TEsitoLettura::Letto &&
-                       DecodificaRecordSchema(datiSchema, schema, descrizione) &&
-                       DecodificaSpezzata(datiPunti, blocco) && SpezzataAccettabile(blocco);
+        DecodificaRecordSchema(datiSchema, schema, descrizione) &&
+        DecodificaSpezzata(datiPunti, blocco) && SpezzataAccettabile(blocco);
     if (letto) {
         Schema() = schema;
         Descrizione() = nomi.Avvio ? std::string(DescrizioneAvvio) : descrizione;

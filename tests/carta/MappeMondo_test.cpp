@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Convenzioni, MappeMondo, ::testing::Values(false, true)
 
 TEST_P(MappeMondo, SiLeggeFinoAllaVoceDiFine) {
     std::string testo;
-    ASSERT_EQ(LeggiFile(CartellaRisorse() + NomeFileMappa(GetParam()), testo,
-                        {DimensioneMassimaMappa}),
-              TEsitoLettura::Letto);
+    ASSERT_EQ(
+        LeggiFile(CartellaRisorse() + NomeFileMappa(GetParam()), testo, {DimensioneMassimaMappa}),
+        TEsitoLettura::Letto);
     // The reader stops at the entry with code 1: anything after it is never read.
     Coste seguito;
     EXPECT_EQ(LeggiDatiMappa(testo + "x", seguito), emLetta);
