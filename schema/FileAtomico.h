@@ -38,7 +38,9 @@ enum TEsitoScrittura : std::uint8_t {
     esErroreScrittura = 2,
 };
 
-// All or nothing. The targets of one call live in one directory.
+// All or nothing. The targets of one call live in one directory. A stopped save of the same
+// targets is finished (or discarded) first, as CompletaScritture does, each target's new content
+// giving the size of its record.
 TEsitoScrittura ScriviFileInsieme(const std::vector<TFileDaScrivere>& file);
 // True when every target now holds its new content.
 bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file);
