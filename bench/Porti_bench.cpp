@@ -3,7 +3,6 @@
 // The peak is the resident set's high-water mark, reset before each reading (Linux only; the
 // counters are left out where the kernel does not offer the reset).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "PiccoMemoria.h"
 #include "carta/Porti.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
@@ -89,25 +89,6 @@ class CartellaPorti {
     std::size_t dimensione = 0;
 };
 
-// A field of /proc/self/status in kB, or −1.
-long long StatoKb(const char* campo) {
-    std::ifstream stato("/proc/self/status");
-    std::string riga;
-    const std::string cercato = std::string(campo) + ':';
-    while (std::getline(stato, riga))
-        if (riga.rfind(cercato, 0) == 0) return std::atoll(riga.c_str() + cercato.size());
-    return -1;
-}
-
-// Resets the high-water mark to the present resident set; false where that cannot be done.
-bool AzzeraPicco() {
-    malloc_trim(0);
-    std::ofstream azzera("/proc/self/clear_refs");
-    azzera << "5";
-    azzera.close();
-    return static_cast<bool>(azzera);
-}
-
 void BM_LeggiPorti(benchmark::State& state) {
     const auto genere = static_cast<TGenere>(state.range(0));
     const CartellaPorti c(genere, static_cast<std::size_t>(state.range(1)) << 20);
@@ -120,15 +101,15 @@ void BM_LeggiPorti(benchmark::State& state) {
     std::size_t porti = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool misurabile = AzzeraPicco();
-        const long long prima = StatoKb("VmRSS");
+        const bool misurabile = banco::AzzeraPicco();
+        const long long prima = banco::StatoKb("VmRSS");
         state.ResumeTiming();
         {
             const TElencoPorti elenco = LeggiPorti();
             porti = elenco.Numero();
             benchmark::DoNotOptimize(porti);
             state.PauseTiming();
-            if (misurabile && prima >= 0) picco = std::max(picco, StatoKb("VmHWM") - prima);
+            if (misurabile && prima >= 0) picco = std::max(picco, banco::StatoKb("VmHWM") - prima);
         }
         state.ResumeTiming();
     }

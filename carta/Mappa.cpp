@@ -99,8 +99,10 @@ TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
     }
     disegno.Inizia();
     TLettoreMappa lettore(disegno);
-    const bool letto = LeggiFileABlocchi(
-        nome, [&](const char* dati, std::size_t n) { return lettore.Leggi(dati, n); });
+    const bool letto =
+        LeggiFileABlocchi(nome,
+                          [&](const char* dati, std::size_t n) { return lettore.Leggi(dati, n); },
+                          {DimensioneMassimaMappa}) == TEsitoLettura::Letto;
     const TEsitoMappa esito = letto ? lettore.Fine() : emErroreLettura;
     disegno.Termina();
     if (esito == emErroreLettura)

@@ -70,7 +70,12 @@ TEsitoMappa LeggiDatiMappa(std::string_view dati, TDisegnoMappa& disegno);
 // "MONDOAG.MAP" under the anti-Greenwich convention, otherwise "MONDOGW.MAP".
 std::string NomeFileMappa(bool antiGreenwich);
 
+// The largest map file read: the shipped ones take under 3 MB; a larger file is refused before
+// anything is drawn.
+inline constexpr std::size_t DimensioneMassimaMappa = std::size_t{32} << 20;
+
 // Reads the map file of the convention from the program directory into `disegno`. A missing file
 // shows "File non trovato" / "Impossibile disegnare la mappa"; a file that cannot be opened or
-// read, or a faulty number, "Errore nella lettura del file." after the entries before it.
+// read (or is larger than DimensioneMassimaMappa), or a faulty number, "Errore nella lettura del
+// file." after the entries before it.
 TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno);

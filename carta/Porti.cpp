@@ -609,8 +609,10 @@ TElencoPorti LeggiPorti() {
     const std::string nome = FilePorti();
     if (!FileEsiste(nome)) return {};
     std::string testo;
-    if (!TestoUtf8([&nome](const TBloccoFile& blocco) { return LeggiFileABlocchi(nome, blocco); },
-                   testo)) {
+    const auto leggi = [&nome](const TBloccoFile& blocco) {
+        return LeggiFileABlocchi(nome, blocco, {DimensioneMassimaPorti}) == TEsitoLettura::Letto;
+    };
+    if (!TestoUtf8(leggi, testo)) {
         Messaggio("Marivo: Porti", "!", "O", "O", nome, "Errore nella lettura del file.", "");
         return {};
     }

@@ -28,6 +28,9 @@
 
 inline constexpr const char* NomeFilePorti = "PORTI.TXT";
 inline constexpr std::size_t LunghezzaCampoPorto = 255;  // characters
+// The largest ports file read: a list of every port of the world takes a few megabytes; a larger
+// file is refused ("Errore nella lettura del file.").
+inline constexpr std::size_t DimensioneMassimaPorti = std::size_t{128} << 20;
 // Invalid lines that get a message each; the rest are counted in one last message.
 inline constexpr std::size_t RigheErrateMostrate = 5;
 
@@ -74,12 +77,12 @@ double CoordinataPorto(std::string_view campo);
 std::string FilePorti();
 
 // Reads the file: no file gives an empty, disabled list without a message; a file that cannot be
-// read "Errore nella lettura del file."; an invalid line is left out, with the message
-// "Probabile errore nel file." and the line for the first RigheErrateMostrate of them in the
-// order below; when more are left, one last message says how many ("Altre 12 righe errate sono
-// state tralasciate.") instead of one each, so that a binary file does not raise a message per
-// line. The lines are taken in ascending order of their whole text, without regard to case and
-// with accented letters as their base letters.
+// read (or is larger than DimensioneMassimaPorti) "Errore nella lettura del file."; an invalid line
+// is left out, with the message "Probabile errore nel file." and the line for the first
+// RigheErrateMostrate of them in the order below; when more are left, one last message says how
+// many ("Altre 12 righe errate sono state tralasciate.") instead of one each, so that a binary file
+// does not raise a message per line. The lines are taken in ascending order of their whole text,
+// without regard to case and with accented letters as their base letters.
 TElencoPorti LeggiPorti();
 
 // The same on the file's content; `nomeFile` is the header of the messages.

@@ -17,9 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The directory as text ending in one separator.
+// The directory as text ending in one separator ("./" for the current one, given as "" or ".").
 std::string ConSeparatore(const fs::path& cartella) {
-    return (cartella / "").lexically_normal().string();
+    std::string testo = (cartella / "").lexically_normal().string();
+    if (testo.empty()) testo = ".";
+    if (testo.back() != '/') testo += '/';
+    return testo;
 }
 
 bool ContieneDati(const std::string& cartella, const TSistemaFile& sistema) {
@@ -33,10 +36,12 @@ std::string Variabile(const char* nome) {
     return valore ? std::string(valore) : std::string();
 }
 
-// HOME, or the home directory of the user in the password database when HOME is unset.
+}  // namespace
+
 std::string CasaUtente() {
     std::string casa = Variabile("HOME");
-    if (!casa.empty()) return casa;
+    if (fs::path(casa).is_absolute()) return casa;
+    casa.clear();
     long lunghezza = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> spazio(static_cast<std::size_t>(lunghezza > 0 ? lunghezza : 16384));
     passwd voce{};
@@ -47,6 +52,8 @@ std::string CasaUtente() {
     }
     return casa;
 }
+
+namespace {
 
 // Creates the directory and its missing parents, each readable by its owner only, as the XDG
 // rules ask of a data directory the program makes; false when one cannot be made.
@@ -74,9 +81,7 @@ std::array<std::string, 5> NomiFileDati() {
 }
 
 std::string CartellaCondivisa(const std::string& cartellaProgramma) {
-    fs::path programma = fs::path(cartellaProgramma).lexically_normal();
-    if (!programma.has_filename()) programma = programma.parent_path();
-    return ConSeparatore(programma.parent_path() / "share" / "marivo");
+    return ConSeparatore(fs::path(ConSeparatore(cartellaProgramma)) / ".." / "share" / "marivo");
 }
 
 std::string CartellaUtente(const std::string& xdgDataHome, const std::string& home) {

@@ -30,7 +30,8 @@ struct TCartelle {
 // The files shipped with the program: the ports file, the two map files and the two guides.
 std::array<std::string, 5> NomiFileDati();
 
-// The share folder of an installed program: P/share/marivo/ for the program directory P/bin/.
+// The share folder of an installed program: P/share/marivo/ for the program directory P/bin/
+// ("../share/marivo/" for the current directory, given as "" or ".").
 std::string CartellaCondivisa(const std::string& cartellaProgramma);
 
 // The user's data directory for Marivo: xdgDataHome + "/marivo/" when xdgDataHome is an absolute
@@ -49,9 +50,13 @@ std::string CartellaUtente(const std::string& xdgDataHome, const std::string& ho
 TCartelle ScegliCartelle(const std::string& cartellaProgramma, const std::string& xdgDataHome,
                          const std::string& home, const TSistemaFile& sistema);
 
-// The choice on this machine (environment, files, the user's home from the password database
-// when HOME is unset); creates the user's data directory when it is chosen and missing, and gives
-// the directories to the core (ImpostaCartellaProgramma, ImpostaCartellaDati). The directories it
-// makes are private to the user (mode 0700). One that cannot be made is left to the writes, which
-// report the full path of the file they failed on.
+// The user's home: HOME when it is an absolute path, otherwise (unset, empty or relative, which
+// would put the files beside the program or wherever it was started) the home directory of the
+// user in the password database; empty when neither is to be had.
+std::string CasaUtente();
+
+// The choice on this machine (environment, files, CasaUtente); creates the user's data directory
+// when it is chosen and missing, and gives the directories to the core (ImpostaCartellaProgramma,
+// ImpostaCartellaDati). The directories it makes are private to the user (mode 0700). One that
+// cannot be made is left to the writes, which report the full path of the file they failed on.
 TCartelle PreparaCartelle(const std::string& cartellaProgramma);

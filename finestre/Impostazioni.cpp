@@ -117,115 +117,96 @@ TRiga Classifica(std::string_view riga) {
     return {TRiga::trChiave, chiave, t.substr(uguale + 1)};
 }
 
-// The file as lines, each with the end it had, and the byte-order mark it began with. A rewrite
-// gives every line its own end back, so a file keeps its line ends even when they are mixed; a
-// line the program adds ends as most lines of the file do (CR LF for a file without line ends),
-// and so does a last line that had none.
+// One line of the text: what it says, and the end it had ("\r\n", "\n", "\r", or empty for a
+// last line without one).
+struct TRigaTesto {
+    std::string_view Testo;
+    std::string_view Fine;
+};
+
+constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+
+// Calls `riga` for each line of the text (after its byte-order mark) in order.
+template <typename F>
+void PerOgniRiga(std::string_view testo, F&& riga) {
+    if (testo.starts_with(MarcaUtf8)) testo.remove_prefix(MarcaUtf8.size());
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        std::size_t fine = testo.find_first_of("\r\n", inizio);
+        if (fine == std::string_view::npos) fine = testo.size();
+        std::size_t lunghezzaFine = 0;
+        if (fine < testo.size()) lunghezzaFine = testo.substr(fine, 2) == "\r\n" ? 2 : 1;
+        riga(TRigaTesto{testo.substr(inizio, fine - inizio), testo.substr(fine, lunghezzaFine)});
+        inizio = fine + (lunghezzaFine == 0 ? 1 : lunghezzaFine);
+    }
+}
+
+constexpr std::size_t Nessuna = static_cast<std::size_t>(-1);
+
+// Where the program's keys stand in a text, found in one pass and nothing copied, so that a large
+// file is held once. Reading and writing both go by this, so that a rewrite replaces exactly the
+// line a read takes its value from.
 struct TProfilo {
-    struct TRigaProfilo {
-        std::string Testo;
-        std::string_view Fine;  // "\r\n", "\n", "\r", or empty for a last line without one
-    };
-    std::vector<TRigaProfilo> Righe;
-    std::string_view Marca;  // the UTF-8 byte-order mark, when the file began with it
+    // The line of each key of Chiavi (its index, or Nessuna) and the value it holds.
+    std::array<std::size_t, Chiavi.size()> RigaChiave;
+    std::array<std::string_view, Chiavi.size()> Valore;
+    // Of each section, the line after which its missing keys go: its last line that is not
+    // blank, or its header (Nessuna: the section is missing).
+    std::array<std::size_t, NomiSezioni.size()> Coda;
+    bool UltimaVuota = true;  // the last line is blank, or there is none
+    // The end most lines have (ties go to the first in the order CR LF, LF, CR; CR LF for a text
+    // without line ends): the end of an added line, and of a last line that had none.
     std::string_view FineRiga = "\r\n";
 
     explicit TProfilo(std::string_view testo) {
-        constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
-        if (testo.starts_with(MarcaUtf8)) {
-            Marca = MarcaUtf8;
-            testo.remove_prefix(MarcaUtf8.size());
-        }
+        RigaChiave.fill(Nessuna);
+        Coda.fill(Nessuna);
         std::size_t conteggi[3] = {};  // CR LF, LF, CR
         constexpr std::string_view Fini[3] = {"\r\n", "\n", "\r"};
-        std::size_t inizio = 0;
-        while (inizio < testo.size()) {
-            std::size_t fine = testo.find_first_of("\r\n", inizio);
-            if (fine == std::string_view::npos) fine = testo.size();
-            std::size_t tipo = 3;
-            if (fine < testo.size())
-                tipo = testo[fine] == '\n' ? 1 : testo.substr(fine, 2) == "\r\n" ? 0 : 2;
-            Righe.push_back({std::string(testo.substr(inizio, fine - inizio)),
-                             tipo < 3 ? Fini[tipo] : std::string_view()});
-            if (tipo < 3) ++conteggi[tipo];
-            inizio = fine + (tipo == 0 ? 2 : 1);
-        }
-        // Ties go to the first in the order CR LF, LF, CR.
+        std::size_t n = 0;
+        std::size_t sezione = Nessuna;  // the first section of that name, where the line is
+        PerOgniRiga(testo, [&](const TRigaTesto& r) {
+            for (std::size_t t = 0; t < 3; ++t)
+                if (r.Fine == Fini[t]) ++conteggi[t];
+            UltimaVuota = Rifila(r.Testo).empty();
+            const TRiga riga = Classifica(r.Testo);
+            if (riga.Tipo == TRiga::trSezione) {
+                sezione = Nessuna;
+                for (std::size_t s = 0; s < NomiSezioni.size(); ++s)
+                    if (Coda[s] == Nessuna && UgualiSenzaMaiuscole(riga.Nome, NomiSezioni[s])) {
+                        sezione = s;
+                        Coda[s] = n;
+                    }
+            } else if (sezione != Nessuna) {
+                if (!UltimaVuota) Coda[sezione] = n;
+                for (std::size_t k = 0; riga.Tipo == TRiga::trChiave && k < Chiavi.size(); ++k)
+                    if (Chiavi[k].Sezione == sezione && RigaChiave[k] == Nessuna &&
+                        UgualiSenzaMaiuscole(riga.Nome, Chiavi[k].Nome)) {
+                        RigaChiave[k] = n;
+                        Valore[k] = riga.Valore;
+                    }
+            }
+            ++n;
+        });
         std::size_t piuUsata = 0;
         for (std::size_t t = 1; t < 3; ++t)
             if (conteggi[t] > conteggi[piuUsata]) piuUsata = t;
         FineRiga = Fini[piuUsata];
     }
 
-    // Index of the header of the first section of that name, or Righe.size().
-    std::size_t Sezione(std::string_view nome) const {
-        for (std::size_t i = 0; i < Righe.size(); ++i) {
-            const TRiga r = Classifica(Righe[i].Testo);
-            if (r.Tipo == TRiga::trSezione && UgualiSenzaMaiuscole(r.Nome, nome)) return i;
-        }
-        return Righe.size();
-    }
-
-    // One past the section's last line: the next header or the end.
-    std::size_t FineSezione(std::size_t intestazione) const {
-        std::size_t i = intestazione + 1;
-        while (i < Righe.size() && Classifica(Righe[i].Testo).Tipo != TRiga::trSezione) ++i;
-        return i;
-    }
-
-    // Index of the key's first line in the section, or Righe.size().
-    std::size_t Chiave(std::string_view sezione, std::string_view chiave) const {
-        const std::size_t s = Sezione(sezione);
-        if (s == Righe.size()) return s;
-        const std::size_t fine = FineSezione(s);
-        for (std::size_t i = s + 1; i < fine; ++i) {
-            const TRiga r = Classifica(Righe[i].Testo);
-            if (r.Tipo == TRiga::trChiave && UgualiSenzaMaiuscole(r.Nome, chiave)) return i;
-        }
-        return Righe.size();
-    }
-
-    std::int32_t Intero(std::string_view sezione, std::string_view chiave,
-                        std::int32_t predefinito) const {
-        const std::size_t i = Chiave(sezione, chiave);
-        if (i == Righe.size()) return predefinito;
-        return InteroImpostazione(Classifica(Righe[i].Testo).Valore).value_or(predefinito);
-    }
-
-    void Scrivi(std::string_view sezione, std::string_view chiave, std::int32_t valore) {
-        std::string riga = std::string(chiave) + '=' + std::to_string(valore);
-        const std::size_t i = Chiave(sezione, chiave);
-        if (i < Righe.size()) {
-            Righe[i].Testo = std::move(riga);
-            return;
-        }
-        std::size_t s = Sezione(sezione);
-        if (s == Righe.size()) {
-            if (!Righe.empty() && !Rifila(Righe.back().Testo).empty()) Righe.push_back({});
-            Righe.push_back({'[' + std::string(sezione) + ']', {}});
-            s = Righe.size() - 1;
-        }
-        // After the section's last non-blank line, so that a blank line before the next header
-        // stays where it is.
-        std::size_t dopo = FineSezione(s);
-        while (dopo > s + 1 && Rifila(Righe[dopo - 1].Testo).empty()) --dopo;
-        Righe.insert(Righe.begin() + static_cast<std::ptrdiff_t>(dopo), {std::move(riga), {}});
-    }
-
-    std::string Testo() const {
-        std::string t(Marca);
-        for (const auto& r : Righe) {
-            t += r.Testo;
-            t += r.Fine.empty() ? FineRiga : r.Fine;
-        }
-        return t;
+    std::int32_t Intero(std::size_t k) const {
+        if (RigaChiave[k] == Nessuna) return Chiavi[k].Predefinito;
+        return InteroImpostazione(Valore[k]).value_or(Chiavi[k].Predefinito);
     }
 };
 
+std::string RigaChiave(const TChiave& k, const TImpostazioni& impostazioni) {
+    return std::string(k.Nome) + '=' + std::to_string(k.Leggi(impostazioni));
+}
+
 void LeggiSezione(const TProfilo& profilo, std::uint8_t sezione, TImpostazioni& impostazioni) {
-    for (const TChiave& k : Chiavi)
-        if (k.Sezione == sezione)
-            k.Imposta(impostazioni, profilo.Intero(NomiSezioni[k.Sezione], k.Nome, k.Predefinito));
+    for (std::size_t k = 0; k < Chiavi.size(); ++k)
+        if (Chiavi[k].Sezione == sezione) Chiavi[k].Imposta(impostazioni, profilo.Intero(k));
 }
 
 }  // namespace
@@ -265,26 +246,83 @@ TImpostazioni ImpostazioniDaTesto(std::string_view testo) {
     return impostazioni;
 }
 
-void LeggiImpostazioni(std::uint8_t sezione, TImpostazioni& impostazioni) {
-    std::string testo;
-    if (!LeggiFile(FileImpostazioni(), testo)) testo.clear();
-    ImpostazioniDaTesto(testo, sezione, impostazioni);
+TFileImpostazioni LeggiFileImpostazioni() {
+    TFileImpostazioni file;
+    const std::string nome = FileImpostazioni();
+    switch (LeggiFile(nome, file.Testo, {DimensioneMassimaImpostazioni})) {
+        case TEsitoLettura::Letto:
+            file.Stato = TFileImpostazioni::fiLetto;
+            break;
+        case TEsitoLettura::Mancante:
+            file.Stato = TFileImpostazioni::fiMancante;
+            break;
+        case TEsitoLettura::Rifiutato:
+        case TEsitoLettura::NonLeggibile:
+            file.Stato = TFileImpostazioni::fiRifiutato;
+            Messaggio("Marivo: Impostazioni", "!", "O", "O", nome, "Errore nella lettura del file.",
+                      std::string(NotaImpostazioniRifiutate));
+            break;
+    }
+    return file;
+}
+
+void LeggiImpostazioni(const TFileImpostazioni& file, std::uint8_t sezione,
+                       TImpostazioni& impostazioni) {
+    ImpostazioniDaTesto(file.Testo, sezione, impostazioni);
 }
 
 std::string TestoImpostazioni(const TImpostazioni& impostazioni, std::string_view precedente) {
-    TProfilo profilo(precedente);
-    for (const TChiave& k : Chiavi)
-        profilo.Scrivi(NomiSezioni[k.Sezione], k.Nome, k.Leggi(impostazioni));
-    return profilo.Testo();
+    const TProfilo profilo(precedente);
+    std::string t;
+    t.reserve(precedente.size() + 512);
+    if (precedente.starts_with(MarcaUtf8)) t += MarcaUtf8;
+    const auto aggiungi = [&](std::string_view riga, std::string_view fine) {
+        t += riga;
+        t += fine.empty() ? profilo.FineRiga : fine;
+    };
+    // A missing key goes after the last line of its section that is not blank, so that a blank
+    // line before the next header stays where it is; in the order of Chiavi.
+    const auto mancanti = [&](std::size_t sezione) {
+        for (std::size_t k = 0; k < Chiavi.size(); ++k)
+            if (Chiavi[k].Sezione == sezione && profilo.RigaChiave[k] == Nessuna)
+                aggiungi(RigaChiave(Chiavi[k], impostazioni), {});
+    };
+    std::size_t n = 0;
+    std::size_t k = 0;  // the next key line, in the order of the lines
+    std::array<std::size_t, Chiavi.size()> perRiga{};
+    for (std::size_t i = 0; i < Chiavi.size(); ++i) perRiga[i] = i;
+    std::sort(perRiga.begin(), perRiga.end(), [&](std::size_t a, std::size_t b) {
+        return profilo.RigaChiave[a] < profilo.RigaChiave[b];
+    });
+    PerOgniRiga(precedente, [&](const TRigaTesto& r) {
+        if (k < perRiga.size() && profilo.RigaChiave[perRiga[k]] == n) {
+            aggiungi(RigaChiave(Chiavi[perRiga[k]], impostazioni), r.Fine);
+            ++k;
+        } else {
+            aggiungi(r.Testo, r.Fine);
+        }
+        for (std::size_t s = 0; s < NomiSezioni.size(); ++s)
+            if (profilo.Coda[s] == n) mancanti(s);
+        ++n;
+    });
+    // Missing sections at the end, each after a blank line.
+    bool vuota = profilo.UltimaVuota;
+    for (std::size_t s = 0; s < NomiSezioni.size(); ++s) {
+        if (profilo.Coda[s] != Nessuna) continue;
+        if (!vuota) aggiungi({}, {});
+        aggiungi('[' + std::string(NomiSezioni[s]) + ']', {});
+        mancanti(s);
+        vuota = false;
+    }
+    return t;
 }
 
-bool ScriviImpostazioni(const TImpostazioni& impostazioni) {
+bool ScriviImpostazioni(const TImpostazioni& impostazioni, const TFileImpostazioni& letto) {
+    // A file that was there but could not be read is left as it is: what it holds (added by hand,
+    // perhaps) would be lost.
+    if (letto.Stato == TFileImpostazioni::fiRifiutato) return false;
     const std::string nome = FileImpostazioni();
-    std::string precedente;
-    // A file that is there but cannot be read is not overwritten: what was added to it by hand
-    // would be lost.
-    bool riuscito = !FileEsiste(nome) || LeggiFile(nome, precedente);
-    riuscito = riuscito && ScriviFileAtomico(nome, TestoImpostazioni(impostazioni, precedente));
+    const bool riuscito = ScriviFileAtomico(nome, TestoImpostazioni(impostazioni, letto.Testo));
     if (!riuscito)
         Messaggio("Marivo: Impostazioni", "!", "O", "O", nome, "Errore nella scrittura del file.",
                   "");

@@ -14,6 +14,7 @@
 // not such an integer gives the key's default. Booleans are written as 1 and 0, integers in
 // decimal.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,10 +68,31 @@ struct TImpostazioni {
 // Program directory + "MARIVO.INI".
 std::string FileImpostazioni();
 
-// Reads one section of the file (siMarivo, siPunti, siCarta) into its part of `impostazioni`,
+// The settings file as read at start-up, kept for the rewrite at exit: it is read once.
+struct TFileImpostazioni {
+    enum TStato : std::uint8_t {
+        fiMancante = 0,   // no file: the defaults, and the exit writes a new one
+        fiLetto = 1,      // Testo holds it
+        fiRifiutato = 2,  // there, but not a regular file, too large or unreadable: the defaults,
+                          // and the exit leaves it alone
+    } Stato = fiMancante;
+    std::string Testo;
+};
+
+// A settings file of the program takes well under a kilobyte; one larger than this is not one.
+inline constexpr std::size_t DimensioneMassimaImpostazioni = std::size_t{1} << 20;
+inline constexpr std::string_view NotaImpostazioniRifiutate =
+    "Valgono le impostazioni predefinite; all'uscita il file resterà com'è.";
+
+// Reads the file. A refused one is told once: "Errore nella lettura del file." with the note
+// above (caption "Marivo: Impostazioni", header the full file name).
+TFileImpostazioni LeggiFileImpostazioni();
+
+// One section of the file read (siMarivo, siPunti, siCarta) into its part of `impostazioni`,
 // every key with its default; the other parts are untouched, as is everything for an unknown
-// section number. Never reports an error: a missing or unreadable file gives the defaults.
-void LeggiImpostazioni(std::uint8_t sezione, TImpostazioni& impostazioni);
+// section number. A missing or refused file gives the defaults.
+void LeggiImpostazioni(const TFileImpostazioni& file, std::uint8_t sezione,
+                       TImpostazioni& impostazioni);
 
 // The same on a text held in memory.
 void ImpostazioniDaTesto(std::string_view testo, std::uint8_t sezione, TImpostazioni& impostazioni);
@@ -84,9 +106,10 @@ TImpostazioni ImpostazioniDaTesto(std::string_view testo);
 // that had no end, end as most lines of `precedente` do (CR LF for a new file).
 std::string TestoImpostazioni(const TImpostazioni& impostazioni, std::string_view precedente);
 
-// Writes every key to the file in one atomic replacement, keeping whatever else the file holds.
-// On failure shows "Errore nella scrittura del file." and leaves the file as it was; false then.
-bool ScriviImpostazioni(const TImpostazioni& impostazioni);
+// Writes every key to the file in one atomic replacement, keeping whatever else the file held
+// when it was read (`letto`). On failure shows "Errore nella scrittura del file." and leaves the
+// file as it was; false then. A file that was refused is not written (false, no message).
+bool ScriviImpostazioni(const TImpostazioni& impostazioni, const TFileImpostazioni& letto);
 
 // The integer of a value text as described above; nothing when it is not one.
 std::optional<std::int32_t> InteroImpostazione(std::string_view valore);

@@ -111,8 +111,9 @@ void TProgramma::Avvia() {
     connect(frmMarivo.get(), &TfrmMarivo::uscitaRichiesta, this, &TProgramma::Esci);
 
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
+    fileImpostazioni = LeggiFileImpostazioni();
     for (const std::uint8_t sezione : {siMarivo, siPunti, siCarta}) {
-        LeggiImpostazioni(sezione, impostazioni);
+        LeggiImpostazioni(fileImpostazioni, sezione, impostazioni);
     }
     frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
     frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
@@ -160,7 +161,7 @@ void TProgramma::Esci() {
         return;
     }
     // A failure to write is reported by ScriviImpostazioni and does not stop the exit.
-    ScriviImpostazioni(ImpostazioniAttuali());
+    ScriviImpostazioni(ImpostazioniAttuali(), fileImpostazioni);
     terminato = true;
     frmMarivo->ConsentiChiusura();
     opzioni.Termina(0);

@@ -67,6 +67,7 @@ class TProgramma : public QObject {
 
     TOpzioniAvvio opzioni;
     TImpostazioni impostazioni;
+    TFileImpostazioni fileImpostazioni;  // as read at start-up, for the rewrite at exit
     bool terminato = false;
 
     std::unique_ptr<TfrmAttesa> frmAttesa;

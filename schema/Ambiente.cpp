@@ -36,7 +36,8 @@ double OrologioDiSistema(bool greenwich) {
 }  // namespace
 
 void ImpostaCartellaProgramma(const std::string& cartella) {
-    cartellaProgramma = ConSeparatore(cartella);
+    // The current directory given as "" keeps its separator too.
+    cartellaProgramma = ConSeparatore(cartella.empty() ? std::string(".") : cartella);
 }
 const std::string& CartellaProgramma() {
     return cartellaProgramma;

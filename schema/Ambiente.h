@@ -6,9 +6,10 @@
 #include <functional>
 #include <string>
 
-// The program directory, ending in a path separator: where the program keeps the files it writes
-// (MARIVO.INI, the start pair MARIVO.DAT + PUNTI.DAT). It is the directory of the program file when
-// that is the program's own writable folder, and the user's data directory of an installed program.
+// The program directory, ending in a path separator ("" and "." both give "./"): where the
+// program keeps the files it writes (MARIVO.INI, the start pair MARIVO.DAT + PUNTI.DAT). It is the
+// directory of the program file when that is the program's own writable folder, and the user's
+// data directory of an installed program.
 void ImpostaCartellaProgramma(const std::string& cartella);
 const std::string& CartellaProgramma();
 

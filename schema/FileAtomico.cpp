@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -49,14 +48,8 @@ std::string PercorsoGiornale(const std::string& primo) {
     return primo + std::string(SuffissoGiornale);
 }
 
-// FNV-1a: tells a file that is whole from one that is not; no defence against forgery is needed.
 std::uint64_t Impronta(std::string_view dati) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : dati) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
+    return ImprontaContenuto(dati);
 }
 std::string Esadecimale(std::uint64_t v) {
     static constexpr char cifre[] = "0123456789abcdef";
@@ -72,6 +65,106 @@ void Rimuovi(const std::string& percorso) {
 
 bool Rinomina(const std::string& da, const std::string& a) {
     return std::rename(da.c_str(), a.c_str()) == 0;
+}
+
+// Something, whatever it is, stands at the path (a link is not followed).
+bool AlPosto(const std::string& percorso) {
+    struct stat st {};
+    return lstat(percorso.c_str(), &st) == 0;
+}
+
+// Opens a regular file for reading, without blocking. `proprio`: a file a save of ours leaves
+// (its temporaries, journal and targets), so no link is followed and it must have one name only
+// and belong to the user; anything else at such a name was put there by someone else.
+int ApriPerLeggere(const std::string& percorso, bool proprio, struct stat& st,
+                   TEsitoLettura& esito) {
+    struct stat prima {};
+    // Looked at first, so that a device is never opened.
+    if ((proprio ? lstat(percorso.c_str(), &prima) : stat(percorso.c_str(), &prima)) != 0) {
+        esito = errno == ENOENT || errno == ENOTDIR ? TEsitoLettura::Mancante
+                                                    : TEsitoLettura::NonLeggibile;
+        return -1;
+    }
+    esito = TEsitoLettura::Rifiutato;
+    if (!S_ISREG(prima.st_mode)) return -1;
+    const int fd = open(percorso.c_str(),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (proprio ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        if (errno == ENOENT) esito = TEsitoLettura::Mancante;
+        if (errno != ELOOP && errno != ENOENT) esito = TEsitoLettura::NonLeggibile;
+        return -1;
+    }
+    // What was opened is what was looked at (nothing was swapped in between).
+    const bool accettato = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                           st.st_dev == prima.st_dev && st.st_ino == prima.st_ino &&
+                           (!proprio || (st.st_nlink == 1 && st.st_uid == geteuid()));
+    if (!accettato) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The one read of the program: `annuncio` learns the size to expect before the first block.
+TEsitoLettura Leggi(const std::string& percorso, const TLimiteLettura& limite, bool proprio,
+                    const TBloccoFile& blocco, const std::function<void(std::size_t)>& annuncio) {
+    struct stat st {};
+    TEsitoLettura esito = TEsitoLettura::Letto;
+    const int fd = ApriPerLeggere(percorso, proprio, st, esito);
+    if (fd < 0) return esito;
+    const auto dimensione = static_cast<std::uintmax_t>(st.st_size);
+    if (!limite.Tronca && dimensione > limite.Massimo) {
+        close(fd);
+        return TEsitoLettura::Rifiutato;
+    }
+    if (annuncio)
+        annuncio(static_cast<std::size_t>(std::min<std::uintmax_t>(dimensione, limite.Massimo)));
+    constexpr std::size_t Blocco = 65536;
+    std::vector<char> buffer(limite.Massimo < Blocco ? limite.Massimo + 1 : Blocco);
+    std::size_t letti = 0;
+    esito = TEsitoLettura::Letto;
+    for (;;) {
+        // One byte past the limit tells a file that grew while it was read.
+        const std::size_t resto = limite.Massimo - letti;
+        const std::size_t voluti =
+            resto < buffer.size() ? resto + (limite.Tronca ? 0 : 1) : buffer.size();
+        if (voluti == 0) break;
+        const ssize_t n = read(fd, buffer.data(), voluti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            esito = TEsitoLettura::NonLeggibile;
+            break;
+        }
+        if (n == 0) break;
+        letti += static_cast<std::size_t>(n);
+        if (letti > limite.Massimo) {
+            esito = TEsitoLettura::Rifiutato;
+            break;
+        }
+        if (!blocco(buffer.data(), static_cast<std::size_t>(n))) break;
+    }
+    close(fd);
+    return esito;
+}
+
+TEsitoLettura LeggiInTesto(const std::string& percorso, std::string& contenuto,
+                           const TLimiteLettura& limite, bool proprio) {
+    contenuto.clear();
+    const TEsitoLettura esito = Leggi(
+        percorso, limite, proprio,
+        [&](const char* dati, std::size_t n) {
+            contenuto.append(dati, n);
+            return true;
+        },
+        [&](std::size_t n) { contenuto.reserve(n); });
+    if (esito != TEsitoLettura::Letto) std::string().swap(contenuto);
+    return esito;
+}
+
+// A file a save of ours left, at most `massimo` bytes.
+TEsitoLettura LeggiProprio(const std::string& percorso, std::string& contenuto,
+                           std::size_t massimo) {
+    return LeggiInTesto(percorso, contenuto, {massimo, false}, true);
 }
 
 // Nothing, or a file (or a link to one) that a rename may replace.
@@ -210,27 +303,11 @@ void RimuoviTemporaneiRimasti(const std::vector<std::string>& bersagli) {
     for (const std::string& p : rimasti) RimuoviSeAbbandonato(p);
 }
 
-// One line of the journal: the temporary (its name in the targets' directory), the target, and the
-// size and fingerprint of what the temporary holds.
-struct TVoceGiornale {
-    std::string Temporaneo;
-    std::string Bersaglio;
-    std::size_t Dimensione = 0;
-    std::uint64_t Impronta = 0;
-};
-
-std::string TestoGiornale(const std::vector<TVoceGiornale>& voci) {
-    std::string t = std::string(IntestazioneGiornale) + "\n" + std::to_string(voci.size()) + "\n";
-    for (const auto& v : voci)
-        t += std::to_string(v.Dimensione) + " " + Esadecimale(v.Impronta) + " " + v.Temporaneo +
-             "\t" + v.Bersaglio + "\n";
-    return t + Esadecimale(Impronta(t)) + "\n";
-}
-
 // Only a journal as TestoGiornale writes it for exactly these targets; a name it holds must be one
-// of our temporaries of its target, so a journal can never rename anything else.
+// of our temporaries of its target, so a journal can never rename anything else, and a size it
+// records no larger than the target's record.
 bool DecodificaGiornale(const std::string& testo, const std::vector<std::string>& bersagli,
-                        std::vector<TVoceGiornale>& voci) {
+                        const std::vector<std::size_t>& massimi, std::vector<TVoceGiornale>& voci) {
     if (testo.size() <= IntestazioneGiornale.size() || testo.back() != '\n') return false;
     const std::size_t fineCorpo = testo.rfind('\n', testo.size() - 2);
     if (fineCorpo == std::string::npos) return false;
@@ -265,23 +342,26 @@ bool DecodificaGiornale(const std::string& testo, const std::vector<std::string>
         v.Impronta = std::stoull(impronta, nullptr, 16);
         v.Temporaneo = r.substr(spazio2 + 1, tab - spazio2 - 1);
         v.Bersaglio = r.substr(tab + 1);
-        if (v.Bersaglio != NomeFile(bersagli[i]) || !TemporaneoDi(v.Temporaneo, bersagli[i]))
+        if (v.Bersaglio != NomeFile(bersagli[i]) || !TemporaneoDi(v.Temporaneo, bersagli[i]) ||
+            v.Dimensione > massimi[i])
             return false;
         voci.push_back(std::move(v));
     }
     return true;
 }
 
-// True when the file holds exactly what the journal recorded.
+// True when the file is one the program wrote (see LeggiProprio) and holds exactly what the
+// journal recorded.
 bool ContenutoRegistrato(const std::string& percorso, const TVoceGiornale& v) {
     std::string dati;
-    return LeggiFile(percorso, dati, v.Dimensione + 1) && dati.size() == v.Dimensione &&
-           Impronta(dati) == v.Impronta;
+    return LeggiProprio(percorso, dati, v.Dimensione) == TEsitoLettura::Letto &&
+           dati.size() == v.Dimensione && Impronta(dati) == v.Impronta;
 }
 
 // Roll forward. True when no journal is left over and the targets hold one whole write.
-bool Completa(const std::vector<std::string>& bersagli) {
+bool Completa(const std::vector<std::string>& bersagli, const std::vector<std::size_t>& massimi) {
     if (bersagli.size() < 2) return true;
+    if (massimi.size() != bersagli.size()) return false;
     const std::string giornale = PercorsoGiornale(bersagli.front());
     std::error_code ec;
     const fs::file_status stato = fs::symlink_status(giornale, ec);
@@ -289,7 +369,9 @@ bool Completa(const std::vector<std::string>& bersagli) {
     if (!fs::is_regular_file(stato)) return true;  // not ours; a save reports it
 
     std::string testo;
-    if (!LeggiFile(giornale, testo, DimensioneMassimaGiornale + 1)) return false;
+    const TEsitoLettura letto = LeggiProprio(giornale, testo, DimensioneMassimaGiornale);
+    if (letto == TEsitoLettura::Mancante) return true;
+    if (letto == TEsitoLettura::NonLeggibile) return false;
     const std::string cartella = Cartella(bersagli.front()) + "/";
     const auto scarta = [&] {
         if (!Passo("scarta giornale")) return false;
@@ -299,8 +381,9 @@ bool Completa(const std::vector<std::string>& bersagli) {
     };
     std::vector<TVoceGiornale> voci;
     // The journal is put in place whole (written, flushed, then renamed) before any target is
-    // touched: one that does not read back whole was damaged later, and no rename began.
-    if (testo.size() > DimensioneMassimaGiornale || !DecodificaGiornale(testo, bersagli, voci))
+    // touched: one that does not read back whole (or is no file a save of ours leaves) was
+    // damaged later, and no rename began.
+    if (letto != TEsitoLettura::Letto || !DecodificaGiornale(testo, bersagli, massimi, voci))
         return scarta();
 
     std::vector<bool> daRinominare(voci.size(), false);
@@ -308,7 +391,7 @@ bool Completa(const std::vector<std::string>& bersagli) {
     for (std::size_t i = 0; i < voci.size(); ++i) {
         if (ContenutoRegistrato(cartella + voci[i].Temporaneo, voci[i])) {
             daRinominare[i] = true;
-        } else if (!FileEsiste(cartella + voci[i].Temporaneo) &&
+        } else if (!AlPosto(cartella + voci[i].Temporaneo) &&
                    ContenutoRegistrato(bersagli[i], voci[i])) {
             rinominati = true;
         } else {
@@ -336,7 +419,11 @@ void Ripulisci(const std::vector<std::string>& temporanei) {
 TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
     if (file.empty()) return esScritto;
     std::vector<std::string> bersagli;
-    for (const auto& f : file) bersagli.push_back(f.Percorso);
+    std::vector<std::size_t> massimi;  // a stopped save of these targets wrote records as large
+    for (const auto& f : file) {
+        bersagli.push_back(f.Percorso);
+        massimi.push_back(f.Contenuto.size());
+    }
     const std::string cartella = Cartella(bersagli.front());
     const bool insieme = file.size() > 1;
     const std::string giornale = PercorsoGiornale(bersagli.front());
@@ -355,7 +442,7 @@ TEsitoScrittura Scrivi(const std::vector<TFileDaScrivere>& file) {
 
     // A stopped save is finished (or discarded) first, so that a failure of this one leaves a
     // whole set; while its journal stays, its temporaries are still needed.
-    const bool pendente = !Completa(bersagli);
+    const bool pendente = !Completa(bersagli, massimi);
     if (!pendente) RimuoviTemporaneiRimasti(bersagli);
     for (const std::string& b : bersagli)
         if (!SostituibileAlPosto(b)) return esErroreApertura;
@@ -438,13 +525,17 @@ bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file) {
     return ScriviFileInsieme(file) == esScritto;
 }
 
-bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto) {
-    return ScriviFileAtomici({{percorso, contenuto}});
+bool ScriviFileAtomico(const std::string& percorso, std::string contenuto) {
+    // Moved, not copied: a large file is held once more at most.
+    std::vector<TFileDaScrivere> file(1);
+    file[0] = {percorso, std::move(contenuto)};
+    return ScriviFileAtomici(file);
 }
 
-bool CompletaScritture(const std::vector<std::string>& percorsi) {
+bool CompletaScritture(const std::vector<std::string>& percorsi,
+                       const std::vector<std::size_t>& massimi) {
     passoCorrente = 0;
-    if (percorsi.size() < 2) return Completa(percorsi);
+    if (percorsi.size() < 2) return Completa(percorsi, massimi);
     // A journal is looked for under the shared lock; only a reader that finds one waits for the
     // exclusive lock, and Completa looks at the journal again under it.
     TBloccoCartella blocco(percorsi.front(), mbCondiviso);
@@ -452,7 +543,25 @@ bool CompletaScritture(const std::vector<std::string>& percorsi) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(PercorsoGiornale(percorsi.front()), ec))) return true;
     if (blocco.Esito() == ebPreso && !blocco.RendiEsclusivo()) return false;
-    return Completa(percorsi);
+    return Completa(percorsi, massimi);
+}
+
+std::string TestoGiornale(const std::vector<TVoceGiornale>& voci) {
+    std::string t = std::string(IntestazioneGiornale) + "\n" + std::to_string(voci.size()) + "\n";
+    for (const auto& v : voci)
+        t += std::to_string(v.Dimensione) + " " + Esadecimale(v.Impronta) + " " + v.Temporaneo +
+             "\t" + v.Bersaglio + "\n";
+    return t + Esadecimale(Impronta(t)) + "\n";
+}
+
+// FNV-1a: tells a file that is whole from one that is not; no defence against forgery is needed.
+std::uint64_t ImprontaContenuto(std::string_view dati) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : dati) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 // The locks this process holds, one per lock file (device and inode), however many objects
@@ -549,28 +658,14 @@ TSondaScrittura ImpostaSondaScrittura(TSondaScrittura sonda) {
     return std::exchange(Sonda(), std::move(sonda));
 }
 
-bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco) {
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return false;
-    std::vector<char> buffer(65536);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const auto letti = static_cast<std::size_t>(in.gcount());
-        if (letti > 0 && !blocco(buffer.data(), letti)) return true;
-    }
-    return !in.bad();
+TEsitoLettura LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco,
+                                const TLimiteLettura& limite) {
+    return Leggi(percorso, limite, false, blocco, {});
 }
 
-bool LeggiFile(const std::string& percorso, std::string& contenuto, std::size_t massimo) {
-    contenuto.clear();
-    const bool letto = massimo == 0
-                           ? !!std::ifstream(percorso, std::ios::binary)
-                           : LeggiFileABlocchi(percorso, [&](const char* dati, std::size_t n) {
-                                 contenuto.append(dati, std::min(n, massimo - contenuto.size()));
-                                 return contenuto.size() < massimo;
-                             });
-    if (!letto) contenuto.clear();
-    return letto;
+TEsitoLettura LeggiFile(const std::string& percorso, std::string& contenuto,
+                        const TLimiteLettura& limite) {
+    return LeggiInTesto(percorso, contenuto, limite, false);
 }
 
 bool FileEsiste(const std::string& percorso) {

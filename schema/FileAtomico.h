@@ -23,7 +23,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,18 +46,25 @@ enum TEsitoScrittura : std::uint8_t {
     esOccupato = 3,
 };
 
-// All or nothing. The targets of one call live in one directory.
+// All or nothing. The targets of one call live in one directory. A stopped save of the same
+// targets is finished (or discarded) first, as CompletaScritture does, each target's new content
+// giving the size of its record.
 TEsitoScrittura ScriviFileInsieme(const std::vector<TFileDaScrivere>& file);
 // True when every target now holds its new content.
 bool ScriviFileAtomici(const std::vector<TFileDaScrivere>& file);
-bool ScriviFileAtomico(const std::string& percorso, const std::string& contenuto);
+bool ScriviFileAtomico(const std::string& percorso, std::string contenuto);
 
 // Before the targets of a write of several files are read: finishes the renames of a write that
 // was stopped after its journal was complete, or discards the journal of one whose renames never
-// began (with its temporaries), so that the targets hold one whole write. False when a journal
-// cannot be completed (a rename fails, or the files it names are not those it recorded although
-// some were already replaced): the journal stays, and the targets must not be read as a set.
-bool CompletaScritture(const std::vector<std::string>& percorsi);
+// began (with its temporaries), so that the targets hold one whole write. `massimi` gives, target
+// by target, the largest file it may hold (the size of its record): a journal that records more,
+// and a file it names that is not one the program wrote (a link, a FIFO, a device, a file with a
+// second name or another owner, or one of another size than recorded), are no write of ours and
+// are never read whole or renamed. False when a journal cannot be completed (a rename fails, or
+// the files it names are not those it recorded although some were already replaced): the journal
+// stays, and the targets must not be read as a set.
+bool CompletaScritture(const std::vector<std::string>& percorsi,
+                       const std::vector<std::size_t>& massimi);
 
 // The lock file of a folder, and the lock of the folder of `fileNellaCartella` for as long as the
 // object lives. Waits for another holder at most as long as ImpostaAttesaBlocco says (5 s), then
@@ -93,18 +99,46 @@ class TBloccoCartella {
 // How long a lock is waited for; returns the previous value.
 std::chrono::milliseconds ImpostaAttesaBlocco(std::chrono::milliseconds attesa);
 
-// Reads at most `massimo` bytes of the file into `contenuto`; false when it cannot be opened or
-// read (contenuto is then empty).
-bool LeggiFile(const std::string& percorso, std::string& contenuto,
-               std::size_t massimo = std::numeric_limits<std::size_t>::max());
+// How much of a file a read takes. Every read opens the file without blocking and takes a regular
+// file only (or a link to one): a FIFO, a device or a directory is refused before anything is
+// read, so none can hold the program up or feed it without end.
+struct TLimiteLettura {
+    std::size_t Massimo = 0;  // bytes
+    // A longer file: its first Massimo bytes (a record file), instead of a refusal (a text file,
+    // which is of no use cut).
+    bool Tronca = false;
+};
+
+enum class TEsitoLettura : std::uint8_t {
+    Letto,
+    Mancante,      // nothing at the path (a link to nothing included)
+    Rifiutato,     // not a regular file, or longer than the limit allows
+    NonLeggibile,  // it cannot be opened or read
+};
+
+// Reads the file whole into `contenuto` (empty unless Letto).
+TEsitoLettura LeggiFile(const std::string& percorso, std::string& contenuto,
+                        const TLimiteLettura& limite);
 
 // Reads the file from the start in blocks handed to `blocco` in order, without holding it whole;
-// stops early when `blocco` answers false. False when it cannot be opened or read.
+// stops early when `blocco` answers false (Letto then).
 using TBloccoFile = std::function<bool(const char* dati, std::size_t n)>;
-bool LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco);
+TEsitoLettura LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& blocco,
+                                const TLimiteLettura& limite);
 
 // True for an existing regular file (or a link to one).
 bool FileEsiste(const std::string& percorso);
+
+// The journal's text as a save writes it, for the tests and the fuzz target that lay out what a
+// stopped save leaves: one entry per target, in the targets' order.
+struct TVoceGiornale {
+    std::string Temporaneo;  // its name in the targets' directory
+    std::string Bersaglio;   // the target's name
+    std::size_t Dimensione = 0;
+    std::uint64_t Impronta = 0;  // ImprontaContenuto of what the temporary holds
+};
+std::string TestoGiornale(const std::vector<TVoceGiornale>& voci);
+std::uint64_t ImprontaContenuto(std::string_view dati);
 
 // For tests: called before every step of ScriviFileInsieme and CompletaScritture that changes
 // something on the disk, with the step's number (0 for the first step of each call) and its name.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "punti/FileSpezzata.h"
@@ -33,8 +32,26 @@ bool CreabileAlPosto(const std::string& percorso) {
     return !fs::exists(stato) || fs::is_regular_file(stato);
 }
 
+// Opened (without blocking) and looked at, nothing read.
 bool Apribile(const std::string& percorso) {
-    return static_cast<bool>(std::ifstream(percorso, std::ios::binary));
+    std::string nulla;
+    return LeggiFile(percorso, nulla, {0, true}) == TEsitoLettura::Letto;
+}
+
+// Each file holds one record; a longer one is read from its start.
+TEsitoLettura LeggiRecord(const std::string& percorso, std::string& dati, std::size_t dimensione) {
+    return LeggiFile(percorso, dati, {dimensione, true});
+}
+
+// "PUNT" + the schema file's name from its fifth character on (at most 8 characters).
+std::string NomePunti(const std::string& nomeSchema) {
+    return "PUNT" + (nomeSchema.size() > 4 ? nomeSchema.substr(4, 8) : std::string());
+}
+
+// The journal of a stopped save of the pair is rolled forward (or discarded) before either file
+// is read.
+bool CompletaCoppia(const std::string& schema, const std::string& punti) {
+    return CompletaScritture({schema, punti}, {DimensioneRecordSchema, DimensioneSpezzata});
 }
 
 // A state byte a save can write: −1, 0 or 1, except the count NrPt in group 2 element 5.
@@ -48,17 +65,16 @@ bool StatoAccettabile(int gruppo, int elemento, std::int8_t stato) {
 TNomiFileSchema NomiFileSchema(const std::string& nome) {
     if (nome == NomeAvvio)
         return {CartellaProgramma() + "MARIVO.DAT", CartellaProgramma() + "PUNTI.DAT", true};
-    const std::string coda = nome.size() > 4 ? nome.substr(4, 8) : std::string();
-    return {CartellaArchivio() + nome, CartellaArchivio() + "PUNT" + coda, false};
+    return {CartellaArchivio() + nome, CartellaArchivio() + NomePunti(nome), false};
 }
 
 namespace {
 
 // What a restore finds of the pair.
-enum TEsitoLettura : std::uint8_t { elLetta, elMancante, elApertura, elLettura, elOccupata };
+enum TEsitoRipristino : std::uint8_t { elLetta, elMancante, elApertura, elLettura, elOccupata };
 
 // Mode 0: whether both files are there and can be opened.
-TEsitoLettura ApriInLettura(const TNomiFileSchema& nomi) {
+TEsitoRipristino ApriInLettura(const TNomiFileSchema& nomi) {
     if (!FileEsiste(nomi.Schema) || !FileEsiste(nomi.Punti)) return elMancante;
     return Apribile(nomi.Schema) && Apribile(nomi.Punti) ? elLetta : elApertura;
 }
@@ -66,7 +82,7 @@ TEsitoLettura ApriInLettura(const TNomiFileSchema& nomi) {
 bool Apri(const std::string& nome, int modo, TAvvisiFile avvisi) {
     const TNomiFileSchema nomi = NomiFileSchema(nome);
     if (modo == mfLettura) {
-        const TEsitoLettura esito = ApriInLettura(nomi);
+        const TEsitoRipristino esito = ApriInLettura(nomi);
         if (esito == elApertura && avvisi == afMessaggi)
             Errore("Marivo: Archivio", TestoErroreApertura);
         return esito == elLetta;
@@ -182,18 +198,20 @@ bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string&
 bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
     const TNomiFileSchema nomi = NomiFileSchema(nome);
     std::string datiSchema, datiPunti;
-    TEsitoLettura esito = elLettura;
+    TEsitoRipristino esito = elLettura;
     {
         // Under the folder's shared lock no other program's save replaces the pair half-way
         // through the reading; the messages wait until it is let go.
         const TBloccoCartella blocco(nomi.Schema, mbCondiviso);
         if (blocco.Esito() == ebOccupato) {
             esito = elOccupata;
-        } else if (CompletaScritture({nomi.Schema, nomi.Punti})) {
+        } else if (CompletaCoppia(nomi.Schema, nomi.Punti)) {
             // A save stopped half-way is finished first, so that the pair read is one whole.
             esito = ApriInLettura(nomi);
-            if (esito == elLetta && !(LeggiFile(nomi.Schema, datiSchema, DimensioneRecordSchema) &&
-                                      LeggiFile(nomi.Punti, datiPunti, DimensioneSpezzata)))
+            if (esito == elLetta &&
+                !(LeggiRecord(nomi.Schema, datiSchema, DimensioneRecordSchema) ==
+                      TEsitoLettura::Letto &&
+                  LeggiRecord(nomi.Punti, datiPunti, DimensioneSpezzata) == TEsitoLettura::Letto))
                 esito = elLettura;
         }
     }
@@ -254,9 +272,14 @@ bool SalvaSchema(const std::string& nome, int modo) {
 }
 
 TEsitoDescrizione LeggiDescrizioneSchema(const std::string& percorso, std::string& descrizione) {
+    // A save of the pair stopped half-way shows the description it was saving.
+    const fs::path p(percorso);
+    if (!CompletaCoppia(percorso, (p.parent_path() / NomePunti(p.filename().string())).string()))
+        return edErroreLettura;
     if (!FileEsiste(percorso) || !Apribile(percorso)) return edErroreApertura;
     std::string dati;
-    if (!LeggiFile(percorso, dati, DimensioneRecordSchema) || dati.size() < DimensioneRecordSchema)
+    if (LeggiRecord(percorso, dati, DimensioneRecordSchema) != TEsitoLettura::Letto ||
+        dati.size() < DimensioneRecordSchema)
         return edErroreLettura;
     const auto lunghezza = static_cast<std::uint8_t>(dati[0]);
     if (lunghezza > LunghezzaMassimaDescrizione) return edErroreLettura;

@@ -129,8 +129,11 @@ std::string CodificaRecordSchema(const TSchema& schema, std::string_view descriz
 bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string& descrizione);
 
 // The description of a schema file (the archive list shows it for the file clicked), without
-// judging the rest of the record: edLetta and the description; edErroreApertura when the file
-// cannot be opened; edErroreLettura when it is shorter than a record or its length byte is over 64.
+// judging the rest of the record. A save of its pair (the points file named as NomiFileSchema
+// names it, in the same directory) stopped half-way is finished first, as a restore would, so the
+// description shown is the one a restore gets. edLetta and the description; edErroreApertura when
+// the file cannot be opened; edErroreLettura when it is shorter than a record, its length byte is
+// over 64, or the stopped save cannot be finished.
 // `descrizione` changes only with edLetta.
 enum TEsitoDescrizione : std::uint8_t { edLetta = 0, edErroreApertura = 1, edErroreLettura = 2 };
 TEsitoDescrizione LeggiDescrizioneSchema(const std::string& percorso, std::string& descrizione);

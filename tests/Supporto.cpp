@@ -66,7 +66,15 @@ int EseguiInUnFiglio(const std::function<int()>& corpo) {
     std::fflush(nullptr);  // nothing buffered is written twice
     const pid_t figlio = fork();
     if (figlio < 0) return -1;
-    if (figlio == 0) _exit(corpo());
+    if (figlio == 0) {
+        // An exception must not take the child back into the test run.
+        int codice = -1;
+        try {
+            codice = corpo();
+        } catch (...) {
+        }
+        _exit(codice);
+    }
     int stato = 0;
     while (waitpid(figlio, &stato, 0) < 0)
         if (errno != EINTR) return -1;

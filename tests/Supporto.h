@@ -77,9 +77,9 @@ class StatoPulito : public ::testing::Test {
 // The folder of the files shipped with the program (risorse/ of the sources), with its separator.
 const std::string& CartellaRisorse();
 
-// Runs `corpo` in a child process and gives the code it ends with (-1 when it was killed). The
-// child ends with _exit, so it leaves the files on the disk as a crash would, and nothing of its
-// state reaches the test.
+// Runs `corpo` in a child process and gives the code it ends with (-1 when it was killed or an
+// exception ended it). The child ends with _exit, so it leaves the files on the disk as a crash
+// would, and nothing of its state reaches the test.
 int EseguiInUnFiglio(const std::function<int()>& corpo);
 
 // A child process running `corpo` beside the test (a second program on the same files). What

@@ -223,6 +223,19 @@ TEST_F(Mappa, FileIlleggibileErroreDiLettura) {
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella lettura del file.");
 }
 
+// A file far larger than a map (here sparse) is refused before anything is drawn.
+TEST_F(Mappa, UnFileOltreIlLimiteNonSiDisegna) {
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0\n");
+    std::filesystem::resize_file(cartella.Percorso("MONDOGW.MAP"), DimensioneMassimaMappa + 1);
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emErroreLettura);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOGW.MAP"),
+                        "Errore nella lettura del file.", ""});
+}
+
 TEST_F(Mappa, FileVuotoNessunTrattoNessunMessaggio) {
     cartella.Scrivi("MONDOGW.MAP", "");
     Registro r;

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Convenzioni, MappeMondo, ::testing::Values(false, true)
 
 TEST_P(MappeMondo, SiLeggeFinoAllaVoceDiFine) {
     std::string testo;
-    ASSERT_TRUE(LeggiFile(CartellaRisorse() + NomeFileMappa(GetParam()), testo));
+    ASSERT_EQ(
+        LeggiFile(CartellaRisorse() + NomeFileMappa(GetParam()), testo, {DimensioneMassimaMappa}),
+        TEsitoLettura::Letto);
     // The reader stops at the entry with code 1: anything after it is never read.
     Coste seguito;
     EXPECT_EQ(LeggiDatiMappa(testo + "x", seguito), emLetta);
@@ -121,7 +123,8 @@ TEST_P(MappeMondo, NessunLatoArtificialeLungoIl180) {
 
 TEST_P(MappeMondo, IPortiStannoSullaCosta) {
     std::string testo;
-    ASSERT_TRUE(LeggiFile(CartellaRisorse() + NomeFilePorti, testo));
+    ASSERT_EQ(LeggiFile(CartellaRisorse() + NomeFilePorti, testo, {DimensioneMassimaPorti}),
+              TEsitoLettura::Letto);
     const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
     const std::vector<TPorto> porti = elenco.Porti();
     for (const char* nome : {"Genova", "New York", "Sydney", "Città del Capo"}) {

@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Convenzioni, MappeSpedite, ::testing::Values(false, tru
 
 TEST_P(MappeSpedite, GenovaSullaCostaAZoom3200) {
     std::string testo;
-    ASSERT_TRUE(LeggiFile(CartellaRisorse() + NomeFilePorti, testo));
+    ASSERT_EQ(LeggiFile(CartellaRisorse() + NomeFilePorti, testo, {DimensioneMassimaPorti}),
+              TEsitoLettura::Letto);
     const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
     const std::vector<TPorto> porti = elenco.Porti();
     const auto genova = std::find_if(porti.begin(), porti.end(),

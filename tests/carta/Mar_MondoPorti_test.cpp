@@ -57,7 +57,7 @@ TEST_F(MondoPorti, IPortiStannoSullaCosta) {
         LeggiFile((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                    "risorse" / NomeFilePorti)
                       .string(),
-                  testo));
+                  testo, {DimensioneMassimaPorti}) == TEsitoLettura::Letto);
     const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
     const std::vector<TPorto> porti = elenco.Porti();
     for (const char* nome : {"Genova", "New York", "Sydney", "Città del Capo"}) {

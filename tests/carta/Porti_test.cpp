@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -274,17 +275,36 @@ TEST_F(Porti, SenzaFileElencoVuotoEDisabilitatoSenzaMessaggi) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
+// A file that cannot be read, or one far larger than any list of ports (here sparse, refused
+// before it is read): one message, and the lists empty and disabled.
 TEST_F(Porti, FileIlleggibileAvvisaELasciaLElencoDisabilitato) {
-    if (geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
-    cartella.Scrivi(NomeFilePorti, "Genova,44.4,8.9\n");
-    std::filesystem::permissions(cartella.Percorso(NomeFilePorti), std::filesystem::perms::none);
-    const TElencoPorti elenco = LeggiPorti();
-    EXPECT_FALSE(elenco.Abilitato);
-    EXPECT_TRUE(elenco.Porti().empty());
-    ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    ControllaMessaggio(messaggi.chiamate[0],
-                       {"Marivo: Porti", "!", "O", "O", cartella.Percorso("PORTI.TXT"),
-                        "Errore nella lettura del file.", ""});
+    namespace fs = std::filesystem;
+    const struct {
+        const char* nome;
+        std::function<void()> guasta;
+        bool soloUtente;  // the administrator reads every file
+    } casi[] = {
+        {"senza permessi",
+         [&] { fs::permissions(cartella.Percorso(NomeFilePorti), fs::perms::none); }, true},
+        {"oltre il limite",
+         [&] { fs::resize_file(cartella.Percorso(NomeFilePorti), DimensioneMassimaPorti + 1); },
+         false},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.soloUtente && geteuid() == 0) continue;
+        messaggi.chiamate.clear();
+        fs::remove(cartella.Percorso(NomeFilePorti));
+        cartella.Scrivi(NomeFilePorti, "Genova,44.4,8.9\n");
+        caso.guasta();
+        const TElencoPorti elenco = LeggiPorti();
+        EXPECT_FALSE(elenco.Abilitato);
+        EXPECT_TRUE(elenco.Porti().empty());
+        ASSERT_EQ(messaggi.chiamate.size(), 1u);
+        ControllaMessaggio(messaggi.chiamate[0],
+                           {"Marivo: Porti", "!", "O", "O", cartella.Percorso("PORTI.TXT"),
+                            "Errore nella lettura del file.", ""});
+    }
 }
 
 TEST_F(Porti, AbilitatoQuandoIlFileHaAlmenoUnaRiga) {
@@ -575,7 +595,7 @@ TEST_F(Porti, IlFileDelProgrammaSiLeggeSenzaErrori) {
         LeggiFile((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                    "risorse" / "PORTI.TXT")
                       .string(),
-                  testo));
+                  testo, {DimensioneMassimaPorti}) == TEsitoLettura::Letto);
     const TElencoPorti elenco = PortiDaTesto(testo, "PORTI.TXT");
     const std::vector<TPorto> porti = elenco.Porti();
     EXPECT_TRUE(messaggi.chiamate.empty());

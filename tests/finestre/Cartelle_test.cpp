@@ -1,7 +1,9 @@
 #include "finestre/Cartelle.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -187,6 +189,32 @@ TEST(Cartelle, CondivisaAccantoAllaCartellaBin) {
     EXPECT_EQ(CartellaCondivisa("/usr/bin/"), "/usr/share/marivo/");
     EXPECT_EQ(CartellaCondivisa("/opt/p/bin"), "/opt/p/share/marivo/");
     EXPECT_EQ(CartellaCondivisa("/"), "/share/marivo/");
+    // Run from the current directory, the program's share folder is beside it all the same.
+    EXPECT_EQ(CartellaCondivisa("."), "../share/marivo/");
+    EXPECT_EQ(CartellaCondivisa(""), "../share/marivo/");
+    EXPECT_EQ(CartellaCondivisa("bin"), "share/marivo/");
+}
+
+// The current directory, however it is given, is a directory with its separator.
+TEST(Cartelle, LaCartellaCorrenteTieneIlSeparatore) {
+    for (const std::string programma : {"", ".", "./", "bin/.."}) {
+        SCOPED_TRACE("[" + programma + "]");
+        const TSistemaFile sistema{
+            [](const std::string& p) { return p == "./PORTI.TXT"; },
+            [](const std::string& p) { return p == "./"; },
+        };
+        const TCartelle c = ScegliCartelle(programma, "", "/home/anna", sistema);
+        EXPECT_EQ(c.Programma, "./");
+        EXPECT_EQ(c.File, "./");
+        EXPECT_EQ(c.Dati, "./");
+        EXPECT_FALSE(c.Utente);
+    }
+    const std::string prima = CartellaProgramma();
+    for (const std::string programma : {"", "."}) {
+        ImpostaCartellaProgramma(programma);
+        EXPECT_EQ(CartellaProgramma(), "./") << "[" << programma << "]";
+    }
+    ImpostaCartellaProgramma(prima);
 }
 
 TEST(Cartelle, NomiDeiFileDati) {
@@ -217,6 +245,21 @@ class VariabileProva {
     const char* nome;
     std::optional<std::string> precedente;
 };
+
+// An installed program with HOME unusable (empty or relative) keeps its files in the home the
+// password database gives, not beside itself or wherever it was started.
+TEST(Cartelle, SenzaHomeAssolutaLaCasaDelDatabaseUtenti) {
+    const passwd* voce = getpwuid(getuid());
+    ASSERT_NE(voce, nullptr);
+    ASSERT_NE(voce->pw_dir, nullptr);
+    const std::string casa = voce->pw_dir;
+    for (const std::string home : {"", "relativa", "./casa"}) {
+        const VariabileProva variabile("HOME", home);
+        EXPECT_EQ(CasaUtente(), casa) << "[" << home << "]";
+    }
+    const VariabileProva assoluta("HOME", "/home/anna");
+    EXPECT_EQ(CasaUtente(), "/home/anna");
+}
 
 // PreparaCartelle sets the data directory too: put it back to following the program directory.
 struct CartellaDatiRipristinata {

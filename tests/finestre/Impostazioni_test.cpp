@@ -1,6 +1,7 @@
 #include "finestre/Impostazioni.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -21,9 +22,14 @@ class Impostazioni : public StatoPulito {
     CartellaProva cartella;
 
     TImpostazioni LeggiTutto() {
+        const TFileImpostazioni file = LeggiFileImpostazioni();
         TImpostazioni i;
-        for (std::uint8_t s = siMarivo; s <= siCarta; ++s) LeggiImpostazioni(s, i);
+        for (std::uint8_t s = siMarivo; s <= siCarta; ++s) LeggiImpostazioni(file, s, i);
         return i;
+    }
+    // A run of the program: the file read at start-up, the settings written at exit.
+    bool Scrivi(const TImpostazioni& impostazioni) {
+        return ScriviImpostazioni(impostazioni, LeggiFileImpostazioni());
     }
 };
 
@@ -326,7 +332,7 @@ TEST(TestoImpostazioni, OgniRigaConservaLaSuaFine) {
 
 TEST_F(Impostazioni, ScritteERilette) {
     const TImpostazioni scritte = NonPredefinite();
-    ASSERT_TRUE(ScriviImpostazioni(scritte));
+    ASSERT_TRUE(Scrivi(scritte));
     EXPECT_TRUE(messaggi.chiamate.empty());
     EXPECT_EQ(LeggiTutto(), scritte);
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), TestoImpostazioni(scritte, ""));
@@ -334,19 +340,20 @@ TEST_F(Impostazioni, ScritteERilette) {
 
     // Each call reads only its own section.
     TImpostazioni parziale;
-    LeggiImpostazioni(siPunti, parziale);
+    const TFileImpostazioni file = LeggiFileImpostazioni();
+    LeggiImpostazioni(file, siPunti, parziale);
     EXPECT_EQ(parziale.Punti, scritte.Punti);
     EXPECT_EQ(parziale.Marivo, TImpostazioniMarivo{});
     EXPECT_EQ(parziale.Carta, TImpostazioniCarta{});
-    LeggiImpostazioni(7, parziale);
+    LeggiImpostazioni(file, 7, parziale);
     EXPECT_EQ(parziale.Marivo, TImpostazioniMarivo{});
 }
 
 TEST_F(Impostazioni, UnaSecondaScritturaConservaLeAggiunteAMano) {
-    ASSERT_TRUE(ScriviImpostazioni(TImpostazioni{}));
+    ASSERT_TRUE(Scrivi(TImpostazioni{}));
     cartella.Scrivi(NomeFileImpostazioni,
                     cartella.Leggi(NomeFileImpostazioni) + "\r\n[Mio]\r\nNota=ciao\r\n");
-    ASSERT_TRUE(ScriviImpostazioni(NonPredefinite()));
+    ASSERT_TRUE(Scrivi(NonPredefinite()));
     const std::string testo = cartella.Leggi(NomeFileImpostazioni);
     EXPECT_NE(testo.find("\r\n[Mio]\r\nNota=ciao\r\n"), std::string::npos) << testo;
     EXPECT_EQ(LeggiTutto(), NonPredefinite());
@@ -357,7 +364,7 @@ TEST_F(Impostazioni, ScritturaFallitaAvvisaELasciaIlFilePrecedente) {
     cartella.Scrivi(NomeFileImpostazioni, vecchio);
     const GuastoFile guasto("scrivi");  // the temporary cannot be written
 
-    EXPECT_FALSE(ScriviImpostazioni(NonPredefinite()));
+    EXPECT_FALSE(Scrivi(NonPredefinite()));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
     ControllaMessaggio(m, {"Marivo: Impostazioni", "!", "O", "O", cartella.Percorso("MARIVO.INI"),
@@ -374,25 +381,72 @@ TEST_F(Impostazioni, CartellaInSolaLettura) {
     fs::permissions(cartella.Cartella(),
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
+    EXPECT_FALSE(Scrivi(TImpostazioni{}));
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
     EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), vecchio);
 }
 
-TEST_F(Impostazioni, CartellaInesistenteOFileCheEUnaCartella) {
-    std::filesystem::create_directory(cartella.Percorso("MARIVO.INI"));
-    EXPECT_EQ(LeggiTutto(), TImpostazioni{});  // reading never complains
-    EXPECT_TRUE(messaggi.chiamate.empty());
-    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
-    ASSERT_EQ(messaggi.chiamate.size(), 1u);
-    EXPECT_TRUE(std::filesystem::is_directory(cartella.Percorso("MARIVO.INI")));
+// What is not a settings file gives the defaults and one message, and is never written over.
+TEST_F(Impostazioni, UnFileCheNonSiLeggeDaLePredefiniteERestaComE) {
+    namespace fs = std::filesystem;
+    const std::string nome = cartella.Percorso(NomeFileImpostazioni);
+    const std::string grande =
+        "[Marivo]\r\nIcone=0\r\n;" + std::string(DimensioneMassimaImpostazioni, 'x') + "\r\n";
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+    } casi[] = {
+        {"collegamento a /dev/zero", [&] { fs::create_symlink("/dev/zero", nome); }},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(nome.c_str(), 0600), 0); }},
+        {"cartella", [&] { fs::create_directory(nome); }},
+        {"oltre 1 MB", [&] { cartella.Scrivi(NomeFileImpostazioni, grande); }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove_all(nome);
+        caso.prepara();
+        const fs::file_status prima = fs::symlink_status(nome);
+        // In a child, so that a read that blocks or never ends stops the test instead of holding
+        // it.
+        const int codice = EseguiInUnFiglio([&] {
+            alarm(20);
+            messaggi.chiamate.clear();
+            const TImpostazioni lette = LeggiTutto();
+            if (lette != TImpostazioni{} || messaggi.chiamate.size() != 1) return 1;
+            const TMessaggio& m = messaggi.chiamate[0];
+            if (m.Titolo != "Marivo: Impostazioni" || m.Icone != "!" || m.Pulsanti != "O" ||
+                m.Testata != nome || m.Testo != "Errore nella lettura del file." ||
+                m.Nota != NotaImpostazioniRifiutate)
+                return 2;
+            const TFileImpostazioni file = LeggiFileImpostazioni();
+            if (ScriviImpostazioni(NonPredefinite(), file) || messaggi.chiamate.size() != 2)
+                return 3;
+            return 0;
+        });
+        EXPECT_EQ(codice, 0);
+        EXPECT_EQ(fs::symlink_status(nome).type(), prima.type());
+        if (fs::is_regular_file(prima)) {
+            EXPECT_EQ(cartella.Leggi(NomeFileImpostazioni), grande);
+        }
+    }
 
+    // A file as large as the limit is still read.
+    fs::remove_all(nome);
+    cartella.Scrivi(NomeFileImpostazioni,
+                    grande.substr(0, DimensioneMassimaImpostazioni - 2) + "\r\n");
+    EXPECT_FALSE(LeggiTutto().Marivo.Icone);
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(Impostazioni, CartellaInesistente) {
     ImpostaCartellaProgramma(cartella.Percorso("manca/"));
-    EXPECT_FALSE(ScriviImpostazioni(TImpostazioni{}));
-    ASSERT_EQ(messaggi.chiamate.size(), 2u);
-    EXPECT_EQ(messaggi.chiamate[1].Testata, cartella.Percorso("manca/MARIVO.INI"));
-    EXPECT_EQ(messaggi.chiamate[1].Testo, "Errore nella scrittura del file.");
+    EXPECT_EQ(LeggiTutto(), TImpostazioni{});  // no file: nothing to tell
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    EXPECT_FALSE(Scrivi(TImpostazioni{}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata, cartella.Percorso("manca/MARIVO.INI"));
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella scrittura del file.");
 }
 
 }  // namespace

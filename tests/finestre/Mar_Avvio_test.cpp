@@ -514,6 +514,24 @@ TEST_F(Avvio, UnErroreDiScritturaDelleImpostazioniNonFermaLUscita) {
     EXPECT_EQ(codiceUscita, 0);
 }
 
+// A settings file that is no file (here a link to a device that never ends): the program starts
+// with the defaults, says so once, and leaves it alone at exit.
+TEST_F(Avvio, ImpostazioniIlleggibiliValgonoLePredefiniteENonSiRiscrivono) {
+    std::filesystem::create_symlink("/dev/zero", cartella.Percorso(NomeFileImpostazioni));
+    TProgramma& p = Avvia();
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(
+        messaggi.chiamate[0],
+        {"Marivo: Impostazioni", "!", "O", "O", cartella.Percorso(NomeFileImpostazioni),
+         "Errore nella lettura del file.", std::string(NotaImpostazioniRifiutate)});
+    EXPECT_EQ(p.ImpostazioniAttuali(), TImpostazioni{});
+    p.Marivo().ImpostaIcone(false);
+    Esci(mrSI);
+    EXPECT_EQ(messaggi.chiamate.size(), 1u);  // the question alone
+    EXPECT_EQ(codiceUscita, 0);
+    EXPECT_EQ(std::filesystem::read_symlink(cartella.Percorso(NomeFileImpostazioni)), "/dev/zero");
+}
+
 TEST_F(Avvio, InfoDelModuloPrincipale) {
     TProgramma& p = Avvia();
     ASSERT_TRUE(p.Marivo().Collegamenti.MostraInfo);

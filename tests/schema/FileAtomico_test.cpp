@@ -1,10 +1,13 @@
 #include "schema/FileAtomico.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +43,8 @@ class FileAtomico : public StatoPulito {
         return {{c.Percorso("A.DAT"), "nuovo A"}, {c.Percorso("B.DAT"), "nuovo B, più lungo"}};
     }
     std::vector<std::string> Bersagli() const { return {c.Percorso("A.DAT"), c.Percorso("B.DAT")}; }
+    // Room for every content the tests write.
+    static std::vector<std::size_t> Massimi() { return {64, 64}; }
     void Vecchi() const {
         c.Scrivi("A.DAT", "vecchio A");
         c.Scrivi("B.DAT", "vecchio B");
@@ -146,7 +151,7 @@ TEST_F(FileAtomico, NessunNomeFissoBloccaIlSalvataggio) {
     // Nor does a directory at the lock file's name: the save goes on without a lock.
     fs::create_directory(c.Percorso(NomeFileBlocco));
     ASSERT_TRUE(ScriviFileAtomici(Nuovi()));
-    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_TRUE(fs::is_directory(c.Percorso("A.DAT.tmp")));
     EXPECT_TRUE(fs::is_directory(c.Percorso("B.DAT.tmp")));
@@ -191,7 +196,7 @@ TEST_F(FileAtomico, UnPassoRifiutatoLasciaUnaCoppiaIntera) {
         }
         SCOPED_TRACE(azione);
         const std::string dopo = Coppia();
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         const std::string letta = Coppia();
         EXPECT_TRUE(letta == "vecchi" || letta == "nuovi") << letta;
         if (esito == esScritto) {
@@ -209,11 +214,11 @@ TEST_F(FileAtomico, UnaScritturaInterrottaLasciaUnaCoppiaIntera) {
         SCOPED_TRACE(passo);
         Vecchi();
         const bool fermato = InterrompiAl(passo);
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         const std::string letta = Coppia();
         EXPECT_TRUE(letta == "vecchi" || letta == "nuovi") << letta;
         esiti.insert(letta);
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), letta);  // a second reader finds the same
         ASSERT_TRUE(ScriviFileAtomici({{c.Percorso("A.DAT"), "x"}, {c.Percorso("B.DAT"), "y"}}));
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
@@ -233,10 +238,10 @@ TEST_F(FileAtomico, UnCompletamentoInterrottoSiCompletaDopo) {
         ASSERT_TRUE(InterrompiAl(rinomina));
         const int codice = EseguiInUnFiglio([&] {
             ImpostaSondaScrittura(FermaAlPasso(passo));
-            return CompletaScritture(Bersagli()) ? 0 : 1;
+            return CompletaScritture(Bersagli(), Massimi()) ? 0 : 1;
         });
         ASSERT_TRUE(codice == 0 || codice == CodiceFermato) << codice;
-        ASSERT_TRUE(CompletaScritture(Bersagli()));
+        ASSERT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), "nuovi");
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
         if (codice == 0) break;
@@ -255,7 +260,7 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
         Vecchi();
         ASSERT_TRUE(InterrompiAl(primaRinomina));
         c.Scrivi("A.DAT.giornale", guasto);
-        EXPECT_TRUE(CompletaScritture(Bersagli()));
+        EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), "vecchi");
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
     }
@@ -267,7 +272,7 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
     ASSERT_NE(dove, std::string::npos);
     testo[dove + 1] = 'C';
     c.Scrivi("A.DAT.giornale", testo);
-    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "vecchi");
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
 
@@ -278,7 +283,7 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
         const auto nomi = Inizianti(c, temporaneo);
         ASSERT_EQ(nomi.size(), 1u);
         c.Scrivi(nomi[0], "nuo");
-        EXPECT_TRUE(CompletaScritture(Bersagli()));
+        EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
         EXPECT_EQ(Coppia(), "vecchi");
         EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
     }
@@ -290,11 +295,11 @@ TEST_F(FileAtomico, UnGiornaleGuastoSiScarta) {
     const auto nomi = Inizianti(c, "B.DAT.tmp-");
     ASSERT_EQ(nomi.size(), 1u);
     c.Scrivi(nomi[0], "guasto");
-    EXPECT_FALSE(CompletaScritture(Bersagli()));
-    EXPECT_FALSE(CompletaScritture(Bersagli()));
+    EXPECT_FALSE(CompletaScritture(Bersagli(), Massimi()));
+    EXPECT_FALSE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_TRUE(fs::exists(c.Percorso("A.DAT.giornale")));
     ASSERT_TRUE(ScriviFileAtomici(Nuovi()));
-    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
 }
@@ -329,11 +334,11 @@ TEST_F(FileAtomico, UnaCartellaTenutaDaUnAltroProgrammaSiAttendeATempo) {
         usleep(2000);
     }
     EXPECT_EQ(ScriviFileInsieme(Nuovi()), esOccupato);
-    EXPECT_FALSE(CompletaScritture(Bersagli()));
+    EXPECT_FALSE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "vecchi");
     EXPECT_TRUE(fs::exists(c.Percorso("A.DAT.giornale")));
     EXPECT_EQ(altro.Esito(), "preso");
-    EXPECT_TRUE(CompletaScritture(Bersagli()));
+    EXPECT_TRUE(CompletaScritture(Bersagli(), Massimi()));
     EXPECT_EQ(Coppia(), "nuovi");
     EXPECT_EQ(ScriviFileInsieme(Nuovi()), esScritto);
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"A.DAT", "B.DAT"}));
@@ -365,6 +370,175 @@ TEST_F(FileAtomico, IlTemporaneoDiUnSalvataggioInCorsoResta) {
     EXPECT_EQ(altro.Esito(), "scritto");
     EXPECT_EQ(c.Leggi("C.INI"), "dell'altro");
     EXPECT_EQ(Contenuto(c), (std::set<std::string>{"C.INI"}));
+}
+
+// What a save stopped before its renames leaves (journal and temporaries), as its journal names
+// it.
+struct SalvataggioFermo {
+    const CartellaProva& c;
+    std::vector<TVoceGiornale> voci;
+
+    std::string Temporaneo(std::size_t i) const { return c.Percorso(voci[i].Temporaneo); }
+    void RiscriviGiornale() const { c.Scrivi("A.DAT.giornale", TestoGiornale(voci)); }
+    // The temporary replaced by `contenuto`, which the journal then records truly.
+    void Sostituisci(std::size_t i, const std::string& contenuto) {
+        c.Scrivi(voci[i].Temporaneo, contenuto);
+        voci[i].Dimensione = contenuto.size();
+        voci[i].Impronta = ImprontaContenuto(contenuto);
+        RiscriviGiornale();
+    }
+};
+
+// Something at a name the journal gives that a save of ours never leaves there: the journal is
+// discarded and the old pair stands, or the next save puts its own in place; nothing is read
+// without bound, nothing blocks, and nothing else is renamed onto a target.
+TEST_F(FileAtomico, IlGiornaleLeggeSoloQuelCheHaScritto) {
+    const struct {
+        const char* nome;
+        std::function<void(SalvataggioFermo&)> guasta;
+        bool aDevZero = false;  // A.DAT is left a link to /dev/zero
+    } casi[] = {
+        {"dimensione registrata enorme",
+         [](SalvataggioFermo& s) {
+             s.voci[1].Dimensione = 999999999999999999u;
+             s.RiscriviGiornale();
+         }},
+        {"file rado di 3 GB",
+         [](SalvataggioFermo& s) {
+             fs::resize_file(s.Temporaneo(1), std::uintmax_t{3} << 30);
+             s.voci[1].Dimensione = std::size_t{3} << 30;
+             s.RiscriviGiornale();
+         }},
+        {"bersaglio che rimanda a /dev/zero",
+         [](SalvataggioFermo& s) {
+             fs::remove(s.Temporaneo(0));
+             fs::remove(s.c.Percorso("A.DAT"));
+             fs::create_symlink("/dev/zero", s.c.Percorso("A.DAT"));
+             s.voci[0].Dimensione = 999999999999999999u;
+             s.RiscriviGiornale();
+         },
+         true},
+        {"FIFO al posto del temporaneo",
+         [](SalvataggioFermo& s) {
+             fs::remove(s.Temporaneo(1));
+             ASSERT_EQ(mkfifo(s.Temporaneo(1).c_str(), 0600), 0);
+         }},
+        {"collegamento simbolico con dimensione e impronta vere",
+         [](SalvataggioFermo& s) {
+             fs::create_directory(s.c.Percorso("altrove"));
+             fs::rename(s.Temporaneo(1), s.c.Percorso("altrove/B"));
+             fs::create_symlink(s.c.Percorso("altrove/B"), s.Temporaneo(1));
+         }},
+        {"secondo nome del temporaneo",
+         [](SalvataggioFermo& s) { fs::create_hard_link(s.Temporaneo(0), s.c.Percorso("altro")); }},
+        {"più grande del record",
+         [](SalvataggioFermo& s) { s.Sostituisci(1, std::string(65, 'B')); }},
+        {"di un altro utente",
+         [](SalvataggioFermo& s) {
+             if (geteuid() != 0) return;  // only the administrator gives a file away
+             ASSERT_EQ(chown(s.Temporaneo(1).c_str(), 65534, 65534), 0);
+         }},
+    };
+    const int primaRinomina = NumeroPasso("rinomina");
+    ASSERT_GT(primaRinomina, 0);
+    const std::vector<std::string> fuori = {"altrove/B", "altro"};
+    for (const bool salva : {false, true}) {
+        for (const auto& caso : casi) {
+            SCOPED_TRACE(std::string(caso.nome) + (salva ? ", poi un salvataggio" : ""));
+            for (const std::string& n : Contenuto(c)) fs::remove_all(c.Percorso(n));
+            Vecchi();
+            ASSERT_TRUE(InterrompiAl(primaRinomina));
+            SalvataggioFermo s{c, {}};
+            const auto nuovi = Nuovi();
+            for (std::size_t i = 0; i < nuovi.size(); ++i) {
+                const auto nomi = Inizianti(c, i == 0 ? "A.DAT.tmp-" : "B.DAT.tmp-");
+                ASSERT_EQ(nomi.size(), 1u);
+                s.voci.push_back({nomi[0], i == 0 ? "A.DAT" : "B.DAT", nuovi[i].Contenuto.size(),
+                                  ImprontaContenuto(nuovi[i].Contenuto)});
+            }
+            ASSERT_EQ(c.Leggi("A.DAT.giornale"), TestoGiornale(s.voci));
+            caso.guasta(s);
+            std::map<std::string, std::string> prima;
+            for (const std::string& n : fuori)
+                if (fs::exists(c.Percorso(n))) prima[n] = c.Leggi(n);
+
+            // In a child, so that a read that blocks ends the test instead of holding it.
+            const int codice = EseguiInUnFiglio([&] {
+                alarm(20);
+                if (salva)
+                    return ScriviFileInsieme({{c.Percorso("A.DAT"), "terzo A"},
+                                              {c.Percorso("B.DAT"), "terzo B"}}) == esScritto
+                               ? 0
+                               : 1;
+                return CompletaScritture(Bersagli(), Massimi()) ? 0 : 1;
+            });
+            // A save cannot replace a link to a device.
+            EXPECT_EQ(codice, salva && caso.aDevZero ? 1 : 0);
+            EXPECT_FALSE(fs::exists(c.Percorso("A.DAT.giornale")));
+            const bool nuova = salva && !caso.aDevZero;
+            EXPECT_EQ(c.Leggi("B.DAT"), nuova ? "terzo B" : "vecchio B");
+            if (caso.aDevZero) {
+                EXPECT_EQ(fs::read_symlink(c.Percorso("A.DAT")), "/dev/zero");
+            } else {
+                EXPECT_EQ(c.Leggi("A.DAT"), nuova ? "terzo A" : "vecchio A");
+            }
+            for (const char* b : {"A.DAT", "B.DAT"}) {
+                if (caso.aDevZero && b[0] == 'A') continue;
+                const fs::file_status stato = fs::symlink_status(c.Percorso(b));
+                EXPECT_TRUE(fs::is_regular_file(stato)) << b;
+                EXPECT_EQ(fs::hard_link_count(c.Percorso(b)), 1u) << b;
+            }
+            for (const auto& [n, contenuto] : prima) EXPECT_EQ(c.Leggi(n), contenuto) << n;
+        }
+    }
+}
+
+// Every read takes a regular file only, never blocks on opening, and keeps to its limit.
+TEST_F(FileAtomico, LaLetturaPrendeSoloFileRegolariEntroIlLimite) {
+    c.Scrivi("dieci", "0123456789");
+    fs::create_symlink(c.Percorso("dieci"), c.Percorso("collegamento"));
+    fs::create_symlink(c.Percorso("nessuno"), c.Percorso("sospeso"));
+    fs::create_symlink("/dev/zero", c.Percorso("zero"));
+    fs::create_directory(c.Percorso("cartella"));
+    ASSERT_EQ(mkfifo(c.Percorso("fifo").c_str(), 0600), 0);
+    const struct {
+        const char* nome;
+        TLimiteLettura limite;
+        TEsitoLettura esito;
+        const char* contenuto;
+    } casi[] = {
+        {"dieci", {10}, TEsitoLettura::Letto, "0123456789"},
+        {"dieci", {9}, TEsitoLettura::Rifiutato, ""},
+        {"dieci", {4, true}, TEsitoLettura::Letto, "0123"},
+        {"dieci", {0, true}, TEsitoLettura::Letto, ""},
+        {"collegamento", {10}, TEsitoLettura::Letto, "0123456789"},
+        {"mancante", {10}, TEsitoLettura::Mancante, ""},
+        {"sospeso", {10}, TEsitoLettura::Mancante, ""},
+        {"dieci/dentro", {10}, TEsitoLettura::Mancante, ""},
+        {"zero", {1 << 20}, TEsitoLettura::Rifiutato, ""},
+        {"zero", {10, true}, TEsitoLettura::Rifiutato, ""},
+        {"cartella", {10}, TEsitoLettura::Rifiutato, ""},
+        {"fifo", {10}, TEsitoLettura::Rifiutato, ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // In a child, so that an open that blocks ends the test instead of holding it.
+        const int codice = EseguiInUnFiglio([&] {
+            alarm(20);
+            std::string letto = "prima";
+            const TEsitoLettura esito = LeggiFile(c.Percorso(caso.nome), letto, caso.limite);
+            std::size_t blocchi = 0;
+            const TEsitoLettura aBlocchi = LeggiFileABlocchi(
+                c.Percorso(caso.nome),
+                [&](const char*, std::size_t n) {
+                    blocchi += n;
+                    return true;
+                },
+                caso.limite);
+            return esito == caso.esito && letto == caso.contenuto && aBlocchi == caso.esito ? 0 : 1;
+        });
+        EXPECT_EQ(codice, 0);
+    }
 }
 
 }  // namespace

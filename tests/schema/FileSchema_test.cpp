@@ -804,4 +804,34 @@ TEST_F(ProvaFileSchema, DueProgrammiSalvanoMentreUnTerzoLegge) {
     EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARI-001.DAT", "PUNT-001.DAT"}));
 }
 
+// The archive list shows the description a restore would read: that of a save stopped after its
+// journal, which the list finishes; and the pair's points file then holds the same save.
+TEST_F(ProvaFileSchema, LaDescrizioneDiUnSalvataggioFermatoEQuellaNuova) {
+    SchemaCampione();
+    Descrizione() = "vecchia";
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    int primaRinomina = -1;
+    ImpostaSondaScrittura([&](int n, std::string_view azione) {
+        if (azione == "rinomina" && primaRinomina < 0) primaRinomina = n;
+        return true;
+    });
+    ASSERT_TRUE(SalvaSchema("MARI-001.DAT", mfScrittura));
+    ImpostaSondaScrittura({});
+    ASSERT_GT(primaRinomina, 0);
+
+    Descrizione() = "nuova";
+    Spezzata().UltimoPunto = 5;
+    ASSERT_EQ(EseguiInUnFiglio([&] {
+                  ImpostaSondaScrittura(FermaAlPasso(primaRinomina));
+                  return SalvaSchema("MARI-001.DAT", mfScrittura) ? 0 : 1;
+              }),
+              CodiceFermato);
+    const std::string puntiNuovi = CodificaSpezzata(Spezzata());
+    std::string descrizione;
+    EXPECT_EQ(LeggiDescrizioneSchema(cartella.Percorso("MARI-001.DAT"), descrizione), edLetta);
+    EXPECT_EQ(descrizione, "nuova");
+    EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARI-001.DAT", "PUNT-001.DAT"}));
+    EXPECT_EQ(cartella.Leggi("PUNT-001.DAT"), puntiNuovi);
+}
+
 }  // namespace

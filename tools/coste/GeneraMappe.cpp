@@ -207,9 +207,10 @@ int main(int argc, char** argv) {
         }
         std::string riletto;
         Verifica verifica;
-        if (!LeggiFile(nome, riletto) || riletto != testo ||
-            LeggiDatiMappa(riletto, verifica) != emLetta || verifica.linee != coste.Linee() ||
-            verifica.punti != coste.Punti() || !testo.ends_with("\n1 0 0\n")) {
+        if (LeggiFile(nome, riletto, {DimensioneMassimaMappa}) != TEsitoLettura::Letto ||
+            riletto != testo || LeggiDatiMappa(riletto, verifica) != emLetta ||
+            verifica.linee != coste.Linee() || verifica.punti != coste.Punti() ||
+            !testo.ends_with("\n1 0 0\n")) {
             std::fprintf(stderr, "%s: the file read back differs from what was written\n",
                          nome.c_str());
             return 1;

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "finestre/StatoProgramma.h"
 #include "punti/FileSpezzata.h"
@@ -34,14 +35,23 @@
 
 namespace {
 
-const std::string& Cartella() {
-    static const std::string cartella = [] {
+// The scratch folder of this process, removed with all it holds when the process ends.
+struct TCartella {
+    std::string Percorso;
+    TCartella() {
         std::string modello =
             (std::filesystem::temp_directory_path() / "marivo-fuzz-XXXXXX").string();
         if (mkdtemp(modello.data()) == nullptr) std::abort();
-        return modello + '/';
-    }();
-    return cartella;
+        Percorso = modello + '/';
+    }
+    ~TCartella() {
+        std::error_code ec;
+        std::filesystem::remove_all(Percorso, ec);
+    }
+};
+const std::string& Cartella() {
+    static const TCartella cartella;
+    return cartella.Percorso;
 }
 
 void Scrivi(const std::string& percorso, std::string_view dati) {
