@@ -365,7 +365,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     for (const auto& [nome, v] : dopo) {
         const auto p = prima.find(nome);
         if (nome != bersagli[0] && nome != bersagli[1]) {
-            Controlla(p != prima.end(), nome + " was made");
+            // The folder's lock file is the one name a roll-forward may make, and it stays empty.
+            const bool blocco = nome == NomeFileBlocco && S_ISREG(v.Tipo) && v.Contenuto.empty();
+            Controlla(p != prima.end() || blocco, nome + " was made");
             continue;
         }
         if (p != prima.end() && p->second == v) continue;
