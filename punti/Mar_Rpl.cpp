@@ -2,9 +2,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
 #include "finestre/Mar_Appunti.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_TastiDialogo.h"
 #include "shade/ShadeBtn.h"
@@ -58,9 +58,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
              {Qt::NoModifier, Qt::Key_Escape, [this] { hbFine->Click(); }}}) {
     setObjectName(QStringLiteral("frmRpl"));
     setWindowTitle(QStringLiteral("Marivo (Punti): Riepilogo della spezzata"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this);
     setFont(FontProgramma());
     setFixedSize(Larghezza, Altezza);
 
@@ -178,10 +176,7 @@ void TfrmRpl::ColoreGradiente(bool attivo) {
 
 void TfrmRpl::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (const QScreen* schermo = screen()) {
-        const QRect area = schermo->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    Centra(this);
 }
 
 bool TfrmRpl::eventFilter(QObject* oggetto, QEvent* evento) {

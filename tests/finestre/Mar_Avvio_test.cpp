@@ -26,6 +26,7 @@
 #include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "finestre/Resoconti.h"
@@ -406,16 +407,17 @@ TEST_F(Avvio, LeBarreDellaFinestraPuntiDalleImpostazioniEAllUscita) {
 // the main window, at least as wide as the main window's schema panel.
 TEST_F(Avvio, LaFinestraPuntiAlBordoDestroSopraLaPrincipale) {
     TProgramma& p = Avvia();
+    // By the outer rectangles, with the frames the windows have or will have.
     const QRect area = p.Marivo().screen()->availableGeometry();
-    const QRect punti = p.Punti().frameGeometry();
+    const QRect punti = Esterno(&p.Punti());
     EXPECT_EQ(punti.right(), area.right());
     EXPECT_EQ(punti.top(), area.top());
-    EXPECT_EQ(punti.height(), area.height() - p.Marivo().frameGeometry().height() - 6);
+    EXPECT_EQ(punti.height(), area.height() - Esterno(&p.Marivo()).height() - 6);
     EXPECT_GE(p.Punti().width(), Trova<QWidget>(&p.Marivo(), "pnlPaPeRa")->width());
     // "Finestra" puts it back after the user moved and resized it.
     p.Punti().setGeometry(area.left() + 10, area.top() + 20, 300, 200);
     Trova<QAction>(&p.Punti(), "mnuZ_Fin")->trigger();
-    EXPECT_EQ(p.Punti().frameGeometry(), punti);
+    EXPECT_EQ(Esterno(&p.Punti()), punti);
 }
 
 TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {
