@@ -4,12 +4,15 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+
+#include "finestre/Mar_Stile.h"
 
 QRect RettangoloEsterno(const QRect& client, const QMargins& cornice) {
     return client.marginsAdded(cornice);
@@ -119,11 +122,17 @@ class TPosto : public QObject {
         controllo.start();
     }
 
+    // The client rectangle the rule gives with these margins.
+    QRect Voluto(const QMargins& cornice) const {
+        QRect client = RettangoloClient(regola(AreaUtile(finestra), cornice), cornice);
+        if (finestra->minimumSize() == finestra->maximumSize()) client.setSize(finestra->size());
+        return client;
+    }
+
     void Applica() {
         if (!regola) return;
         const QMargins cornice = Cornice(finestra);
-        QRect client = RettangoloClient(regola(AreaUtile(finestra), cornice), cornice);
-        if (finestra->minimumSize() == finestra->maximumSize()) client.setSize(finestra->size());
+        const QRect client = Voluto(cornice);
         usata = cornice;
         if (finestra->geometry() != client) finestra->setGeometry(client);
     }
@@ -131,9 +140,15 @@ class TPosto : public QObject {
     void Verifica() {
         const QMargins data = CorniceData(finestra);
         if (!data.isNull()) {
-            if (data != usata) Applica();
-            // Framed and placed by its own frame: done.
-            inAttesa = false;
+            // Framed: done once the window stands where its own frame puts it. A window manager
+            // that moved or sized it on the way gets the request again.
+            if (data == usata && finestra->geometry() == Voluto(data)) {
+                inAttesa = false;
+            } else if (dalMostrare.isValid() && dalMostrare.elapsed() > AttesaMassima) {
+                inAttesa = false;
+            } else if (data != usata || ++riprese % 10 == 0) {
+                Applica();
+            }
         } else if (dalMostrare.isValid() && dalMostrare.elapsed() > AttesaMassima) {
             inAttesa = false;
         }
@@ -143,6 +158,7 @@ class TPosto : public QObject {
     QWidget* finestra;
     TRegolaPosto regola;
     QMargins usata;
+    int riprese = 0;
     bool inAttesa = false;
     QTimer controllo;
     QElapsedTimer dalMostrare;
@@ -203,6 +219,14 @@ QMargins Cornice(const QWidget* finestra) {
 
 QRect Esterno(const QWidget* finestra) {
     return RettangoloEsterno(finestra->geometry(), Cornice(finestra));
+}
+
+int LarghezzaPerTitolo(const QWidget* finestra) {
+    // A title bar as high as openbox's stands in until the frame is known.
+    constexpr int BarraAttesa = 20;
+    const int barra = Cornice(finestra).top() > 0 ? Cornice(finestra).top() : BarraAttesa;
+    const QFontMetrics m(FontProgrammaGrassetto());
+    return m.horizontalAdvance(finestra->windowTitle()) + 7 * barra;
 }
 
 void Colloca(QWidget* finestra, TRegolaPosto regola) {

@@ -37,6 +37,13 @@ QMargins Cornice(const QWidget* finestra);
 // The window's outer rectangle: its client area with its frame (known or expected) around it.
 QRect Esterno(const QWidget* finestra);
 
+// The client width at which the window's caption stays whole in a window manager's title bar:
+// the caption in the program's bold font, and beside it room for the frame's icon and buttons
+// (icon, minimise, the maximise a window manager may show disabled, close) with their spacing,
+// about seven times the bar's height. Openbox's default theme shows "Marivo (Punti): Riepilogo
+// della spezzata" whole from 380 pixels.
+int LarghezzaPerTitolo(const QWidget* finestra);
+
 // How a window is placed: from the usable area and the frame's margins, its outer rectangle.
 // A window of fixed size takes only the position.
 using TRegolaPosto = std::function<QRect(const QRect& area, const QMargins& cornice)>;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_Posizione.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int Larghezza = 333;
+constexpr int LarghezzaProgetto = 333;
 constexpr int Altezza = 268;
 
 // Columns of the first frame: row names, distances (right-aligned), times.
@@ -60,9 +61,11 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     setWindowTitle(QStringLiteral("Marivo (Punti): Riepilogo della spezzata"));
     ImpostaCorniceDialogo(this);
     setFont(FontProgramma());
-    setFixedSize(Larghezza, Altezza);
+    // Wide enough for the caption under a real frame.
+    const int larghezza = std::max(LarghezzaProgetto, LarghezzaPerTitolo(this));
+    setFixedSize(larghezza, Altezza);
 
-    Riquadro(this, "Shape1", {8, 8, Larghezza - 16, 92});
+    Riquadro(this, "Shape1", {8, 8, larghezza - 16, 92});
     Etichetta(this, "lblD_mg", "Cammini (miglia)", XNomi, 18, XCammini + LarghezzaCammini - XNomi,
               Qt::AlignRight);
     Etichetta(this, "lblD_H", "Tempi (ore = d  h m s)", XTempi, 18, LarghezzaTempi);
@@ -79,7 +82,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
         *tempi[i] = Etichetta(this, nomiTempi[i], "err", XTempi, RigheTempi[i], LarghezzaTempi);
     }
 
-    Riquadro(this, "Shape2", {8, 110, Larghezza - 16, 70});
+    Riquadro(this, "Shape2", {8, 110, larghezza - 16, 70});
     lblPtCr = Etichetta(this, "lblPtCr", "Punti", XNomi, 118, 150);
     lblPtCr->setFont(FontProgrammaGrassetto());
     lblLab_NrPt = Etichetta(this, "lblLab_NrPt", "Numero", XParametri, RigheParametri[0], 150);
@@ -92,7 +95,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     bevel->setObjectName(QStringLiteral("Bevel3"));
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(8, 186, Larghezza - 16, 2);
+    bevel->setGeometry(8, 186, larghezza - 16, 2);
     Etichetta(this, "Label4", "*  Valore impostato", XNomi, 192, 150);
 
     hsCopia = new TShadeSpeed(this);
@@ -107,7 +110,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     hbFine->SetKind(bkOK);
     hbFine->SetModalResult(1);
     hbFine->SetCaption(QStringLiteral("&Finito"));
-    hbFine->setGeometry(Larghezza - 8 - 96, 226, 96, 32);
+    hbFine->setGeometry(larghezza - 8 - 96, 226, 96, 32);
 
     ColoreGradiente(true);
     // The dialog sees its keys before its controls, and acts on them when they are released.

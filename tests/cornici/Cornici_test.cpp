@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -53,9 +54,15 @@ void RichiediRiduzione(const QWidget* w) {
                       {QStringLiteral("windowminimize"), QString::number(w->winId())});
 }
 
+// The window's outer rectangle as the X server has it now: its place and the frame extents the
+// window manager set (QWidget::frameGeometry may keep margins from before the frame came).
+QRect Esterna(const QWidget* w) {
+    return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->geometry();
+}
+
 // The window shown and framed by the window manager.
 bool Incorniciata(const QWidget* w) {
-    return w->isVisible() && w->frameGeometry() != w->geometry();
+    return w->isVisible() && w->windowHandle() && !w->windowHandle()->frameMargins().isNull();
 }
 
 QRect Area(const QWidget* w) {
@@ -70,8 +77,8 @@ void Istantanea(const QString& nome, const QWidget* attorno = nullptr) {
     QScreen* s = QGuiApplication::primaryScreen();
     const QString dimensione =
         QStringLiteral("%1x%2").arg(s->geometry().width()).arg(s->geometry().height());
-    const QRect r = attorno ? attorno->frameGeometry().adjusted(-40, -40, 40, 40) & s->geometry()
-                            : s->geometry();
+    const QRect r =
+        attorno ? Esterna(attorno).adjusted(-40, -40, 40, 40) & s->geometry() : s->geometry();
     s->grabWindow(0, r.x(), r.y(), r.width(), r.height())
         .save(cartella + QLatin1Char('/') + nome + QLatin1Char('-') + dimensione +
               QStringLiteral(".png"));
@@ -137,12 +144,10 @@ TEST_F(Cornici, PrincipaleNellAngoloInBassoADestraDellAreaUtile) {
     TProgramma& p = Avvia();
     const QWidget* m = &p.Marivo();
     EXPECT_TRUE(AttendiFinche(
-        [m] {
-            return Incorniciata(m) && m->frameGeometry().bottomRight() == Area(m).bottomRight();
-        },
+        [m] { return Incorniciata(m) && Esterna(m).bottomRight() == Area(m).bottomRight(); },
         Attesa));
-    EXPECT_EQ(m->frameGeometry().bottomRight(), Area(m).bottomRight());
-    EXPECT_TRUE(Area(m).contains(m->frameGeometry()));
+    EXPECT_EQ(Esterna(m).bottomRight(), Area(m).bottomRight());
+    EXPECT_TRUE(Area(m).contains(Esterna(m)));
     Istantanea(QStringLiteral("principale"));
 }
 
@@ -154,15 +159,15 @@ TEST_F(Cornici, PuntiSopraLaPrincipaleECartaSulloSchermo) {
     p.Marivo().Punti();
     // The points window's frame ends 6 pixels above the main window's, at the right edge.
     const auto alSuoPosto = [m, punti] {
-        const QRect f = punti->frameGeometry();
+        const QRect f = Esterna(punti);
         return Incorniciata(punti) && f.right() == Area(m).right() && f.top() == Area(m).top() &&
-               m->frameGeometry().top() - f.bottom() - 1 == 6;
+               Esterna(m).top() - f.bottom() - 1 == 6;
     };
     EXPECT_TRUE(AttendiFinche(alSuoPosto, Attesa));
-    const QRect f = punti->frameGeometry();
+    const QRect f = Esterna(punti);
     EXPECT_EQ(f.right(), Area(m).right());
     EXPECT_EQ(f.top(), Area(m).top());
-    EXPECT_EQ(m->frameGeometry().top() - f.bottom() - 1, 6);
+    EXPECT_EQ(Esterna(m).top() - f.bottom() - 1, 6);
     EXPECT_GE(p.Punti().width(), Trova<QWidget>(m, QStringLiteral("pnlPaPeRa"))->width());
     Istantanea(QStringLiteral("punti"));
 
@@ -170,8 +175,9 @@ TEST_F(Cornici, PuntiSopraLaPrincipaleECartaSulloSchermo) {
     const QWidget* carta = &p.Carta();
     p.Marivo().Carta();
     EXPECT_TRUE(AttendiFinche(
-        [carta] { return Incorniciata(carta) && carta->frameGeometry() == Area(carta); }, Attesa));
-    EXPECT_EQ(carta->frameGeometry(), Area(carta));
+        [carta] { return Incorniciata(carta) && Esterna(carta) == Area(carta); }, Attesa));
+    EXPECT_EQ(Esterna(carta), Area(carta));
+    Attiva(&p.Carta());  // on top of the others, for the picture
     Istantanea(QStringLiteral("carta"));
 }
 
@@ -214,17 +220,16 @@ TEST_F(Cornici, DialoghiAlCentroConLaCorniceDiUnDialogo) {
             aperto = true;
             const auto alSuoPosto = [&] {
                 if (!Incorniciata(dialogo)) return false;
-                const QRect f = dialogo->frameGeometry();
+                const QRect f = Esterna(dialogo);
                 const QRect a = Area(dialogo);
                 if (!d.AlCentro) return f.topLeft() == a.topLeft();
                 return std::abs((f.left() - a.left()) - (a.right() - f.right())) <= 1 &&
                        std::abs((f.top() - a.top()) - (a.bottom() - f.bottom())) <= 1;
             };
             EXPECT_TRUE(AttendiFinche(alSuoPosto, Attesa))
-                << "frame " << dialogo->frameGeometry().x() << "," << dialogo->frameGeometry().y()
-                << " " << dialogo->frameGeometry().width() << "x"
-                << dialogo->frameGeometry().height();
-            EXPECT_TRUE(Area(dialogo).contains(dialogo->frameGeometry()));
+                << "frame " << Esterna(dialogo).x() << "," << Esterna(dialogo).y() << " "
+                << Esterna(dialogo).width() << "x" << Esterna(dialogo).height();
+            EXPECT_TRUE(Area(dialogo).contains(Esterna(dialogo)));
             const QString azioni = Proprieta(dialogo, "_NET_WM_ALLOWED_ACTIONS");
             EXPECT_TRUE(azioni.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")))
                 << azioni.toStdString();
@@ -263,14 +268,26 @@ TEST_F(Cornici, DialoghiModaliTornanoDopoUnaRiduzione) {
                 },
                 Attesa));
             ContaRiduzioni riduzioni(dialogo);
-            RichiediRiduzione(dialogo);
-            // The window manager takes it down ...
-            EXPECT_TRUE(AttendiFinche([&] { return riduzioni.volte > 0; }, Attesa))
+            // The window manager takes it down (a request that comes while it is still busy
+            // mapping the window may go unheard: it is asked again) ...
+            QDeadlineTimer richiesta;
+            EXPECT_TRUE(AttendiFinche(
+                [&] {
+                    if (riduzioni.volte > 0) return true;
+                    if (richiesta.hasExpired()) {
+                        RichiediRiduzione(dialogo);
+                        richiesta.setRemainingTime(500);
+                    }
+                    return false;
+                },
+                Attesa))
                 << "the window manager never minimised it";
             if (d.Riducibile) {
                 // ... with the window it belongs to, and it stays down.
-                EXPECT_TRUE(AttendiFinche([&] { return Iconica(dialogo) && Iconica(&p.Marivo()); },
-                                          Attesa));
+                EXPECT_TRUE(
+                    AttendiFinche([&] { return Iconica(dialogo) && Iconica(&p.Marivo()); }, Attesa))
+                    << Proprieta(dialogo, "WM_TRANSIENT_FOR").toStdString() << " main 0x"
+                    << QString::number(p.Marivo().winId(), 16).toStdString();
                 qobject_cast<QDialog*>(dialogo)->reject();
                 p.Marivo().showNormal();
                 EXPECT_TRUE(AttendiFinche([&] { return !Iconica(&p.Marivo()); }, Attesa));
