@@ -222,11 +222,11 @@ QRect Esterno(const QWidget* finestra) {
 }
 
 int LarghezzaPerTitolo(const QWidget* finestra) {
-    // A title bar as high as openbox's stands in until the frame is known.
-    constexpr int BarraAttesa = 20;
-    const int barra = Cornice(finestra).top() > 0 ? Cornice(finestra).top() : BarraAttesa;
+    // Beside the caption, openbox's default title bar takes 132 pixels for its icon, its three
+    // buttons and their spacing; its title font is about the program's bold one.
+    constexpr int RiservaBarra = 132;
     const QFontMetrics m(FontProgrammaGrassetto());
-    return m.horizontalAdvance(finestra->windowTitle()) + 7 * barra;
+    return m.horizontalAdvance(finestra->windowTitle()) + RiservaBarra;
 }
 
 void Colloca(QWidget* finestra, TRegolaPosto regola) {

@@ -39,9 +39,9 @@ QRect Esterno(const QWidget* finestra);
 
 // The client width at which the window's caption stays whole in a window manager's title bar:
 // the caption in the program's bold font, and beside it room for the frame's icon and buttons
-// (icon, minimise, the maximise a window manager may show disabled, close) with their spacing,
-// about seven times the bar's height. Openbox's default theme shows "Marivo (Punti): Riepilogo
-// della spezzata" whole from 380 pixels.
+// (icon, minimise, the maximise a window manager may show disabled, close) as openbox's default
+// theme draws them. Openbox shows "Marivo (Punti): Riepilogo della spezzata" whole from 380
+// pixels.
 int LarghezzaPerTitolo(const QWidget* finestra);
 
 // How a window is placed: from the usable area and the frame's margins, its outer rectangle.
