@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "Attrezzi.h"
-#include "CartellaProva.h"
 #include "Cornici.h"
+#include "ProgrammaProva.h"
 #include "Supporto.h"
 #include "carta/Mar_Cta.h"
 #include "carta/Mar_Por.h"
@@ -101,24 +101,17 @@ class ContaRiduzioni : public QObject {
     QWidget* finestra;
 };
 
-class Cornici : public StatoPulito {
+class Cornici : public ProgrammaProva {
   protected:
     void SetUp() override {
-        StatoPulito::SetUp();
+        ProgrammaProva::SetUp();
         if (!MotivoSenzaServer().isEmpty()) GTEST_SKIP() << MotivoSenzaServer().toStdString();
-    }
-    void TearDown() override {
-        programma.reset();
-        StatoPulito::TearDown();
     }
 
     // The program with its own keypad, its main window framed and active. The messages of the
     // program go to the recorder, which answers them; the message dialog is called by itself.
     TProgramma& Avvia() {
-        TOpzioniAvvio o;
-        o.InstallaMessaggi = false;
-        o.Termina = [](int) {};
-        programma = std::make_unique<TProgramma>(o);
+        ProgrammaProva::Avvia();
         Attiva(&programma->Marivo());
         return *programma;
     }
@@ -135,9 +128,6 @@ class Cornici : public StatoPulito {
             {elPaLa, 44.4}, {elPaLo, 8.9}, {elArLa, 40.7}, {elArLo, -74}, {elVp, 12}};
         ASSERT_TRUE(InserisciValori(passaggio));
     }
-
-    CartellaProva cartella;
-    std::unique_ptr<TProgramma> programma;
 };
 
 TEST_F(Cornici, PrincipaleNellAngoloInBassoADestraDellAreaUtile) {

@@ -16,6 +16,7 @@
 
 #include "Attrezzi.h"
 #include "CartellaProva.h"
+#include "ProgrammaProva.h"
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
 #include "carta/Mar_Cta.h"
@@ -45,22 +46,8 @@
 
 namespace {
 
-class Avvio : public StatoPulito {
+class Avvio : public ProgrammaProva {
   protected:
-    void TearDown() override {
-        programma.reset();
-        StatoPulito::TearDown();
-    }
-
-    // Starts the program with the recorder answering the messages.
-    TProgramma& Avvia() {
-        TOpzioniAvvio o;
-        o.InstallaMessaggi = false;
-        o.Termina = [this](int codice) { codiceUscita = codice; };
-        programma = std::make_unique<TProgramma>(o);
-        return *programma;
-    }
-
     bool Esiste(const char* nome) const { return FileEsiste(cartella.Percorso(nome)); }
 
     // The messages of the exit procedure alone.
@@ -69,10 +56,6 @@ class Avvio : public StatoPulito {
         if (risposta) messaggi.Rispondi(*risposta);
         programma->Esci();
     }
-
-    CartellaProva cartella;  // the program directory of each test
-    std::unique_ptr<TProgramma> programma;
-    std::optional<int> codiceUscita;
 };
 
 TEST_F(Avvio, SenzaFileDAvvioSchemaVuotoEDescrizioneDiErrore) {
