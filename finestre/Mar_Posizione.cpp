@@ -206,7 +206,12 @@ class TGuardiaDialogo : public QObject {
 }  // namespace
 
 QRect AreaUtile(const QWidget* finestra) {
-    const QScreen* schermo = finestra ? finestra->screen() : nullptr;
+    // A dialog goes on the screen of the window it is opened from.
+    const QWidget* riferimento =
+        finestra && DiDialogo(finestra) ? FinestraDiRiferimento(finestra) : nullptr;
+    const QScreen* schermo = riferimento ? riferimento->screen()
+                             : finestra  ? finestra->screen()
+                                         : nullptr;
     if (!schermo) schermo = QGuiApplication::primaryScreen();
     return schermo ? schermo->availableGeometry() : QRect(0, 0, 640, 480);
 }

@@ -26,7 +26,8 @@ QRect DentroArea(QRect r, const QRect& area);
 QRect AlCentro(const QSize& dimensione, const QRect& area);
 QRect InBassoADestra(const QSize& dimensione, const QRect& area);
 
-// The usable area (without task bars and docks) of the window's screen.
+// The usable area (without task bars and docks) of the window's screen; for a dialog, of the
+// screen of the window it is opened from.
 QRect AreaUtile(const QWidget* finestra);
 
 // The margins of the window's frame: its own once the window manager has framed it, before
