@@ -10,12 +10,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 
 #include "carta/PuntiCarta.h"
 #include "carta/TestiCarta.h"
 #include "finestre/Mar_Comandi.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Resoconti.h"
@@ -86,15 +86,6 @@ QString Testo(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QScreen* Schermo() {
-    return QGuiApplication::primaryScreen();
-}
-
-QRect AreaSchermo() {
-    QScreen* s = Schermo();
-    return s ? s->availableGeometry() : QRect(0, 0, 640, 480);
-}
-
 // Width of a text in the window's font, with a little air.
 int Larghezza(const QFontMetrics& m, const char* testo) {
     return m.horizontalAdvance(QString::fromUtf8(testo)) + 4;
@@ -130,8 +121,9 @@ TfrmCarta::TfrmCarta(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Marivo: Modulo Carta"));
     setFont(FontProgramma());
 
-    const QRect area = AreaSchermo();
-    setGeometry(area);
+    // The chart is as large as the usable area of the screen; the window fills it.
+    const QRect area = AreaUtile(this);
+    Finestra();
     FissaSchermo(StatoCarta(), area.width(), area.height());
     const int w = StatoCarta().LarghezzaSchermo;
     const int h = StatoCarta().AltezzaSchermo;
@@ -814,14 +806,8 @@ void TfrmCarta::RiposizionaRighelli() {
 
 void TfrmCarta::Finestra() {
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QRect area = AreaSchermo();
-    setGeometry(area);
-    // With a frame drawn around it, the window with its frame fills the area.
-    const QSize cornice = frameGeometry().size() - size();
-    if (isVisible() && !cornice.isEmpty()) {
-        resize(area.size() - cornice);
-        move(area.topLeft());
-    }
+    // The window with its frame fills the usable area.
+    Colloca(this, [](const QRect& area, const QMargins&) { return area; });
 }
 
 bool TfrmCarta::MouseRighello(QWidget* immagine, QEvent* e) {

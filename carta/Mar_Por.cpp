@@ -1,13 +1,12 @@
 #include "carta/Mar_Por.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include "carta/MondoPorti.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_TastiDialogo.h"
 #include "schema/Schema.h"
@@ -49,10 +48,7 @@ TfrmPorti::TfrmPorti(QWidget* parent)
              {Qt::NoModifier, Qt::Key_Escape, [this] { hbFine->Click(); }}}) {
     setObjectName(QStringLiteral("frmPorti"));
     setWindowTitle(QStringLiteral("Marivo: Porti"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this, {.Riducibile = true});
     setFixedSize(Larghezza, Altezza);
 
     hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QStringLiteral("&Finito"),
@@ -144,11 +140,7 @@ TfrmPorti::TfrmPorti(QWidget* parent)
 
 void TfrmPorti::Prepara(TChiamantePorti c) {
     chiamante = c;
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
-    }
+    Centra(this);
     hbFine->setFocus();
 }
 

@@ -1,12 +1,11 @@
 #include "finestre/Mar_Att.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include "finestre/Mar_Immagini.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 
 QFont FontNomeAttesa() {
@@ -57,10 +56,8 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
 }
 
 void TfrmAttesa::Mostra() {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    // Borderless: its outer rectangle is its own.
+    move(AlCentro(size(), AreaUtile(this)).topLeft());
     show();
     repaint();
     // Let the window system put it on the screen before the long work of the start-up begins.

@@ -3,17 +3,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QValidator>
 #include <algorithm>
 
 #include "finestre/Archivio.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
@@ -94,9 +93,7 @@ TfrmFile::TfrmFile(QWidget* parent)
              {Qt::ControlModifier, Qt::Key_F3, [this] { Leggi(); }}}) {
     setObjectName(QStringLiteral("frmFile"));
     setWindowTitle(QStringLiteral("Marivo: Archivio"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this);
     setFixedSize(Larghezza, Altezza);
 
     hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QStringLiteral("&Finito"),
@@ -160,10 +157,11 @@ TfrmFile::TfrmFile(QWidget* parent)
     // The program directory, even one that cannot be read (yet): the lists name it, the writes
     // report what fails.
     Mostra(CartellaArchivio());
-    move(0, 0);
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        move(schermo->availableGeometry().topLeft());
-    }
+    // At the top left corner of the usable area, with its frame; later showings keep the place
+    // the user gave it.
+    Colloca(this, [this](const QRect& area, const QMargins& cornice) {
+        return DentroArea(RettangoloEsterno(QRect(area.topLeft(), size()), cornice), area);
+    });
     ColoreGradiente(true);
     TTastiDialogo::Sorveglia(this, this);
 }

@@ -6,14 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <initializer_list>
 
 #include "finestre/Informazioni.h"
 #include "finestre/Mar_Immagini.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
 #include "shade/ShadeBtn.h"
@@ -110,9 +109,7 @@ TRisorseSistema MisuraRisorse() {
 TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Marivo: Informazioni"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this, {.SempreInPrimoPiano = true});
     setFixedSize(385, 253);
     setAutoFillBackground(true);
 
@@ -192,11 +189,7 @@ bool TfrmInfo::Prepara(int m) {
     lblGU->setText(QString::fromStdString(TestoRisorse(r.MemoriaPercento, r.DescrittoriPercento)));
     lblGU->adjustSize();
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
-    }
+    Centra(this);
     hbOK->setFocus();
     return true;
 }

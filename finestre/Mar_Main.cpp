@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <algorithm>
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_Comandi.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "schema/CanaleMessaggi.h"
@@ -683,16 +683,12 @@ void TfrmMarivo::DisponiFinestra(bool adattaLarghezza, bool inAngolo) {
     client->resize(larghezza, altezza);
     Disponi();
 
-    const QScreen* schermo = screen();
-    if (!schermo) return;
-    // The usable area, so that the window never lies under a task bar.
-    const QRect area = schermo->availableGeometry();
-    const QSize cornice = frameGeometry().size();
-    if (inAngolo) {
-        move(area.right() + 1 - cornice.width(), area.bottom() + 1 - cornice.height());
-    } else if (frameGeometry().bottom() > area.bottom()) {
-        move(frameGeometry().left(), area.bottom() + 1 - cornice.height());
-    }
+    // By the outer rectangle, inside the usable area, so that no task bar covers the window.
+    const QSize dimensione = size();
+    Colloca(this, [this, dimensione, inAngolo](const QRect& area, const QMargins& cornice) {
+        const QRect esterno = RettangoloEsterno(QRect(geometry().topLeft(), dimensione), cornice);
+        return inAngolo ? InBassoADestra(esterno.size(), area) : DentroArea(esterno, area);
+    });
 }
 
 void TfrmMarivo::showEvent(QShowEvent* evento) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "finestre/CampiTastierino.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/Schema.h"
@@ -114,9 +115,7 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
 
     setObjectName(QStringLiteral("frmTast"));
     setWindowTitle(QStringLiteral("Tastierino"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this);
     setFixedSize(LarghezzaClient, AltezzaClient);
 
     const int larghezzaTesto = LarghezzaClient - 2 * Margine;
@@ -256,6 +255,7 @@ bool TfrmTast::Esegui(int Tipo, bool Nuovo, double Riferimento, double Minimo, d
 
 void TfrmTast::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    Centra(this);
     seUno->setFocus();
     seUno->selectAll();
 }

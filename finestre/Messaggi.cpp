@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "schema/Ambiente.h"
 #include "schema/Formato.h"
@@ -95,9 +96,7 @@ QLabel* NuovaRiga(QWidget* padre, const char* nome, int x, int y) {
 TfrmMsg::TfrmMsg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMsg"));
     setWindowTitle(QStringLiteral("Messaggi"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this, {.SempreInPrimoPiano = true});
 
     icoInfo = NuovaIcona(this, "icoInfo");
     icoDomanda = NuovaIcona(this, "icoDomanda");
@@ -160,7 +159,8 @@ void TfrmMsg::Installa() {
 }
 
 int TfrmMsg::AltezzaNonClient() const {
-    const int cornice = frameGeometry().height() - geometry().height();
+    const QMargins margini = Cornice(this);
+    const int cornice = margini.top() + margini.bottom();
     if (cornice > 0) return cornice;
     // Before the window system has framed the dialog, the style's title bar stands in.
     return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) +
@@ -256,11 +256,7 @@ void TfrmMsg::Prepara(const TMessaggio& m) {
     }
     AggiornaConferma();
 
-    if (schermo) {
-        const QRect area = schermo->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
-    }
+    Centra(this);
 
     if (TestoOrologio(titolo, 0).empty()) {
         Timer->stop();

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -22,6 +21,7 @@
 
 #include "finestre/Mar_Appunti.h"
 #include "finestre/Mar_Comandi.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "finestre/Resoconti.h"
@@ -682,19 +682,16 @@ void TfrmPunti::DisponiFinestra(bool completa) {
                       lstPunti->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstPunti);
         for (int i = 0; i < hhPunti->SectionCount(); ++i) colonne += hhPunti->SectionWidth(i);
         const int larghezza = std::max(pannello ? pannello->width() : LarghezzaSchema, colonne);
-        const QScreen* schermo = principale ? principale->screen() : screen();
-        if (schermo) {
-            // The usable area, as the main window takes it, so that no task bar covers the window.
-            const QRect area = schermo->availableGeometry();
-            const int sotto = principale ? principale->frameGeometry().height() : 0;
-            const QSize cornice = frameGeometry().size() - geometry().size();
-            const int altezza =
-                std::max(AltezzaIniziale / 2, area.height() - sotto - 6 - cornice.height());
-            resize(larghezza, altezza);
-            move(area.right() + 1 - larghezza - cornice.width(), area.top());
-        } else {
-            resize(larghezza, height());
-        }
+        // By the outer rectangles: the window's frame ends 6 pixels above the main window's,
+        // at the right edge of the usable area.
+        Colloca(this, [this, larghezza](const QRect& area, const QMargins& cornice) {
+            const int sotto = principale ? Esterno(principale).height() : 0;
+            const int altezza = std::max(AltezzaIniziale / 2 + cornice.top() + cornice.bottom(),
+                                         area.height() - sotto - 6);
+            const int esterna = larghezza + cornice.left() + cornice.right();
+            return DentroArea(QRect(area.right() + 1 - esterna, area.top(), esterna, altezza),
+                              area);
+        });
     }
     // A hidden window lays out its client area only when shown: the bars are placed now.
     if (layout()) layout()->activate();

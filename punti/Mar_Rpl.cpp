@@ -2,9 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
+#include <algorithm>
 
 #include "finestre/Mar_Appunti.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_TastiDialogo.h"
 #include "shade/ShadeBtn.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int Larghezza = 333;
+constexpr int LarghezzaProgetto = 333;
 constexpr int Altezza = 268;
 
 // Columns of the first frame: row names, distances (right-aligned), times.
@@ -58,13 +59,13 @@ TfrmRpl::TfrmRpl(QWidget* parent)
              {Qt::NoModifier, Qt::Key_Escape, [this] { hbFine->Click(); }}}) {
     setObjectName(QStringLiteral("frmRpl"));
     setWindowTitle(QStringLiteral("Marivo (Punti): Riepilogo della spezzata"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    ImpostaCorniceDialogo(this);
     setFont(FontProgramma());
-    setFixedSize(Larghezza, Altezza);
+    // Wide enough for the caption under a real frame.
+    const int larghezza = std::max(LarghezzaProgetto, LarghezzaPerTitolo(this));
+    setFixedSize(larghezza, Altezza);
 
-    Riquadro(this, "Shape1", {8, 8, Larghezza - 16, 92});
+    Riquadro(this, "Shape1", {8, 8, larghezza - 16, 92});
     Etichetta(this, "lblD_mg", "Cammini (miglia)", XNomi, 18, XCammini + LarghezzaCammini - XNomi,
               Qt::AlignRight);
     Etichetta(this, "lblD_H", "Tempi (ore = d  h m s)", XTempi, 18, LarghezzaTempi);
@@ -81,7 +82,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
         *tempi[i] = Etichetta(this, nomiTempi[i], "err", XTempi, RigheTempi[i], LarghezzaTempi);
     }
 
-    Riquadro(this, "Shape2", {8, 110, Larghezza - 16, 70});
+    Riquadro(this, "Shape2", {8, 110, larghezza - 16, 70});
     lblPtCr = Etichetta(this, "lblPtCr", "Punti", XNomi, 118, 150);
     lblPtCr->setFont(FontProgrammaGrassetto());
     lblLab_NrPt = Etichetta(this, "lblLab_NrPt", "Numero", XParametri, RigheParametri[0], 150);
@@ -94,7 +95,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     bevel->setObjectName(QStringLiteral("Bevel3"));
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(8, 186, Larghezza - 16, 2);
+    bevel->setGeometry(8, 186, larghezza - 16, 2);
     Etichetta(this, "Label4", "*  Valore impostato", XNomi, 192, 150);
 
     hsCopia = new TShadeSpeed(this);
@@ -109,7 +110,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     hbFine->SetKind(bkOK);
     hbFine->SetModalResult(1);
     hbFine->SetCaption(QStringLiteral("&Finito"));
-    hbFine->setGeometry(Larghezza - 8 - 96, 226, 96, 32);
+    hbFine->setGeometry(larghezza - 8 - 96, 226, 96, 32);
 
     ColoreGradiente(true);
     // The dialog sees its keys before its controls, and acts on them when they are released.
@@ -178,10 +179,7 @@ void TfrmRpl::ColoreGradiente(bool attivo) {
 
 void TfrmRpl::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (const QScreen* schermo = screen()) {
-        const QRect area = schermo->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    Centra(this);
 }
 
 bool TfrmRpl::eventFilter(QObject* oggetto, QEvent* evento) {

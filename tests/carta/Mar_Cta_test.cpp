@@ -24,6 +24,7 @@
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
 #include "carta/PuntiCarta.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
 #include "schema/Ambiente.h"
@@ -111,7 +112,7 @@ class FinestraCarta : public StatoPulito {
 TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(carta->windowTitle(), QStringLiteral("Marivo: Modulo Carta"));
-    EXPECT_EQ(carta->size(), area.size());
+    EXPECT_EQ(Esterno(carta.get()), area);  // with the frame it has or will have
     EXPECT_EQ(StatoCarta().LarghezzaSchermo, area.width());
     EXPECT_EQ(StatoCarta().AltezzaSchermo, area.height());
     const TMisureRighelli r = MisureRighelli(carta->font());

@@ -16,6 +16,7 @@
 
 #include "Attrezzi.h"
 #include "CartellaProva.h"
+#include "ProgrammaProva.h"
 #include "Supporto.h"
 #include "carta/GeometriaCarta.h"
 #include "carta/Mar_Cta.h"
@@ -26,6 +27,7 @@
 #include "finestre/Mar_File.h"
 #include "finestre/Mar_Inf.h"
 #include "finestre/Mar_Main.h"
+#include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Tast.h"
 #include "finestre/Messaggi.h"
 #include "finestre/Resoconti.h"
@@ -44,22 +46,8 @@
 
 namespace {
 
-class Avvio : public StatoPulito {
+class Avvio : public ProgrammaProva {
   protected:
-    void TearDown() override {
-        programma.reset();
-        StatoPulito::TearDown();
-    }
-
-    // Starts the program with the recorder answering the messages.
-    TProgramma& Avvia() {
-        TOpzioniAvvio o;
-        o.InstallaMessaggi = false;
-        o.Termina = [this](int codice) { codiceUscita = codice; };
-        programma = std::make_unique<TProgramma>(o);
-        return *programma;
-    }
-
     bool Esiste(const char* nome) const { return FileEsiste(cartella.Percorso(nome)); }
 
     // The messages of the exit procedure alone.
@@ -68,10 +56,6 @@ class Avvio : public StatoPulito {
         if (risposta) messaggi.Rispondi(*risposta);
         programma->Esci();
     }
-
-    CartellaProva cartella;  // the program directory of each test
-    std::unique_ptr<TProgramma> programma;
-    std::optional<int> codiceUscita;
 };
 
 TEST_F(Avvio, SenzaFileDAvvioSchemaVuotoEDescrizioneDiErrore) {
@@ -456,16 +440,17 @@ TEST_F(Avvio, LeBarreDellaFinestraPuntiDalleImpostazioniEAllUscita) {
 // the main window, at least as wide as the main window's schema panel.
 TEST_F(Avvio, LaFinestraPuntiAlBordoDestroSopraLaPrincipale) {
     TProgramma& p = Avvia();
+    // By the outer rectangles, with the frames the windows have or will have.
     const QRect area = p.Marivo().screen()->availableGeometry();
-    const QRect punti = p.Punti().frameGeometry();
+    const QRect punti = Esterno(&p.Punti());
     EXPECT_EQ(punti.right(), area.right());
     EXPECT_EQ(punti.top(), area.top());
-    EXPECT_EQ(punti.height(), area.height() - p.Marivo().frameGeometry().height() - 6);
+    EXPECT_EQ(punti.height(), area.height() - Esterno(&p.Marivo()).height() - 6);
     EXPECT_GE(p.Punti().width(), Trova<QWidget>(&p.Marivo(), "pnlPaPeRa")->width());
     // "Finestra" puts it back after the user moved and resized it.
     p.Punti().setGeometry(area.left() + 10, area.top() + 20, 300, 200);
     Trova<QAction>(&p.Punti(), "mnuZ_Fin")->trigger();
-    EXPECT_EQ(p.Punti().frameGeometry(), punti);
+    EXPECT_EQ(Esterno(&p.Punti()), punti);
 }
 
 TEST_F(Avvio, PuntiEIlRiepilogoDallaFinestraPrincipale) {

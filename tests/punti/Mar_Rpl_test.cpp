@@ -79,7 +79,9 @@ const char* const CopiaErr =
 
 TEST_F(FinestraRiepilogo, CreazioneConErrPrimaDiOgniRiepilogo) {
     EXPECT_EQ(dialogo.windowTitle(), "Marivo (Punti): Riepilogo della spezzata");
-    EXPECT_EQ(dialogo.size(), QSize(333, 268));
+    // Wider than its design's 333 pixels: openbox's title bar shows the caption whole from 380.
+    EXPECT_EQ(dialogo.height(), 268);
+    EXPECT_GE(dialogo.width(), 380);
     EXPECT_EQ(Trova<TShadeSpeed>(&dialogo, "hsCopia")->Caption(), "&Copia");
     EXPECT_EQ(Trova<TShadeButton>(&dialogo, "hbFine")->Caption(), "&Finito");
     EXPECT_EQ(Trova<TShadeButton>(&dialogo, "hbFine")->ModalResult(), 1);
