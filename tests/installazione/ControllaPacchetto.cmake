@@ -44,9 +44,10 @@ foreach(f usr/bin/marivo usr/share/marivo/PORTI.TXT usr/share/marivo/GUIDA.HTM
   endif()
 endforeach()
 
-execute_process(COMMAND ${trovato_dpkg-deb} -f ${pacchetti} Package Version Depends
+execute_process(COMMAND ${trovato_dpkg-deb} -f ${pacchetti} Package Version Depends Recommends
                 OUTPUT_VARIABLE campi)
-foreach(atteso "Package: marivo" "Version: ${VERSIONE}" "libqt6widgets6" "libstdc\\+\\+6")
+foreach(atteso "Package: marivo" "Version: ${VERSIONE}" "libqt6widgets6" "libstdc\\+\\+6"
+       "Recommends: qt6-translations-l10n")
   if(NOT campi MATCHES "${atteso}")
     message(SEND_ERROR "control fields lack ${atteso}:\n${campi}")
     math(EXPR errori "${errori} + 1")
