@@ -527,11 +527,12 @@ void TfrmMarivo::Scrivi() {
     SalvaAvvio();
 }
 
-void TfrmMarivo::SalvaAvvio() {
+bool TfrmMarivo::SalvaAvvio() {
     ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
     const bool salvato = SalvaSchema(std::string(NomeAvvio), mfScrittura);
     lblDesF->setText(salvato ? Testo(std::string(DescrizioneAvvio))
                              : Testo(std::string(TestoErroreScrittura)));
+    return salvato;
 }
 
 void TfrmMarivo::Leggi() {
@@ -552,8 +553,10 @@ void TfrmMarivo::Azzera() {
         const std::uint8_t r =
             Messaggio("Marivo: Azzera", "?", "SNA", "A",
                       "Salvare lo schema nel file d'avvio prima di azzerare..", "", "");
+        // A save that fails keeps the schema: resetting it then would lose what the user
+        // wanted kept.
         if (r == mrSI) {
-            SalvaAvvio();  // the reset goes on whatever the result
+            if (!SalvaAvvio()) return;
         } else if (r != mrNO) {
             return;
         }

@@ -120,8 +120,9 @@ class TfrmMarivo : public QMainWindow {
 
     void CreaComandi();  // the menus and the icon bar, from the one table of commands
     void CreaPannello();
-    void SalvaAvvio();  // writes the start pair and shows the result in the description strip
-    void Disponi();     // places the bars and the panel in the client area
+    // Writes the start pair and shows the result in the description strip; true when written.
+    bool SalvaAvvio();
+    void Disponi();  // places the bars and the panel in the client area
     // The hint line: kept whole, shown cut to the room section 1 has.
     void MostraSuggerimento(const QString& testo);
     void AggiornaEtichetta(int gruppo, int elemento);

@@ -1057,6 +1057,30 @@ INSTANTIATE_TEST_SUITE_P(
         Azzeramento{"salvato_no", true, mrNO, "Azzerare tutto..", "SN", false, false},
         Azzeramento{"salvato_si", true, mrSI, "Azzerare tutto..", "SN", true, false}));
 
+// "Azzera.." with a save asked for that fails: the error, and the schema stays as it was.
+TEST_F(FinestraPrincipale, AzzeraConSalvataggioFallitoNonAzzera) {
+    CartellaProva cartella;
+    int nascosti = 0;
+    finestra->Collegamenti.NascondiModuli = [&nascosti] { ++nascosti; };
+    PassaggioGenovaNewYork();
+    SchemaSalvato() = false;
+    messaggi.Rispondi(mrSI);
+    {
+        const GuastoFile guasto("crea temporaneo");
+        B("hsAzzera")->Click();
+    }
+    ASSERT_EQ(messaggi.chiamate.size(), 2u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata,
+              "Salvare lo schema nel file d'avvio prima di azzerare..");
+    ControllaMessaggio(messaggi.chiamate[1], {"Marivo: Archivio", "!", "O", "O",
+                                              "Errore nel'apertura del file.", "", ""});
+    EXPECT_EQ(Schema().Valori[0][0], GenovaLat);
+    EXPECT_NE(Schema().Stati[0][0], svVuoto);
+    EXPECT_EQ(nascosti, 0);
+    EXPECT_FALSE(SchemaSalvato());
+    EXPECT_EQ(finestra->Descrizione(), QStringLiteral("Errore nella scrittura del file."));
+}
+
 TEST_F(FinestraPrincipale, IconeEStatusNascondonoLeBarre) {
     EXPECT_EQ(Client()->size(), QSize(505, 216));
     QWidget* pannello = Trova(finestra.get(), QStringLiteral("pnlPaPeRa"));
