@@ -93,8 +93,7 @@ std::string NomeFileMappa(bool antiGreenwich) {
 TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
     const std::string nome = CartellaDati() + NomeFileMappa(antiGreenwich);
     if (!FileEsiste(nome)) {
-        Messaggio("Carta: Mappa", "!", "O", "O", nome, "File non trovato",
-                  "Impossibile disegnare la mappa");
+        Errore("Carta: Mappa", nome, "File non trovato", "Impossibile disegnare la mappa");
         return emFileMancante;
     }
     disegno.Inizia();
@@ -105,7 +104,6 @@ TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
                           {DimensioneMassimaMappa}) == TEsitoLettura::Letto;
     const TEsitoMappa esito = letto ? lettore.Fine() : emErroreLettura;
     disegno.Termina();
-    if (esito == emErroreLettura)
-        Messaggio("Carta: Mappa", "!", "O", "O", nome, "Errore nella lettura del file.", "");
+    if (esito == emErroreLettura) Errore("Carta: Mappa", nome, "Errore nella lettura del file.");
     return esito;
 }

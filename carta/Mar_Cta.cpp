@@ -18,6 +18,7 @@
 #include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
+#include "finestre/Mar_Testo.h"
 #include "finestre/Resoconti.h"
 #include "schema/Formato.h"
 #include "schema/Schema.h"
@@ -82,10 +83,6 @@ constexpr int AltezzaRiga = 15;
 constexpr int LatoStrumento = 22;
 constexpr int Margine = 4;
 
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Width of a text in the window's font, with a little air.
 int Larghezza(const QFontMetrics& m, const char* testo) {
     return m.horizontalAdvance(QString::fromUtf8(testo)) + 4;
@@ -116,7 +113,7 @@ constexpr TStrumentoDato Strumenti[NumeroStrumenti] = {
 // ---------------------------------------------------------------------------------------------
 // Creation.
 
-TfrmCarta::TfrmCarta(QWidget* parent) : QMainWindow(parent) {
+TfrmCarta::TfrmCarta(const QWidget* principale) : QMainWindow(nullptr), principale(principale) {
     setObjectName(QStringLiteral("frmCarta"));
     setWindowTitle(QStringLiteral("Marivo: Modulo Carta"));
     setFont(FontProgramma());
@@ -199,10 +196,9 @@ void TfrmCarta::CreaComandi() {
 
     // The hints of the help items are the main window's, when there is one.
     QString guida, tutore, info;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != QStringLiteral("frmMarivo")) continue;
-        const auto suggerimento = [w](const char* nome) {
-            const QAction* a = w->findChild<QAction*>(QString::fromUtf8(nome));
+    if (principale) {
+        const auto suggerimento = [this](const char* nome) {
+            const QAction* a = principale->findChild<QAction*>(QString::fromUtf8(nome));
             return a ? a->statusTip() : QString();
         };
         guida = suggerimento("mnuG_Gda");

@@ -47,7 +47,8 @@ inline constexpr int NumeroStrumenti = 8;
 class TfrmCarta : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TfrmCarta(QWidget* parent = nullptr);
+    // principale: the main window, whose help items lend theirs their hints (may be null).
+    explicit TfrmCarta(const QWidget* principale = nullptr);
     ~TfrmCarta() override;
     TfrmCarta(const TfrmCarta&) = delete;
     TfrmCarta& operator=(const TfrmCarta&) = delete;
@@ -147,6 +148,7 @@ class TfrmCarta : public QMainWindow {
     QAction* mnuNessuno = nullptr;
     QAction* mnuAuto = nullptr;
 
+    const QWidget* principale = nullptr;
     QObject* filtroTasti = nullptr;
     QPointer<TSuggerimenti> suggerimenti;
     int destinazione = 0;

@@ -470,7 +470,7 @@ TElencoPorti PortiDaUtf8(std::string testo, const std::string& nomeFile) {
         }
     });
     if (tenuti > TestoMassimo) {
-        Messaggio("Marivo: Porti", "!", "O", "O", nomeFile, "Errore nella lettura del file.", "");
+        Errore("Marivo: Porti", nomeFile, "Errore nella lettura del file.");
         return {};
     }
     // Before the invalid lines are written over.
@@ -613,7 +613,7 @@ TElencoPorti LeggiPorti() {
         return LeggiFileABlocchi(nome, blocco, {DimensioneMassimaPorti}) == TEsitoLettura::Letto;
     };
     if (!TestoUtf8(leggi, testo)) {
-        Messaggio("Marivo: Porti", "!", "O", "O", nome, "Errore nella lettura del file.", "");
+        Errore("Marivo: Porti", nome, "Errore nella lettura del file.");
         return {};
     }
     return PortiDaUtf8(std::move(testo), nome);
@@ -627,8 +627,7 @@ TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {
         return epRifiutato;
     }
     if (PosizioneCoincidente(gruppo, porto.Latitudine, porto.Longitudine)) {
-        Messaggio("Marivo: Porti", "!", "O", "O", "Stesse coordinate di partenza e d'arrivo..", "",
-                  "");
+        Errore("Marivo: Porti", "Stesse coordinate di partenza e d'arrivo..");
         return epRifiutato;
     }
     // The chart shows the whole world again at its next activation.

@@ -259,8 +259,8 @@ TFileImpostazioni LeggiFileImpostazioni() {
         case TEsitoLettura::Rifiutato:
         case TEsitoLettura::NonLeggibile:
             file.Stato = TFileImpostazioni::fiRifiutato;
-            Messaggio("Marivo: Impostazioni", "!", "O", "O", nome, "Errore nella lettura del file.",
-                      std::string(NotaImpostazioniRifiutate));
+            Errore("Marivo: Impostazioni", nome, "Errore nella lettura del file.",
+                   NotaImpostazioniRifiutate);
             break;
     }
     return file;
@@ -323,8 +323,6 @@ bool ScriviImpostazioni(const TImpostazioni& impostazioni, const TFileImpostazio
     if (letto.Stato == TFileImpostazioni::fiRifiutato) return false;
     const std::string nome = FileImpostazioni();
     const bool riuscito = ScriviFileAtomico(nome, TestoImpostazioni(impostazioni, letto.Testo));
-    if (!riuscito)
-        Messaggio("Marivo: Impostazioni", "!", "O", "O", nome, "Errore nella scrittura del file.",
-                  "");
+    if (!riuscito) Errore("Marivo: Impostazioni", nome, "Errore nella scrittura del file.");
     return riuscito;
 }

@@ -60,10 +60,10 @@ void TProgramma::Avvia() {
     frmPorti = std::make_unique<TfrmPorti>();
     frmTast = std::make_unique<TfrmTast>();
     if (opzioni.InstallaTastierino) frmTast->Installa();
-    frmPunti = std::make_unique<TfrmPunti>(frmMarivo.get());
+    frmPunti = std::make_unique<TfrmPunti>(frmMarivo.get(), frmMarivo->PannelloSchema());
     frmFile = std::make_unique<TfrmFile>();
     frmRpl = std::make_unique<TfrmRpl>();
-    frmCarta = std::make_unique<TfrmCarta>();
+    frmCarta = std::make_unique<TfrmCarta>(frmMarivo.get());
     frmInfo = std::make_unique<TfrmInfo>();
 
     frmMarivo->Collegamenti.MostraInfo = [this] { frmInfo->MostraInfo(0); };

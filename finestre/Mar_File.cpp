@@ -51,10 +51,6 @@ class TArchivioIn {
     std::string prima;
 };
 
-void Errore(std::string_view testo) {
-    Messaggio("Marivo: Archivio", "!", "O", "O", std::string(testo), "", "");
-}
-
 std::string ConSeparatore(QString percorso) {
     if (!percorso.endsWith(QLatin1Char('/'))) percorso += QLatin1Char('/');
     return percorso.toStdString();
@@ -185,7 +181,7 @@ void TfrmFile::showEvent(QShowEvent* evento) {
 bool TfrmFile::ImpostaCartella(const std::string& nuova) {
     const QDir d(QString::fromStdString(nuova));
     if (!d.exists() || !d.isReadable()) {
-        Messaggio("Marivo: Archivio", "!", "O", "O", "Cartella non leggibile.", nuova, "");
+        Errore("Marivo: Archivio", "Cartella non leggibile.", nuova);
         return false;
     }
     Mostra(ConSeparatore(d.absolutePath()));
@@ -272,10 +268,10 @@ void TfrmFile::MostraDescrizione(int riga) {
             edDes->setText(QString::fromStdString(DescrizioneModificabile(descrizione)));
             break;
         case edErroreApertura:
-            Errore(TestoErroreApertura);
+            Errore("Marivo: Archivio", TestoErroreApertura);
             break;
         case edErroreLettura:
-            Errore(TestoErroreLettura);
+            Errore("Marivo: Archivio", TestoErroreLettura);
             break;
     }
 }
@@ -286,8 +282,7 @@ void TfrmFile::Scrivi() {
         selezionato.isEmpty() ? NomeNuovoArchivio(file, seNumF->value())
                               : std::optional<std::string>(selezionato.toStdString());
     if (!nome) {
-        Messaggio("Marivo: Archivio", "!", "O", "O", std::string(TestoArchivioPieno), "",
-                  std::string(NotaArchivioPieno));
+        Errore("Marivo: Archivio", TestoArchivioPieno, "", NotaArchivioPieno);
         return;
     }
     const std::string prima = Descrizione();
@@ -310,7 +305,7 @@ void TfrmFile::Scrivi() {
 void TfrmFile::Leggi() {
     const QString selezionato = Selezionato();
     if (selezionato.isEmpty()) {
-        Errore("Nessun file selezionato");
+        Errore("Marivo: Archivio", "Nessun file selezionato");
         return;
     }
     const std::string nome = selezionato.toStdString();
@@ -322,8 +317,7 @@ void TfrmFile::Leggi() {
         const TNomiFileSchema nomi = NomiFileSchema(nome);
         for (const std::string& percorso : {nomi.Schema, nomi.Punti}) {
             if (!FileEsiste(percorso)) {
-                Messaggio("Marivo: Archivio", "!", "O", "O", percorso,
-                          std::string(TestoErroreApertura), "");
+                Errore("Marivo: Archivio", percorso, TestoErroreApertura);
                 return;
             }
         }

@@ -15,6 +15,7 @@
 #include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
+#include "finestre/Mar_Testo.h"
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileSchema.h"
 #include "schema/Inserimento.h"
@@ -96,10 +97,6 @@ QColor ColoreCopia(TCopiaGruppo stato) {
         default:
             return ColoreNero;
     }
-}
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 }  // namespace
@@ -626,6 +623,10 @@ void TfrmMarivo::ColoreGradiente(bool attivo) {
 
 bool TfrmMarivo::IconeVisibili() const {
     return mnuO_Ico->isChecked();
+}
+
+const QWidget* TfrmMarivo::PannelloSchema() const {
+    return pnlPaPeRa;
 }
 
 void TfrmMarivo::ImpostaIcone(bool visibili) {

@@ -83,6 +83,8 @@ class TfrmMarivo : public QMainWindow {
     bool Gradiente() const;
     void ImpostaGradiente(bool attivo);
     bool IconeVisibili() const;
+    // The schema panel, whose width the points window takes.
+    const QWidget* PannelloSchema() const;
     void ImpostaIcone(bool visibili);
     bool StatusVisibile() const;
     void ImpostaStatus(bool visibile);

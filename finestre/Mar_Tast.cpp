@@ -280,8 +280,7 @@ void TfrmTast::Conferma() {
     QWidget* fuoco[] = {seUno, seDue, seTre, hbSegno};
     fuoco[esito.Fuoco]->setFocus();
     if (esito.Zero) {
-        Messaggio("Marivo: Errore", "!", "O", "O", "Scrivi 0 (zero) per indicare il valore nullo.",
-                  "", "");
+        Errore("Marivo: Errore", "Scrivi 0 (zero) per indicare il valore nullo.");
     }
 }
 

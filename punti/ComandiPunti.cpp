@@ -118,8 +118,7 @@ bool InserisciParametro(int parametro) {
     if (parametro != ppNrPt && parametro != ppDLonP) return false;
     const int m = MetodoInVigore();
     if (m == mtAutomatico) {
-        Messaggio("Marivo: Modulo Punti", "!", "O", "O", "",
-                  "Devi prima scegliere un metodo nel menu Metodo", "");
+        Errore("Marivo: Modulo Punti", "", "Devi prima scegliere un metodo nel menu Metodo");
         return false;
     }
     return m == mtPratico ? InserisciPratico(parametro) : InserisciPuntiOLongitudine(parametro, m);
@@ -127,8 +126,7 @@ bool InserisciParametro(int parametro) {
 
 bool InserisciLatLim() {
     if (MetodoInVigore() != mtParalleloLimite) {
-        Messaggio("Marivo: Modulo Punti", "!", "O", "O", "",
-                  "Devi prima impostare il metodo del Parallelo Limite", "");
+        Errore("Marivo: Modulo Punti", "", "Devi prima impostare il metodo del Parallelo Limite");
         return false;
     }
     TSpezzata& sp = Spezzata();

@@ -129,7 +129,6 @@ bool EsportaGpx(const std::string& percorso, const TListaPunti& lista) {
     if (ScriviFileAtomico(percorso, TestoGpx(lista, NomeTraversata(), DataOraAttualeGreenwich()))) {
         return true;
     }
-    Messaggio(std::string(TitoloEsportaGpx), "!", "O", "O", percorso,
-              std::string(TestoErroreScrittura), "");
+    Errore(TitoloEsportaGpx, percorso, TestoErroreScrittura);
     return false;
 }

@@ -33,7 +33,6 @@ std::string TestoGpx(const TListaPunti& lista, std::string_view nome, double cre
 
 // Writes the GPX of the list, named NomeTraversata() and stamped with the Greenwich clock, to
 // `percorso` through the atomic file helper, so a failed export leaves what stood there. On a write
-// failure Messaggio(TitoloEsportaGpx, "!", "O", "O", percorso, "Errore nella scrittura del file.",
-// "") and false. A list without points writes nothing and is false (the window offers no export
-// then).
+// failure Errore(TitoloEsportaGpx, percorso, "Errore nella scrittura del file.") and false. A list
+// without points writes nothing and is false (the window offers no export then).
 bool EsportaGpx(const std::string& percorso, const TListaPunti& lista);

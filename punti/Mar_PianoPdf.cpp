@@ -16,6 +16,7 @@
 #include "Versione.h"
 #include "carta/Mar_DisegnoCarta.h"
 #include "finestre/Mar_Stile.h"
+#include "finestre/Mar_Testo.h"
 #include "punti/CartaPiano.h"
 #include "schema/Ambiente.h"
 #include "schema/CanaleMessaggi.h"
@@ -41,10 +42,6 @@ const QColor ColoreFiletto{120, 120, 120};  // rules
 
 double Mm(double mm) {
     return mm * Risoluzione / 25.4;
-}
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 QFont Font(double punti, bool grassetto = false) {
@@ -505,7 +502,6 @@ bool EsportaPianoPdf(const std::string& percorso, const TListaPunti& lista) {
                           std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
         return true;
     }
-    Messaggio(std::string(TitoloPianoPdf), "!", "O", "O", percorso,
-              std::string(TestoErroreScrittura), "");
+    Errore(TitoloPianoPdf, percorso, TestoErroreScrittura);
     return false;
 }

@@ -37,6 +37,6 @@ QByteArray DocumentoPianoPdf(const TPianoTraversata& piano, const QImage& carta)
 
 // Writes the plan of the published line `lista` (PianoTraversata, CartaTraversata) to `percorso`
 // through the atomic file helper, so that a failed write leaves what stood there. On a failure
-// Messaggio(TitoloPianoPdf, "!", "O", "O", percorso, "Errore nella scrittura del file.", "") and
-// false. A list without points writes nothing and is false (the window offers no plan then).
+// Errore(TitoloPianoPdf, percorso, "Errore nella scrittura del file.") and false. A list without
+// points writes nothing and is false (the window offers no plan then).
 bool EsportaPianoPdf(const std::string& percorso, const TListaPunti& lista);

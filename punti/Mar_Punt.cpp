@@ -24,6 +24,7 @@
 #include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_Suggerimenti.h"
+#include "finestre/Mar_Testo.h"
 #include "finestre/Resoconti.h"
 #include "punti/ComandiPunti.h"
 #include "punti/EsportaGpx.h"
@@ -48,10 +49,6 @@ const QColor ColoreBlu{0, 0, 255};
 
 // The item roles the drawing reads.
 constexpr int RuoloCampi = Qt::UserRole;
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The texts of the bars' sections at creation: the initial widths.
 const std::vector<TSezioneHeader> SezioniRichiamo = {
@@ -203,7 +200,8 @@ class TfrmPunti::TDisegnoRiga : public QStyledItemDelegate {
 // ---------------------------------------------------------------------------------------------
 // Creation.
 
-TfrmPunti::TfrmPunti(QWidget* principale) : QMainWindow(nullptr), principale(principale) {
+TfrmPunti::TfrmPunti(QWidget* principale, const QWidget* pannelloSchema)
+    : QMainWindow(nullptr), principale(principale), pannelloSchema(pannelloSchema) {
     setObjectName(QStringLiteral("frmPunti"));
     setWindowTitle(QStringLiteral("Marivo: Modulo Punti"));
     setFont(FontProgramma());
@@ -674,14 +672,13 @@ void TfrmPunti::DisponiFinestra(bool completa) {
     hhFix->setVisible(RichiamoVisibile());
     hhVar->setVisible(StatusVisibile());
     if (completa) {
-        const QWidget* pannello =
-            principale ? principale->findChild<QWidget*>(QStringLiteral("pnlPaPeRa")) : nullptr;
         // As wide as the main window's schema, and never narrower than the four columns beside
         // the list's scroll bar.
         int colonne = 2 * (BordoPannello + 1) + 4 +
                       lstPunti->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstPunti);
         for (int i = 0; i < hhPunti->SectionCount(); ++i) colonne += hhPunti->SectionWidth(i);
-        const int larghezza = std::max(pannello ? pannello->width() : LarghezzaSchema, colonne);
+        const int larghezza =
+            std::max(pannelloSchema ? pannelloSchema->width() : LarghezzaSchema, colonne);
         // By the outer rectangles: the window's frame ends 6 pixels above the main window's,
         // at the right edge of the usable area.
         Colloca(this, [this, larghezza](const QRect& area, const QMargins& cornice) {

@@ -48,8 +48,9 @@ struct TCollegamentiPunti {
 class TfrmPunti : public QMainWindow {
     Q_OBJECT
   public:
-    // principale: the main window, whose schema panel and height place this one (may be null).
-    explicit TfrmPunti(QWidget* principale = nullptr);
+    // principale: the main window, whose height places this one; pannelloSchema: its schema
+    // panel, whose width this one takes (either may be null).
+    explicit TfrmPunti(QWidget* principale = nullptr, const QWidget* pannelloSchema = nullptr);
     ~TfrmPunti() override;
     TfrmPunti(const TfrmPunti&) = delete;
     TfrmPunti& operator=(const TfrmPunti&) = delete;
@@ -123,6 +124,7 @@ class TfrmPunti : public QMainWindow {
                  TScriviEsportazione scrivi);
 
     QWidget* principale = nullptr;
+    const QWidget* pannelloSchema = nullptr;
     QWidget* client = nullptr;
     TShadeHeader* hhFix = nullptr;
     QFrame* pnlPunti = nullptr;

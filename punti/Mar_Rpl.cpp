@@ -8,6 +8,7 @@
 #include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_TastiDialogo.h"
+#include "finestre/Mar_Testo.h"
 #include "shade/ShadeBtn.h"
 #include "shade/ShadeGlifi.h"
 #include "shade/ShadeSpd.h"
@@ -28,10 +29,6 @@ constexpr int RigheTempi[3] = {40, 58, 76};
 constexpr int XParametri = 28;
 constexpr int XValori = 180;
 constexpr int RigheParametri[2] = {138, 156};
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QFrame* Riquadro(QWidget* padre, const char* nome, const QRect& r) {
     auto* f = new QFrame(padre);

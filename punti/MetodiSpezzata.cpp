@@ -73,17 +73,16 @@ TMotivo MotivoImpossibile() {
 void SegnalaImpossibile() {
     switch (motivo) {
         case moMeridiano:
-            Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Rotta lungo un meridiano:",
-                      "Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare.", "");
+            Errore("Marivo: Modulo Punti", "Rotta lungo un meridiano:",
+                   "Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare.");
             break;
         case moPolo:
-            Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Rotta per il polo:",
-                      "Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata.",
-                      "");
+            Errore("Marivo: Modulo Punti", "Rotta per il polo:",
+                   "Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata.");
             break;
         default:
-            Messaggio("Marivo: Modulo Punti", "!", "O", "O",
-                      "Dati del percorso non validi:", "Impossibile calcolare la spezzata.", "");
+            Errore("Marivo: Modulo Punti",
+                   "Dati del percorso non validi:", "Impossibile calcolare la spezzata.");
             break;
     }
 }
@@ -98,10 +97,9 @@ bool ParalleloSottoIlVertice() {
 }
 
 void SegnalaParalleloOltreIlVertice() {
-    Messaggio("Marivo: Modulo Punti", "!", "O", "O", "Parallelo limite oltre il vertice:",
-              "Il circolo massimo resta sotto la latitudine limite:\rscegli una latitudine minore "
-              "o un altro metodo.",
-              "");
+    Errore("Marivo: Modulo Punti", "Parallelo limite oltre il vertice:",
+           "Il circolo massimo resta sotto la latitudine limite:\rscegli una latitudine minore "
+           "o un altro metodo.");
 }
 
 void SegnalaNonApplicato() {

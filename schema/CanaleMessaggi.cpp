@@ -42,3 +42,9 @@ std::uint8_t Messaggio(const std::string& Titolo, const std::string& Icone,
     std::cerr << '\n';
     return RisultatoPulsante(Predefinito);
 }
+
+void Errore(std::string_view Titolo, std::string_view Testata, std::string_view Testo,
+            std::string_view Nota) {
+    Messaggio(std::string(Titolo), "!", "O", "O", std::string(Testata), std::string(Testo),
+              std::string(Nota));
+}

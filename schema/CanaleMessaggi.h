@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Results, as the buttons give them.
 inline constexpr std::uint8_t mrOK = 1;
@@ -34,6 +35,10 @@ std::uint8_t Messaggio(const std::string& Titolo, const std::string& Icone,
                        const std::string& Pulsanti, const std::string& Predefinito,
                        const std::string& Testata, const std::string& Testo,
                        const std::string& Nota);
+
+// A warning with the one button OK: Messaggio(Titolo, "!", "O", "O", Testata, Testo, Nota).
+void Errore(std::string_view Titolo, std::string_view Testata, std::string_view Testo = {},
+            std::string_view Nota = {});
 
 // The message text of the latest call as its handler last showed it. Messaggio starts it as the
 // call's Testo; a handler that rewrites its message line while it is open (the dialog's clock)

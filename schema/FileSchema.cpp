@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Errore(const char* titolo, std::string_view testata) {
-    Messaggio(titolo, "!", "O", "O", std::string(testata), "", "");
-}
-
 // A target that cannot be created: its directory is missing, or something that is not a file
 // stands in its place.
 bool CreabileAlPosto(const std::string& percorso) {
@@ -220,8 +216,7 @@ bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
         if (avvisi == afMessaggi && esito == elApertura)
             Errore("Marivo: Archivio", TestoErroreApertura);
         if (avvisi == afMessaggi && esito == elOccupata)
-            Messaggio("Marivo: Ripristina", "!", "O", "O", std::string(TestoErroreLettura),
-                      std::string(TestoFileOccupati), "");
+            Errore("Marivo: Ripristina", TestoErroreLettura, TestoFileOccupati);
         return false;
     }
 
@@ -262,8 +257,7 @@ bool SalvaSchema(const std::string& nome, int modo) {
     } else if (esito == esErroreApertura) {
         Errore("Marivo: Archivio", TestoErroreApertura);
     } else if (esito == esOccupato) {
-        Messaggio("Marivo: Salva", "!", "O", "O", std::string(TestoErroreScrittura),
-                  std::string(TestoFileOccupati), "");
+        Errore("Marivo: Salva", TestoErroreScrittura, TestoFileOccupati);
     } else {
         Errore("Marivo: Salva", TestoErroreScrittura);
     }

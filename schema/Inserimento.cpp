@@ -21,8 +21,7 @@ bool ElementoOrtodromico(int gruppo, int elemento) {
 
 bool ModificaConsentita(int gruppo, int elemento) {
     if (Calcolato(Stato({gruppo, elemento}))) {
-        Messaggio("Marivo: Modifica", "!", "O", "O", "Non puoi modificare un valore calcolato", "",
-                  "");
+        Errore("Marivo: Modifica", "Non puoi modificare un valore calcolato");
         return false;
     }
     return true;
@@ -125,8 +124,7 @@ bool ModificaElemento(int gruppo, int elemento) {
     if (!Tastierino(tipo, !Noto(Stato(x)), 0, limiti.Minimo, limiti.Massimo, v)) return false;
     if ((tipo == tvLatitudine || tipo == tvLongitudine) &&
         CoordinateCoincidenti(gruppo, elemento, v)) {
-        Messaggio("Marivo: Errore", "!", "O", "O",
-                  "Le coordinate di partenza e di arrivo coincidono.", "", "");
+        Errore("Marivo: Errore", "Le coordinate di partenza e di arrivo coincidono.");
         return false;
     }
     return InserisciValore(x, v);

@@ -253,7 +253,7 @@ void SegnalaFuoriCampo(int gruppo, int elemento) {
 bool ModuloDisponibile(int modulo) {
     if (Noto(Stato(elRi)) && Noto(Stato(elMo))) return true;
     const bool punti = modulo == moPunti;
-    Messaggio(punti ? "Marivo: Modulo Punti" : "Marivo: Modulo Carta", "!", "O", "O",
-              punti ? "Niente da calcolare." : "Niente da visualizzare.", "", "");
+    Errore(punti ? "Marivo: Modulo Punti" : "Marivo: Modulo Carta",
+           punti ? "Niente da calcolare." : "Niente da visualizzare.");
     return false;
 }

@@ -629,4 +629,28 @@ TEST_F(FinestraCarta, AttivazioneSenzaSchemaSalvatoTornaAZoom100) {
     EXPECT_DOUBLE_EQ(StatoCarta().CentroX, 0.5);
 }
 
+// The help items take their hints from the main window handed in, not from any top-level window
+// that happens to bear its name.
+TEST_F(StatoPulito, LeVociDellaGuidaPrendonoISuggerimentiDallaFinestraRicevuta) {
+    const auto conVoci = [](QWidget& w, const char* prefisso) {
+        for (const char* nome : {"mnuG_Gda", "mnuG_Tut", "mnuG_Inf"}) {
+            auto* a = new QAction(&w);
+            a->setObjectName(QString::fromLatin1(nome));
+            a->setStatusTip(QString::fromLatin1(prefisso) + QString::fromLatin1(nome));
+        }
+    };
+    QWidget principale, omonima;
+    principale.setObjectName(QStringLiteral("principale"));
+    omonima.setObjectName(QStringLiteral("frmMarivo"));
+    conVoci(principale, "Ricevuta ");
+    conVoci(omonima, "Omonima ");
+    TfrmCarta carta(&principale);
+    for (const char* nome : {"mnuG_Gda", "mnuG_Tut", "mnuG_Inf"}) {
+        EXPECT_EQ(Trova<QAction>(&carta, QString::fromLatin1(nome))->statusTip(),
+                  QStringLiteral("Ricevuta ") + QString::fromLatin1(nome));
+    }
+    TfrmCarta senza;
+    EXPECT_EQ(Trova<QAction>(&senza, QStringLiteral("mnuG_Gda"))->statusTip(), QString());
+}
+
 }  // namespace

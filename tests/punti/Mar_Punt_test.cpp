@@ -717,3 +717,24 @@ TEST(TraduzioniQt, SenzaIlFileNessunaTraduzione) {
     EXPECT_EQ(TraduzioniQt(QString::fromStdString(vuota.Percorso(""))), nullptr);
 }
 }  // namespace
+
+namespace {
+
+// The window is as wide as the schema panel it is handed (when wider than its columns), whatever
+// the main window's children are named.
+TEST_F(StatoPulito, LarghaQuantoIlPannelloDelloSchemaRicevuto) {
+    QWidget principale;
+    principale.resize(640, 200);
+    auto* omonimo = new QWidget(&principale);
+    omonimo->setObjectName(QStringLiteral("pnlPaPeRa"));
+    omonimo->resize(780, 10);
+    for (const int larghezza : {700, 750}) {
+        QWidget pannello(&principale);
+        pannello.resize(larghezza, 10);
+        TfrmPunti punti(&principale, &pannello);
+        Trova<QAction>(&punti, QStringLiteral("mnuZ_Fin"))->trigger();
+        EXPECT_EQ(punti.width(), larghezza);
+    }
+}
+
+}  // namespace

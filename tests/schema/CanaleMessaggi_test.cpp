@@ -69,6 +69,34 @@ TEST_F(SenzaGestore, IlGestoreRiceveTuttiGliArgomentiERisponde) {
     EXPECT_EQ(chiamate, 2);
 }
 
+TEST_F(SenzaGestore, ErroreEUnAvvisoColSoloOK) {
+    const struct {
+        const char* testo;
+        const char* nota;
+    } casi[] = {{"", ""}, {"Il messaggio", ""}, {"Il messaggio", "La nota"}};
+    for (const auto& c : casi) {
+        TMessaggio ricevuto;
+        ImpostaGestoreMessaggi([&](const TMessaggio& m) {
+            ricevuto = m;
+            return mrOK;
+        });
+        if (*c.nota) {
+            Errore("Marivo: Prova", "Testata di prova", c.testo, c.nota);
+        } else if (*c.testo) {
+            Errore("Marivo: Prova", "Testata di prova", c.testo);
+        } else {
+            Errore("Marivo: Prova", "Testata di prova");
+        }
+        EXPECT_EQ(ricevuto.Titolo, "Marivo: Prova");
+        EXPECT_EQ(ricevuto.Icone, "!");
+        EXPECT_EQ(ricevuto.Pulsanti, "O");
+        EXPECT_EQ(ricevuto.Predefinito, "O");
+        EXPECT_EQ(ricevuto.Testata, "Testata di prova");
+        EXPECT_EQ(ricevuto.Testo, c.testo);
+        EXPECT_EQ(ricevuto.Nota, c.nota);
+    }
+}
+
 TEST(RisultatoPulsante, LettereERisultati) {
     const std::pair<const char*, std::uint8_t> casi[] = {
         {"O", 1}, {"S", 6}, {"N", 7}, {"R", 4}, {"I", 5}, {"A", 2}, {"", 2}, {"X", 2}, {"o", 2},
