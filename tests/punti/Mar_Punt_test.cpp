@@ -246,6 +246,8 @@ TEST_F(FinestraPunti, IlColoreDellaRigaVieneDalTipoNonDalTesto) {
     finestra->show();
     ASSERT_NO_FATAL_FAILURE(Prepara(true));
     Voce("mnuM_Pli")->trigger();
+    // The activation that showing brings refills the list: it comes first.
+    QCoreApplication::processEvents();
     ASSERT_EQ(finestra->MetodoMostrato(), mtParalleloLimite);
     for (int k = 0; k < lista->count(); ++k) {
         EXPECT_EQ(lista->item(k)->data(Qt::UserRole + 1).toInt(), TipoRiga(finestra->Lista(), k))
@@ -255,7 +257,6 @@ TEST_F(FinestraPunti, IlColoreDellaRigaVieneDalTipoNonDalTesto) {
     lista->item(1)->setText(QStringLiteral("A B"));
     lista->item(2)->setText(QStringLiteral(" 1  V"));
     ASSERT_EQ(TipoRiga(finestra->Lista(), 2), trPunto);
-    QCoreApplication::processEvents();
     const QImage immagine = lista->viewport()->grab().toImage();
     const auto colori = [&](int riga) {
         std::set<QRgb> c;
