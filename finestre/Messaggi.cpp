@@ -296,7 +296,7 @@ void TfrmMsg::keyPressEvent(QKeyEvent* e) {
     const auto modificatori =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (e->key() == Qt::Key_S && !(modificatori & Qt::ControlModifier) &&
-        modificatori != (Qt::ShiftModifier | Qt::AltModifier) && hbSI->Utilizzabile()) {
+        modificatori != (Qt::ShiftModifier | Qt::AltModifier) && hbSI->AbilitatoEVisibile()) {
         e->accept();
         hbSI->Click();
         return;

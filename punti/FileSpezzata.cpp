@@ -48,14 +48,18 @@ bool SpezzataAccettabile(const TSpezzata& s) {
     return s.UltimoPunto < NumeroPunti && s.PuntiPrimaVertice + 2 < NumeroPunti;
 }
 
-void CopiaImpostazioniSpezzata(const TSpezzata& da, TSpezzata& a) {
-    a.UltimoPunto = da.UltimoPunto;
-    a.PuntiPrimaVertice = da.PuntiPrimaVertice;
+void CopiaParametriSpezzata(const TSpezzata& da, TSpezzata& a) {
     a.ParametroImpostato = da.ParametroImpostato;
     a.ParametroPratico = da.ParametroPratico;
     a.LatLim = da.LatLim;
     a.DtP = da.DtP;
     a.DmP = da.DmP;
+}
+
+void CopiaImpostazioniSpezzata(const TSpezzata& da, TSpezzata& a) {
+    a.UltimoPunto = da.UltimoPunto;
+    a.PuntiPrimaVertice = da.PuntiPrimaVertice;
+    CopiaParametriSpezzata(da, a);
     a.DtSpezzata = da.DtSpezzata;
     a.MlSpezzata = da.MlSpezzata;
 }

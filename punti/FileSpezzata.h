@@ -25,3 +25,7 @@ bool SpezzataAccettabile(const TSpezzata& spezzata);
 // them in its one record, so the settings and the block are the same fields; saving and restoring
 // copy them with this helper only to keep the two roles visible.
 void CopiaImpostazioniSpezzata(const TSpezzata& da, TSpezzata& a);
+
+// The parameters of the methods among them (ParametroImpostato, ParametroPratico, LatLim, DtP,
+// DmP): what the defaults of a method replace, put back when the method is not applied.
+void CopiaParametriSpezzata(const TSpezzata& da, TSpezzata& a);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "punti/ParametriSpezzata.h"
 #include "punti/Spezzata.h"
@@ -28,21 +29,39 @@ bool Indice(int i, std::size_t quanti) {
 
 }  // namespace
 
-std::string EtichettaPunto(int i, int metodo) {
+namespace {
+
+struct TEtichetta {
+    std::string Testo;
+    TTipoRiga Tipo;
+};
+
+TEtichetta Etichetta(int i, int metodo) {
     const int ultimo = UltimoNellaLista();
-    if (i == 0) return "A";
-    if (i == ultimo) return "B";
+    if (i == 0) return {"A", trEstremo};
+    if (i == ultimo) return {"B", trEstremo};
     const int n = Spezzata().PuntiPrimaVertice;
     if (metodo == mtCoordinateVertice && ValoriSpezzata().VerticeInterno) {
-        if (i == n + 1) return "V";
-        return Numero(i < n + 1 ? i : i - 1);
+        if (i == n + 1) return {"V", trVertice};
+        return {Numero(i < n + 1 ? i : i - 1), trPunto};
     }
     if (metodo == mtParalleloLimite) {
-        if (i == n + 1) return "V'";
-        if (i == n + 2) return "V\"";
-        return Numero(i < n + 1 ? i : i - 2);
+        if (i == n + 1) return {"V'", trVertice};
+        if (i == n + 2) return {"V\"", trVertice};
+        return {Numero(i < n + 1 ? i : i - 2), trPunto};
     }
-    return Numero(i);
+    return {Numero(i), trPunto};
+}
+
+}  // namespace
+
+std::string EtichettaPunto(int i, int metodo) {
+    return Etichetta(i, metodo).Testo;
+}
+
+TTipoRiga TipoRiga(const TListaPunti& lista, int k) {
+    if (k < 0 || k % 2 == 1 || !Indice(k / 2, lista.Punti.size())) return trTratto;
+    return lista.Punti[k / 2].Tipo;
 }
 
 TListaPunti ListaPunti(int metodo) {
@@ -54,7 +73,9 @@ TListaPunti ListaPunti(int metodo) {
     lista.DtDisponibile = w.DtDisponibile;
     const int ultimo = UltimoNellaLista();
     for (int i = 0; i <= ultimo; ++i) {
-        TPuntoLista p{EtichettaPunto(i, metodo), sp.Punti[i].Lat, sp.Punti[i].Lon, 0, 0};
+        TEtichetta etichetta = Etichetta(i, metodo);
+        TPuntoLista p{
+            std::move(etichetta.Testo), sp.Punti[i].Lat, sp.Punti[i].Lon, 0, 0, etichetta.Tipo};
         if (w.OrariDisponibili) {
             p.Tm = w.Orari[i].Tm;
             p.tf = w.Orari[i].tf;

@@ -8,9 +8,14 @@
 // what the list shows, also after a later application failed and left other points in the record.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What a line of the list is, which the points window shows in its colour: a leg, a numbered
+// point, a vertex (V, V', V") or the departure A or the arrival B.
+enum TTipoRiga : std::uint8_t { trTratto, trPunto, trVertice, trEstremo };
 
 struct TPuntoLista {
     std::string Etichetta;  // EtichettaPunto: two characters, numbers right-aligned
@@ -18,6 +23,7 @@ struct TPuntoLista {
     double Lon = 0;         // degrees, east positive
     double Tm = 0;          // Greenwich date-time (day number + hours / 24), when times are known
     double tf = 0;          // local date-time, when times are known
+    TTipoRiga Tipo = trPunto;  // trPunto, trVertice or trEstremo, as the label says
 };
 
 struct TTrattoLista {
@@ -39,6 +45,10 @@ struct TListaPunti {
 // double quote) for the two vertices of method 2, otherwise the number of the intermediate point
 // right-aligned in two characters (" 7", "12"), counted without the lettered vertices.
 std::string EtichettaPunto(int i, int metodo);
+
+// The kind of item k of the list: trTratto for a leg line (odd k), the point's kind for a point
+// line; trTratto for an index outside the list.
+TTipoRiga TipoRiga(const TListaPunti& lista, int k);
 
 // The current broken line (points record and working values) as published under method m: its
 // points up to UltimoPunto (never past the last entry of the record), its legs and, as far as

@@ -11,10 +11,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -28,6 +26,7 @@
 #include "finestre/Resoconti.h"
 #include "punti/ComandiPunti.h"
 #include "punti/EsportaGpx.h"
+#include "punti/Mar_DisegnoPunti.h"
 #include "punti/Mar_PianoPdf.h"
 #include "punti/ParametriSpezzata.h"
 #include "schema/Schema.h"
@@ -39,16 +38,10 @@ namespace {
 constexpr int LarghezzaIniziale = 538;
 constexpr int AltezzaIniziale = 289;
 constexpr int AltezzaBarra = 19;
-constexpr int AltezzaRiga = 15;
 constexpr int BordoPannello = 4;
 // Width of the main window's schema panel when it cannot be asked.
 constexpr int LarghezzaSchema = 505;
 
-// Colours of the list: departure and arrival, vertices, numbered points and legs.
-const QColor ColoreBlu{0, 0, 255};
-
-// The item roles the drawing reads.
-constexpr int RuoloCampi = Qt::UserRole;
 
 // The texts of the bars' sections at creation: the initial widths.
 const std::vector<TSezioneHeader> SezioniRichiamo = {
@@ -78,124 +71,7 @@ TShadeHeader* NuovaBarra(QWidget* padre, const char* nome, std::vector<TSezioneH
     return h;
 }
 
-// Where the columns of the lines stand, from the program font: each number is placed by its
-// degree sign or decimal point, so that lines of different digits and hemispheres line up.
-struct TColonne {
-    int FineEtichetta = 0;  // the label, right-aligned
-    int GradoLat = 0;       // the latitude's degree sign
-    int GradoLon = 0;
-    int Sezione0 = 0;  // the least width of the header's sections
-    int GradoRv = 0;   // from the start of section 1
-    int PuntoMl = 0;
-    int PuntoDt = 0;
-    int Sezione1 = 0;
-    int Sezione2 = 0;
-};
-
-TColonne Colonne(const QFontMetrics& fm) {
-    const auto w = [&fm](const char* s) { return fm.horizontalAdvance(QString::fromUtf8(s)); };
-    // Between two columns: a digit and two spaces.
-    const int spazio = w("0  ");
-    TColonne c;
-    c.FineEtichetta = 2 + w("XX");
-    c.GradoLat = c.FineEtichetta + spazio + w("99");
-    c.GradoLon = c.GradoLat + w("°99'.9N") + spazio + w("999");
-    c.Sezione0 = std::max(w("XXX  99x99x9X  999x99x9X"), c.GradoLon + w("°99'.9W") + 6);
-    c.GradoRv = 2 + w("999");
-    c.PuntoMl = c.GradoRv + w("°99'.9") + spazio + w("99999");
-    c.PuntoDt = c.PuntoMl + w(".9") + spazio + w("999");
-    c.Sezione1 = std::max(w("999x99x9  9999x9  999x999"), c.PuntoDt + w(".999") + 6);
-    c.Sezione2 = std::max(w("99x99x99  99x99x9999"), 2 + w("00:00:00  00-00-0000") + 6);
-    return c;
-}
-
-// Text whose part before `ancora` ends at x and whose rest starts there; without the anchor, the
-// whole text ends at x.
-void DisegnaAllineato(QPainter& p, const QFontMetrics& fm, const QString& testo,
-                      const QString& ancora, int x, int y, int altezza) {
-    // An empty anchor is found at 0 by indexOf: it means no anchor, the text right-aligned.
-    const int k = ancora.isEmpty() ? -1 : testo.indexOf(ancora);
-    const QString prima = k < 0 ? testo : testo.left(k);
-    const QString dopo = k < 0 ? QString() : testo.mid(k);
-    const int larghezza = fm.horizontalAdvance(prima);
-    const QRect r1(x - larghezza, y, larghezza, altezza);
-    p.drawText(r1, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, prima);
-    if (!dopo.isEmpty()) {
-        p.drawText(QRect(x, y, fm.horizontalAdvance(dopo), altezza),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, dopo);
-    }
-}
-
 }  // namespace
-
-// The owner draw of lstPunti: point lines (even items) and leg lines (odd items) in the columns
-// of hhPunti, in the colours of their kind.
-class TfrmPunti::TDisegnoRiga : public QStyledItemDelegate {
-  public:
-    TDisegnoRiga(TfrmPunti* finestra) : QStyledItemDelegate(finestra), finestra(finestra) {}
-
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {finestra->lstPunti->viewport()->width(), AltezzaRiga};
-    }
-
-    void paint(QPainter* p, const QStyleOptionViewItem& opzione,
-               const QModelIndex& indice) const override {
-        const QRect r = opzione.rect;
-        const QString testo = indice.data(Qt::DisplayRole).toString();
-        const bool selezionata = opzione.state & QStyle::State_Selected;
-        QColor sfondo = ColoreBianco;
-        QColor colore = ColoreRossoScuro;
-        if (selezionata) {
-            sfondo = opzione.palette.color(QPalette::Highlight);
-            colore = opzione.palette.color(QPalette::HighlightedText);
-        } else if (testo.contains(QLatin1Char('A')) || testo.contains(QLatin1Char('B'))) {
-            colore = ColoreBluScuro;
-        } else if (testo.contains(QLatin1Char('V'))) {
-            colore = ColoreBlu;
-        }
-        p->save();
-        p->fillRect(r, sfondo);
-        p->setPen(colore);
-        p->setFont(FontProgramma());
-        const QFontMetrics fm(FontProgramma());
-        const TColonne c = Colonne(fm);
-        const TShadeHeader* h = finestra->hhPunti;
-        const int s0 = h->SectionWidth(0);
-        const QStringList campi = indice.data(RuoloCampi).toStringList();
-        const auto campo = [&campi](int i) { return i < campi.size() ? campi[i] : QString(); };
-        const QString grado = QString::fromUtf8("°");
-        const QString punto = QStringLiteral(".");
-        const int x = r.left();
-        const int y = r.top();
-        const int a = r.height();
-        if (indice.row() % 2 == 1) {
-            const int x1 = x + s0;
-            DisegnaAllineato(*p, fm, campo(0), grado, x1 + c.GradoRv, y, a);
-            DisegnaAllineato(*p, fm, campo(1), punto, x1 + c.PuntoMl, y, a);
-            if (!campo(2).isEmpty())
-                DisegnaAllineato(*p, fm, campo(2), punto, x1 + c.PuntoDt, y, a);
-        } else {
-            DisegnaAllineato(*p, fm, campo(0), QString(), x + c.FineEtichetta, y, a);
-            DisegnaAllineato(*p, fm, campo(1), grado, x + c.GradoLat, y, a);
-            DisegnaAllineato(*p, fm, campo(2), grado, x + c.GradoLon, y, a);
-            const auto parti = DividiRiga(testo.toStdString());
-            int xp = x + s0 + h->SectionWidth(1);
-            if (!parti[1].empty()) {
-                p->drawText(QRect(xp + 2, y, r.right() - xp, a), Qt::AlignLeft | Qt::AlignVCenter,
-                            Testo(parti[1]));
-            }
-            if (!parti[2].empty()) {
-                xp += h->SectionWidth(2);
-                p->drawText(QRect(xp + 2, y, std::max(0, r.right() - xp), a),
-                            Qt::AlignLeft | Qt::AlignVCenter, Testo(parti[2]));
-            }
-        }
-        p->restore();
-    }
-
-  private:
-    TfrmPunti* finestra;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Creation.
@@ -236,7 +112,7 @@ TfrmPunti::TfrmPunti(QWidget* principale, const QWidget* pannelloSchema)
     lstPunti->setUniformItemSizes(true);
     lstPunti->setFrameShape(QFrame::NoFrame);
     lstPunti->setFont(FontProgramma());
-    lstPunti->setItemDelegate(new TDisegnoRiga(this));
+    lstPunti->setItemDelegate(new TDisegnoRiga(lstPunti, hhPunti, this));
     lstPunti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstPunti->viewport()->installEventFilter(this);
     ColoreSfondo(lstPunti->viewport(), ColoreBianco);
@@ -489,7 +365,8 @@ void TfrmPunti::RiempiLista(int metodo) {
         const int i = static_cast<int>(k / 2);
         const auto campi = k % 2 == 0 ? CampiPunto(lista, i) : CampiTratto(lista, i);
         voce->setData(RuoloCampi, QStringList{Testo(campi[0]), Testo(campi[1]), Testo(campi[2])});
-        voce->setSizeHint(QSize(0, AltezzaRiga));
+        voce->setSizeHint(QSize(0, AltezzaRigaPunti));
+        voce->setData(RuoloTipo, TipoRiga(lista, static_cast<int>(k)));
         lstPunti->addItem(voce);
     }
     lstPunti->setUpdatesEnabled(true);

@@ -110,7 +110,6 @@ class TfrmPunti : public QMainWindow {
     void resizeEvent(QResizeEvent* evento) override;
 
   private:
-    class TDisegnoRiga;
     void CreaComandi();
     void Disponi();  // places bars, frame, header and list in the client area
     void AggiornaSpunte();

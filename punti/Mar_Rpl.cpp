@@ -74,19 +74,19 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     QLabel** tempi[3] = {&lblL_Dt, &lblS_Dt, &lblR_Dt};
     for (int i = 0; i < 3; ++i) {
         Etichetta(this, nomiRighe[i], righe[i], XNomi, RigheTempi[i], XCammini - XNomi);
-        *cammini[i] = Etichetta(this, nomiCammini[i], "err", XCammini, RigheTempi[i],
-                                LarghezzaCammini, Qt::AlignRight);
-        *tempi[i] = Etichetta(this, nomiTempi[i], "err", XTempi, RigheTempi[i], LarghezzaTempi);
+        *cammini[i] = Etichetta(this, nomiCammini[i], "", XCammini, RigheTempi[i], LarghezzaCammini,
+                                Qt::AlignRight);
+        *tempi[i] = Etichetta(this, nomiTempi[i], "", XTempi, RigheTempi[i], LarghezzaTempi);
     }
 
     Riquadro(this, "Shape2", {8, 110, larghezza - 16, 70});
-    lblPtCr = Etichetta(this, "lblPtCr", "Punti", XNomi, 118, 150);
+    lblPtCr = Etichetta(this, "lblPtCr", "", XNomi, 118, 150);
     lblPtCr->setFont(FontProgrammaGrassetto());
-    lblLab_NrPt = Etichetta(this, "lblLab_NrPt", "Numero", XParametri, RigheParametri[0], 150);
-    lblVal_NrPt = Etichetta(this, "lblVal_NrPt", "err", XValori, RigheParametri[0], 140);
-    lblLab_DLonP = Etichetta(this, "lblLab_DLonP", "Differenza di longitudine", XParametri,
-                             RigheParametri[1], 150);
-    lblVal_DLonP = Etichetta(this, "lblVal_DLonP", "err", XValori, RigheParametri[1], 140);
+    lblLab_NrPt = Etichetta(this, "lblLab_NrPt", "", XParametri, RigheParametri[0], 150);
+    lblVal_NrPt = Etichetta(this, "lblVal_NrPt", "", XValori, RigheParametri[0], 140);
+    lblLab_DLonP = Etichetta(this, "lblLab_DLonP", "", XParametri, RigheParametri[1], 150);
+    lblVal_DLonP = Etichetta(this, "lblVal_DLonP", "", XValori, RigheParametri[1], 140);
+    MostraTesti();
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel3"));
@@ -115,9 +115,8 @@ TfrmRpl::TfrmRpl(QWidget* parent)
 }
 
 bool TfrmRpl::Prepara() {
-    TTestiRiepilogo testi = Testi();
     if (!AggiornaRiepilogo(testi)) return false;
-    MostraTesti(testi);
+    MostraTesti();
     return true;
 }
 
@@ -126,7 +125,8 @@ void TfrmRpl::Mostra() {
     exec();
 }
 
-void TfrmRpl::MostraTesti(const TTestiRiepilogo& t) {
+void TfrmRpl::MostraTesti() {
+    const TTestiRiepilogo& t = testi;
     lblL_Ml->setText(Testo(t.L_Ml));
     lblL_Dt->setText(Testo(t.L_Dt));
     lblS_Ml->setText(Testo(t.S_Ml));
@@ -138,23 +138,6 @@ void TfrmRpl::MostraTesti(const TTestiRiepilogo& t) {
     lblVal_NrPt->setText(Testo(t.Val_NrPt));
     lblLab_DLonP->setText(Testo(t.Lab_DLonP));
     lblVal_DLonP->setText(Testo(t.Val_DLonP));
-}
-
-TTestiRiepilogo TfrmRpl::Testi() const {
-    const auto s = [](const QLabel* l) { return l->text().toStdString(); };
-    TTestiRiepilogo t;
-    t.L_Ml = s(lblL_Ml);
-    t.L_Dt = s(lblL_Dt);
-    t.S_Ml = s(lblS_Ml);
-    t.S_Dt = s(lblS_Dt);
-    t.R_Ml = s(lblR_Ml);
-    t.R_Dt = s(lblR_Dt);
-    t.PtCr = s(lblPtCr);
-    t.Lab_NrPt = s(lblLab_NrPt);
-    t.Val_NrPt = s(lblVal_NrPt);
-    t.Lab_DLonP = s(lblLab_DLonP);
-    t.Val_DLonP = s(lblVal_DLonP);
-    return t;
 }
 
 std::string TfrmRpl::TestoCopia() const {

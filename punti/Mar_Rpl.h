@@ -1,8 +1,8 @@
 #pragma once
 // The broken-line summary: the rhumb line against the broken line (distances, times, savings) and
 // the parameters of the method in force, the one that was set marked with an asterisk. A modal
-// dialog, created once; its labels keep their texts between showings, so a showing whose line is
-// not between the great circle and the rhumb line shows the previous summary ("err" at first).
+// dialog, created once; it keeps its texts between showings, so a showing whose line is not
+// between the great circle and the rhumb line shows the previous summary ("err" at first).
 
 #include <QDialog>
 #include <string>
@@ -25,9 +25,9 @@ class TfrmRpl : public QDialog {
     // The filling alone, as each showing does it; true when the labels were filled.
     bool Prepara();
 
-    // The labels' texts as they stand, and the nine lines the copy puts on the clipboard (each
+    // The texts the labels show, and the nine lines the copy puts on the clipboard (each
     // followed by CR LF).
-    TTestiRiepilogo Testi() const;
+    const TTestiRiepilogo& Testi() const { return testi; }
     std::string TestoCopia() const;
     void Copia();
 
@@ -39,7 +39,10 @@ class TfrmRpl : public QDialog {
     void showEvent(QShowEvent* evento) override;
 
   private:
-    void MostraTesti(const TTestiRiepilogo& testi);
+    // The eleven labels filled from `testi`.
+    void MostraTesti();
+
+    TTestiRiepilogo testi;
 
     TShadeSpeed* hsCopia = nullptr;
     TShadeButton* hbFine = nullptr;

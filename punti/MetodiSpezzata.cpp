@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "punti/FileSpezzata.h"
 #include "schema/Angoli.h"
 #include "schema/Arrotondamento.h"
 #include "schema/CanaleMessaggi.h"
@@ -634,11 +635,7 @@ bool ScegliMetodo(int metodo) {
     if (!ImpostaMetodo(m)) {
         s.Valore(elDLonPNrPt) = valore;
         s.Stato(elDLonPNrPt) = stato;
-        sp.ParametroImpostato = record.ParametroImpostato;
-        sp.ParametroPratico = record.ParametroPratico;
-        sp.LatLim = record.LatLim;
-        sp.DtP = record.DtP;
-        sp.DmP = record.DmP;
+        CopiaParametriSpezzata(record, sp);
         w.NrPt = lavoro.NrPt;
         w.DLonP = lavoro.DLonP;
         w.DLonA1 = lavoro.DLonA1;

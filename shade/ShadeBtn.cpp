@@ -22,7 +22,7 @@ void TShadeButton::SetFocusKind(TFocusKind v) {
     if (focusKind == v) return;
     focusKind = v;
     Invalida();
-    repaint();
+    update();
 }
 
 void TShadeButton::SetKind(TBitBtnKind v) {
@@ -34,7 +34,7 @@ void TShadeButton::SetKind(TBitBtnKind v) {
     SetGlyphDisegnato([v](qreal dpr) { return GlifoKind(v, dpr); }, 2);
     modalResult = RisultatoKind(v);
     SetNumGlyphs(2);
-    repaint();
+    update();
 }
 
 void TShadeButton::SetModalResult(TModalResult v) {
@@ -78,7 +78,7 @@ void TShadeButton::focusOutEvent(QFocusEvent* e) {
 
 void TShadeButton::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && Utilizzabile()) {
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && AbilitatoEVisibile()) {
         e->accept();
         Click();
         return;

@@ -28,8 +28,8 @@ class TShadeButton : public TShadePulsante {
     void SetModalResult(TModalResult v);
 
     bool Focused() const { return focused; }
-    // Usable: enabled and shown, so that it can take the focus.
-    bool Utilizzabile() const { return isEnabled() && isVisible(); }
+    // Enabled and shown, so that it can take the focus: what the keys that click it go by.
+    bool AbilitatoEVisibile() const { return isEnabled() && isVisible(); }
 
     // bkClose closes the form; the other kinds but bkCustom and bkHelp end the dialog with
     // ModalResult; bkCustom, bkHelp (there is no help topic to show) and a button without a form

@@ -69,7 +69,7 @@ void TShadeComboBox::SetColor(const QColor& c) {
     QPalette p = palette();
     p.setColor(QPalette::Button, ColoreQt(color));
     setPalette(p);
-    repaint();
+    update();
 }
 
 void TShadeComboBox::paintEvent(QPaintEvent* e) {

@@ -53,7 +53,7 @@ class TShadeComboBox : public QComboBox, public TConSfumatura<TShadeComboBox> {
 
   private:
     friend class TConSfumatura<TShadeComboBox>;
-    void ProprietaCambiata() { repaint(); }
+    void ProprietaCambiata() { update(); }
 
     bool animate = true;
     TColor borderColor = clRed;

@@ -66,7 +66,7 @@ class TShadeHeader : public QWidget, public TConSfumatura<TShadeHeader> {
 
   private:
     friend class TConSfumatura<TShadeHeader>;
-    void ProprietaCambiata() { repaint(); }
+    void ProprietaCambiata() { update(); }
     int SeparatoreA(int x) const;  // the section whose separator lies at x, or −1
 
     TColor borderColor = clSilver;

@@ -13,7 +13,7 @@ TShadePulsante::TShadePulsante(QWidget* parent) : QWidget(parent) {
 
 void TShadePulsante::ProprietaCambiata() {
     Invalida();
-    repaint();
+    update();
 }
 
 void TShadePulsante::SetAccelColor(const QColor& c) {
@@ -59,7 +59,7 @@ void TShadePulsante::SetGlyph(const QImage& strip) {
     if (!glyph.isNull()) numGlyphs = NumGlyphsStriscia(glyph.width(), glyph.height());
     PreparaImmagini();
     Invalida();
-    repaint();
+    update();
 }
 
 void TShadePulsante::SetGlyphDisegnato(TDisegnoGlifo disegno, int numeroImmagini) {
@@ -68,7 +68,7 @@ void TShadePulsante::SetGlyphDisegnato(TDisegnoGlifo disegno, int numeroImmagini
     numGlyphs = std::clamp(numeroImmagini, 1, 4);
     PreparaImmagini();
     Invalida();
-    repaint();
+    update();
 }
 
 const QImage& TShadePulsante::Glyph() const {
@@ -88,7 +88,7 @@ void TShadePulsante::SetNumGlyphs(int v) {
     numGlyphs = v;
     if (glyph.isNull() && !disegnoGlifo) return;
     PreparaImmagini();
-    repaint();
+    update();
 }
 
 void TShadePulsante::PreparaImmagini() const {
@@ -158,7 +158,7 @@ void TShadePulsante::DipingiDidascalia(QPainter& p, const TLayout& l) const {
         p.drawText(QPoint(x, l.Punto.Y + QFontMetrics(f).ascent()), testo);
         return x + QFontMetrics(f).horizontalAdvance(testo);
     };
-    if (!Usabile()) {
+    if (!Abilitato()) {
         p.setFont(f);
         if (textStyle == tsNone) {
             scrivi(l.Punto.X, a.Testo, clGray);
@@ -201,7 +201,7 @@ void TShadePulsante::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, fondo);
     const TLayout l = LayoutAttuale();
     if (!glyph.isNull()) {
-        const int k = ImmagineMostrata(numGlyphs, Usabile(), pressed, Bloccato(), mouseInside);
+        const int k = ImmagineMostrata(numGlyphs, Abilitato(), pressed, Bloccato(), mouseInside);
         const QImage& immagine = k < 0 ? goffrata : immagini[static_cast<std::size_t>(k)];
         if (!immagine.isNull()) p.drawImage(QPoint(l.Glifo.X, l.Glifo.Y), immagine);
     }
@@ -233,7 +233,7 @@ void TShadePulsante::RidisegnaCornice() {
 }
 
 void TShadePulsante::mousePressEvent(QMouseEvent* e) {
-    if (Usabile()) {
+    if (Abilitato()) {
         pressed = true;
         if (focusPolicy() & Qt::TabFocus) setFocus(Qt::MouseFocusReason);
         if (numGlyphs >= 3) RidisegnaGlifo();
@@ -248,7 +248,7 @@ void TShadePulsante::mouseReleaseEvent(QMouseEvent* e) {
     const bool clic =
         pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed = false;
-    if (Usabile()) {
+    if (Abilitato()) {
         if (numGlyphs >= 3) RidisegnaGlifo();
         if (borderKind == bkLitDim || borderKind == bkHiLo) RidisegnaCornice();
     }
@@ -257,7 +257,7 @@ void TShadePulsante::mouseReleaseEvent(QMouseEvent* e) {
 
 void TShadePulsante::enterEvent(QEnterEvent* e) {
     QWidget::enterEvent(e);
-    if (!Usabile()) return;
+    if (!Abilitato()) return;
     mouseInside = true;
     if (numGlyphs == 4) RidisegnaGlifo();
     if (animate && borderKind != bkNone) RidisegnaCornice();
@@ -267,7 +267,7 @@ void TShadePulsante::leaveEvent(QEvent* e) {
     QWidget::leaveEvent(e);
     pressed = false;
     mouseInside = false;
-    if (!Usabile()) return;
+    if (!Abilitato()) return;
     if (animate && borderKind != bkNone) {
         update();
     } else if (numGlyphs == 4) {

@@ -75,15 +75,16 @@ class TShadePulsante : public QWidget, public TConSfumatura<TShadePulsante> {
     void clicked();
 
   protected:
-    // Enabled (for the push button: able to take the focus, which a shown button is exactly when
-    // it is enabled; a button painted off screen looks as it will when shown).
-    bool Usabile() const { return isEnabled(); }
+    // Enabled, shown or not: what the painting and the mouse go by (for the push button the same
+    // as being able to take the focus once shown, so a button painted off screen looks as it will
+    // when shown).
+    bool Abilitato() const { return isEnabled(); }
     // A check or radio speed button that is Down.
     virtual bool Bloccato() const { return false; }
     virtual bool CorniceDaDisegnare() const { return borderKind != bkNone; }
     // The push button's focus shown as the caption's colour or underline.
     virtual bool AcceleratoreEvidenziato() const { return false; }
-    // A property changed: the bands and caption are painted again, at once.
+    // A property changed: the bands and caption are painted again at the next paint.
     void ProprietaCambiata();
     friend class TConSfumatura<TShadePulsante>;
     // Painted last (the push button's focus rectangle).

@@ -2,7 +2,7 @@
 // The gradient properties every shaded control publishes (ColorFore, ColorBack, ColorSteps,
 // GradientStyle) with the gradient table they build, and the one setter rule of the controls:
 // a value equal to the stored one changes nothing; otherwise it is stored, the table is rebuilt
-// where the gradient depends on it, and the control's ProprietaCambiata() repaints it.
+// where the gradient depends on it, and the control's ProprietaCambiata() has it painted again.
 
 #include <QColor>
 #include <algorithm>

@@ -18,14 +18,14 @@ void TShadeSpeed::SetDown(bool v) {
         }
     }
     Invalida();
-    repaint();
+    update();
 }
 
 void TShadeSpeed::SetStyle(TSpeedStyle v) {
     if (style == v) return;
     style = v;
     Invalida();
-    repaint();
+    update();
 }
 
 void TShadeSpeed::Click() {

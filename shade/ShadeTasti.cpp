@@ -58,9 +58,9 @@ bool TastoDialogo(QWidget* modulo, const QKeyEvent& e) {
         if (esc) {
             clicca = b && b->Cancel();
         } else if (invio) {
-            clicca = b && b->Confirm() && b->Utilizzabile();
+            clicca = b && b->Confirm() && b->AbilitatoEVisibile();
         } else if (b) {
-            clicca = b->Utilizzabile() && Lettera(*b, k);
+            clicca = b->AbilitatoEVisibile() && Lettera(*b, k);
         } else {
             clicca = p->isEnabled() && p->isVisible() && Lettera(*p, k);
         }

@@ -140,4 +140,23 @@ TEST(FileSpezzata, LeImpostazioniSonoIPrimi44ByteDelBlocco) {
     EXPECT_EQ(a.Punti[1].Lat, 0);
 }
 
+// The parameters alone: the line built with them (points, B, the vertex, the totals) stays.
+TEST(FileSpezzata, IParametriSonoCinqueCampiDelleImpostazioni) {
+    const TSpezzata da = Campione();
+    TSpezzata a;
+    a.UltimoPunto = 9;
+    a.PuntiPrimaVertice = 4;
+    a.DtSpezzata = 7;
+    a.MlSpezzata = 70;
+    a.Punti[1] = {11, 12};
+    TSpezzata attesa = a;
+    attesa.ParametroImpostato = da.ParametroImpostato;
+    attesa.ParametroPratico = da.ParametroPratico;
+    attesa.LatLim = da.LatLim;
+    attesa.DtP = da.DtP;
+    attesa.DmP = da.DmP;
+    CopiaParametriSpezzata(da, a);
+    EXPECT_EQ(Esa(CodificaSpezzata(a)), Esa(CodificaSpezzata(attesa)));
+}
+
 }  // namespace

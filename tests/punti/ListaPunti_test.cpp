@@ -51,6 +51,41 @@ TEST_F(ListaPuntiProva, EtichetteDiOgniMetodo) {
     }
 }
 
+// The kind of every line of the list, legs between the points: the colour the window gives it.
+TEST_F(ListaPuntiProva, TipoDiOgniRigaDaiPuntiDelMetodo) {
+    constexpr TTipoRiga E = trEstremo, V = trVertice, P = trPunto;
+    using T = std::vector<TTipoRiga>;
+    const struct {
+        int metodo, ultimo, primaVertice;
+        bool interno;
+        T punti;
+    } casi[] = {
+        {1, 6, 1, true, T{E, P, V, P, P, P, E}},
+        {1, 4, 1, false, T{E, P, P, P, E}},
+        {2, 7, 2, true, T{E, P, P, V, V, P, P, E}},
+        {2, 4, 0, true, T{E, V, V, P, E}},
+        {3, 3, 5, true, T{E, P, P, E}},
+        {4, 2, 0, false, T{E, P, E}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.metodo);
+        Etichette(c.metodo, c.ultimo, c.primaVertice, c.interno);
+        const TListaPunti lista = ListaPunti(c.metodo);
+        T attese;
+        for (std::size_t i = 0; i < c.punti.size(); ++i) {
+            if (i > 0) attese.push_back(trTratto);
+            attese.push_back(c.punti[i]);
+        }
+        T tipi;
+        const int righe = static_cast<int>(RigheLista(lista).size());
+        for (int k = 0; k < righe; ++k) tipi.push_back(TipoRiga(lista, k));
+        EXPECT_EQ(tipi, attese);
+        // Outside the list: no point.
+        EXPECT_EQ(TipoRiga(lista, -1), trTratto);
+        EXPECT_EQ(TipoRiga(lista, righe + 1), trTratto);
+    }
+}
+
 TEST_F(ListaPuntiProva, NumeriADueCifreAllineatiADestra) {
     const auto e = Etichette(3, 13, 0, false);
     EXPECT_EQ(e[9], " 9");

@@ -18,6 +18,7 @@
 #include <QTranslator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,41 @@ TEST_F(FinestraPunti, IlDisegnoMetteOgniPezzoNellaSuaColonna) {
     ASSERT_LT(lista->visualItemRect(lista->item(vertice)).bottom(), immagine.height());
     EXPECT_TRUE(haColore(vertice, QColor(0, 0, 255)));
     EXPECT_FALSE(haColore(vertice, QColor(128, 0, 0)));
+}
+
+// Each line's colour comes from the kind the list stored with it, whatever letters its text holds.
+TEST_F(FinestraPunti, IlColoreDellaRigaVieneDalTipoNonDalTesto) {
+    finestra->resize(900, 400);
+    finestra->show();
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    Voce("mnuM_Pli")->trigger();
+    // The activation that showing brings refills the list: it comes first.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(finestra->MetodoMostrato(), mtParalleloLimite);
+    for (int k = 0; k < lista->count(); ++k) {
+        EXPECT_EQ(lista->item(k)->data(Qt::UserRole + 1).toInt(), TipoRiga(finestra->Lista(), k))
+            << k;
+    }
+    // A leg whose text says A and B, a numbered point whose text says V.
+    lista->item(1)->setText(QStringLiteral("A B"));
+    lista->item(2)->setText(QStringLiteral(" 1  V"));
+    ASSERT_EQ(TipoRiga(finestra->Lista(), 2), trPunto);
+    const QImage immagine = lista->viewport()->grab().toImage();
+    const auto colori = [&](int riga) {
+        std::set<QRgb> c;
+        const QRect r = lista->visualItemRect(lista->item(riga));
+        for (int x = 0; x < std::min(r.right(), immagine.width()); ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) c.insert(immagine.pixel(x, y));
+        }
+        return c;
+    };
+    for (const int riga : {1, 2}) {
+        SCOPED_TRACE(riga);
+        const std::set<QRgb> c = colori(riga);
+        EXPECT_TRUE(c.count(QColor(128, 0, 0).rgb()));
+        EXPECT_FALSE(c.count(QColor(0, 0, 128).rgb()));
+        EXPECT_FALSE(c.count(QColor(0, 0, 255).rgb()));
+    }
 }
 
 // Labels of two characters (10 to 20, V', V") end where the narrower ones end, and a blank of two

@@ -161,6 +161,33 @@ TEST_F(FinestraRiepilogo, DueOreEUnQuartoDiRisparmio) {
     EXPECT_EQ(Testo("lblR_Dt"), "-2.25 = -0d 02h15m00s");
 }
 
+// The dialog keeps its texts: the labels show them, and the copy is made of them, not of what a
+// label may show.
+TEST_F(FinestraRiepilogo, ITestiSonoDelDialogoNonDelleEtichette) {
+    EXPECT_EQ(Testo("lblL_Ml"), "err");
+    EXPECT_EQ(Testo("lblPtCr"), "Punti");
+    EXPECT_EQ(Testo("lblLab_DLonP"), "Differenza di longitudine");
+    Trova<QLabel>(&dialogo, "lblL_Ml")->setText(QStringLiteral("1234"));
+    Trova<QLabel>(&dialogo, "lblLab_NrPt")->setText(QStringLiteral("Altro"));
+    EXPECT_EQ(dialogo.TestoCopia(), CopiaErr);
+    ASSERT_NO_FATAL_FAILURE(Prepara(mtCoordinateVertice));
+    CifreTonde();
+    ASSERT_TRUE(dialogo.Prepara());
+    const TTestiRiepilogo& t = dialogo.Testi();
+    const std::pair<const char*, const std::string*> etichette[] = {
+        {"lblL_Ml", &t.L_Ml},           {"lblL_Dt", &t.L_Dt},
+        {"lblS_Ml", &t.S_Ml},           {"lblS_Dt", &t.S_Dt},
+        {"lblR_Ml", &t.R_Ml},           {"lblR_Dt", &t.R_Dt},
+        {"lblPtCr", &t.PtCr},           {"lblLab_NrPt", &t.Lab_NrPt},
+        {"lblVal_NrPt", &t.Val_NrPt},   {"lblLab_DLonP", &t.Lab_DLonP},
+        {"lblVal_DLonP", &t.Val_DLonP},
+    };
+    for (const auto& [nome, testo] : etichette) {
+        EXPECT_EQ(Testo(nome).toStdString(), *testo) << nome;
+    }
+    ControllaCammini();
+}
+
 TEST_F(FinestraRiepilogo, CtrlInsCopiaEdEscChiudeAlRilascio) {
     QApplication::clipboard()->clear();
     bool chiusoAllaPressione = true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -274,16 +275,36 @@ TEST(ShadeSpeed, ISetterRidipingonoSoloSeIlValoreCambia) {
     b->SetCaption(QString());
     b->SetBorderKind(bkHiLo);
     b->SetColorSteps(16);
+    // The setters ask for a paint; it comes with the events.
+    QCoreApplication::processEvents();
     EXPECT_EQ(b->SfondiDipinti(), prima);
     b->SetColorFore(QColor(255, 255, 255));
+    QCoreApplication::processEvents();
     EXPECT_EQ(b->SfondiDipinti(), prima + 1);
     b->SetColorSteps(8);
+    QCoreApplication::processEvents();
     EXPECT_EQ(b->SfondiDipinti(), prima + 2);
     // NumGlyphs repaints only with a glyph loaded; a glyph sets NumGlyphs from its shape.
     b->SetNumGlyphs(3);
+    QCoreApplication::processEvents();
     EXPECT_EQ(b->SfondiDipinti(), prima + 2);
     b->SetGlyph(GlifoKind(bkOK));
     EXPECT_EQ(b->NumGlyphs(), 2);
+}
+
+// A setter asks for a paint and leaves it to the event loop: several changes, one paint.
+TEST(ShadeSpeed, ISetterChiedonoUnSoloDisegnoAlCicloDegliEventi) {
+    QWidget barra;
+    auto* b = new TShadeSpeed(&barra);
+    Mostra(barra);
+    QCoreApplication::processEvents();
+    const int prima = b->SfondiDipinti();
+    b->SetColorFore(QColor(255, 255, 255));
+    b->SetColorSteps(8);
+    b->SetCaption(QStringLiteral("Copia"));
+    EXPECT_EQ(b->SfondiDipinti(), prima);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b->SfondiDipinti(), prima + 1);
 }
 
 // The values each constructor sets, for the three controls besides the speed button.
@@ -391,7 +412,7 @@ TEST(ShadeButton, EscCliccaIlPulsanteCancelAncheDisabilitato) {
     EXPECT_EQ(clic.count(), 1);
 }
 
-TEST(ShadeButton, InvioSoloSeUtilizzabileESenzaModificatori) {
+TEST(ShadeButton, InvioSoloSeAbilitatoEVisibileESenzaModificatori) {
     auto modulo = Modulo();
     auto* campo = new QLineEdit(modulo.get());
     auto* altro = new TShadeButton(modulo.get());
