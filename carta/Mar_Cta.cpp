@@ -636,25 +636,21 @@ bool TfrmCarta::MouseRighello(QWidget* immagine, QEvent* e) {
     const QPoint globale = m->globalPosition().toPoint();
     switch (e->type()) {
         case QEvent::MouseButtonPress:
-            if (m->button() == Qt::LeftButton) {
-                trascinamento = true;
-                inizioTrascinamento = globale;
-            }
+            if (m->button() == Qt::LeftButton) trascinamento.Inizia(globale);
             return true;
         case QEvent::MouseMove:
-            if (trascinamento) {
+            if (const auto passo = trascinamento.Passo(globale)) {
                 if (longitudini) {
-                    righello->move(righello->x() + globale.x() - inizioTrascinamento.x(), 0);
+                    righello->move(righello->x() + passo->x(), 0);
                     pnlC->move(righello->x(), pnlC->y());
                 } else {
-                    righello->move(0, righello->y() + globale.y() - inizioTrascinamento.y());
+                    righello->move(0, righello->y() + passo->y());
                     pnlC->move(pnlC->x(), righello->y());
                 }
-                inizioTrascinamento = globale;
             }
             return true;
         case QEvent::MouseButtonRelease:
-            trascinamento = false;
+            trascinamento.Ferma();
             if (m->button() == Qt::RightButton) {
                 if (longitudini && righello->x() != pnlLa->width()) {
                     righello->move(pnlLa->width(), 0);

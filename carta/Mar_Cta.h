@@ -133,7 +133,5 @@ class TfrmCarta : public QMainWindow {
     QPointer<TSuggerimenti> suggerimenti;
     int destinazione = 0;
 
-    // A ruler's drag, and where the pointer was.
-    bool trascinamento = false;
-    QPoint inizioTrascinamento;
+    TTrascinamento trascinamento;  // a ruler
 };

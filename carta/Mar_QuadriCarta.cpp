@@ -219,19 +219,15 @@ bool TQuadriCarta::MouseTitolo(int indice, QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress:
             if (m->button() == Qt::LeftButton) {
-                trascinamento = true;
-                inizioTrascinamento = globale;
+                trascinamento.Inizia(globale);
                 q->raise();
             }
             return false;  // the button shows itself pressed
         case QEvent::MouseMove:
-            if (trascinamento) {
-                q->move(q->pos() + globale - inizioTrascinamento);
-                inizioTrascinamento = globale;
-            }
+            if (const auto passo = trascinamento.Passo(globale)) q->move(q->pos() + *passo);
             return false;
         case QEvent::MouseButtonRelease:
-            trascinamento = false;
+            trascinamento.Ferma();
             if (m->button() == Qt::RightButton && QuandoRiposiziona) QuandoRiposiziona(indice);
             return false;
         default:

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QColor;
 class QFrame;
@@ -24,6 +25,27 @@ inline constexpr int NumeroQuadri = 4;
 // The tool buttons of the "Strumenti" panel.
 enum TStrumento : int { stPiu, stNord, stSud, stOvest, stEst, stMeno, stZoom100, stRighelli };
 inline constexpr int NumeroStrumenti = 8;
+
+// A drag by the pointer, in screen positions: started by a press, each move gives how far the
+// pointer went since the last position, until the release.
+class TTrascinamento {
+  public:
+    void Inizia(QPoint globale) {
+        attivo = true;
+        ultimo = globale;
+    }
+    void Ferma() { attivo = false; }
+    std::optional<QPoint> Passo(QPoint globale) {
+        if (!attivo) return std::nullopt;
+        const QPoint passo = globale - ultimo;
+        ultimo = globale;
+        return passo;
+    }
+
+  private:
+    bool attivo = false;
+    QPoint ultimo;
+};
 
 class TQuadriCarta : public QObject {
   public:
@@ -68,7 +90,5 @@ class TQuadriCarta : public QObject {
     std::array<QLabel*, 4> valoriLimiti{};      // Nord, Est, Sud, Ovest
     std::array<QLabel*, 4> valoriScale{};       // Zoom, Lat. media, Scala eq., Sc. Lat. m.
 
-    // A panel's drag by its title, and where the pointer was.
-    bool trascinamento = false;
-    QPoint inizioTrascinamento;
+    TTrascinamento trascinamento;  // a panel by its title
 };
