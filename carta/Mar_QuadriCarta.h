@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QColor;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -71,7 +70,8 @@ class TQuadriCarta : public QObject {
 
     // The visible Coordinate, Limiti and Scale panels onto the clipboard image, of size copia:
     // Coordinate where it stands, Limiti against the right edge, Scale in the bottom-right corner,
-    // each framed in black with its title as plain text. Strumenti is never copied.
+    // each with its controls as they are drawn, its title as plain text and a black frame.
+    // Strumenti is never copied.
     void Copia(QPainter& p, const QSize& copia) const;
 
   protected:
