@@ -158,3 +158,31 @@ bool ZoomSuPunto(TStatoCarta& stato, bool raddoppia, int x, int y) {
     LimitaCentro(stato);
     return true;
 }
+
+bool PassoZoom(TStatoCarta& stato, bool ingrandisci, bool grosso) {
+    const std::int16_t zoom = LimitaZoom(stato.Zoom);
+    const int passo = grosso ? 100 : 10;
+    if (ingrandisci && zoom + passo <= ZoomMassimo) {
+        stato.Zoom = static_cast<std::int16_t>(zoom + passo);
+        return true;
+    }
+    if (!ingrandisci && zoom - passo >= ZoomMinimo) {
+        stato.Zoom = static_cast<std::int16_t>(zoom - passo);
+        LimitaCentro(stato);
+        return true;
+    }
+    return false;
+}
+
+bool PassoCentro(TStatoCarta& stato, TVersoSpostamento verso, bool grosso) {
+    const double h = LimitaZoom(stato.Zoom) / 200.0;
+    const double p = grosso ? stato.PassoSpostamento : stato.PassoSpostamento / 10;
+    const bool verticale = verso == vsNord || verso == vsSud;
+    double& centro = verticale ? stato.CentroY : stato.CentroX;
+    // North and west raise the fraction; the tolerance lets the last step reach the edge.
+    const bool crescente = verso == vsNord || verso == vsOvest;
+    const double nuovo = crescente ? centro + p : centro - p;
+    if (crescente ? !(nuovo < h + 0.001) : !(nuovo > 1 - h)) return false;
+    centro = nuovo;
+    return true;
+}

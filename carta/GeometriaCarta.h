@@ -139,3 +139,16 @@ void LimitaCentro();
 // and the centre stays. When the zoom changed, LimitaCentro follows and the result is true
 // (redraw).
 bool ZoomSuPunto(TStatoCarta& stato, bool raddoppia, int x, int y);
+
+// The "+" and "-" tools: a step of 100 (grosso) or 10 of zoom, taken only while the zoom stays
+// within ZoomMinimo..ZoomMassimo; after a step out LimitaCentro follows. True when the zoom
+// changed (redraw).
+bool PassoZoom(TStatoCarta& stato, bool ingrandisci, bool grosso);
+
+// The pan tools, by the way the view moves.
+enum TVersoSpostamento : int { vsNord, vsSud, vsOvest, vsEst };
+
+// One pan step of PassoSpostamento (grosso) or of a tenth of it: the centre moves by it while,
+// with h = Zoom / 200, it stays below h + 0.001 (north, west) or above 1 − h (south, east), so
+// the view never runs past the world rectangle. True when the centre moved (redraw).
+bool PassoCentro(TStatoCarta& stato, TVersoSpostamento verso, bool grosso);

@@ -75,39 +75,6 @@ constexpr const char* SuggerimentoQuadri = "Visualizzi/Nascondi il quadro corris
 constexpr const char* TestoNessuno = "Nessuno";
 constexpr const char* TestoTutti = "Tutti";
 
-// Panel layout, pixels: the border (of the panel's own colour, as its face, in either look), the
-// title's height, a row of labels, the tool buttons.
-constexpr int BordoQuadro = 2;
-constexpr int AltezzaTitolo = 16;
-constexpr int AltezzaRiga = 15;
-constexpr int LatoStrumento = 22;
-constexpr int Margine = 4;
-
-// Width of a text in the window's font, with a little air.
-int Larghezza(const QFontMetrics& m, const char* testo) {
-    return m.horizontalAdvance(QString::fromUtf8(testo)) + 4;
-}
-
-struct TStrumentoDato {
-    const char* Nome;
-    const char* Testo;
-    const char* Suggerimento;
-    int Colonna;
-    int Riga;
-};
-
-// The tools as a compass rose: the pan buttons around "[]", the zooms above, the reset below.
-constexpr TStrumentoDato Strumenti[NumeroStrumenti] = {
-    {"sbPiu", "+", "Ingrandisci", 0, 0},
-    {"sbNord", "N", "Sposti il centro della zona visualizzata", 1, 0},
-    {"sbSud", "S", "Sposti il centro della zona visualizzata", 1, 2},
-    {"sbOvest", "W", "Sposti il centro della zona visualizzata", 0, 1},
-    {"sbEst", "E", "Sposti il centro della zona visualizzata", 2, 1},
-    {"sbMeno", "-", "Riduci", 2, 0},
-    {"sbZoom100", "[]", "Zoom 100%", 1, 1},
-    {"sbRighelli", "|\u00AF", "Riposizioni la carta", 0, 2},
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -154,7 +121,9 @@ TfrmCarta::TfrmCarta(const QWidget* principale) : QMainWindow(nullptr), principa
     ImpostaSuggerimento(imgLo, QString::fromUtf8(SuggerimentoTrascina));
 
     CreaComandi();
-    CreaQuadri();
+    quadri = new TQuadriCarta(client);
+    quadri->QuandoStrumento = [this](TStrumento s, Qt::MouseButton b) { Strumento(s, b); };
+    quadri->QuandoRiposiziona = [this](int i) { PosizionaQuadro(i); };
 
     suggerimenti = TSuggerimenti::Attivo();
     if (suggerimenti) {
@@ -384,119 +353,6 @@ void TfrmCarta::CreaComandi() {
     ImpostaMessaggi(true);
 }
 
-QFrame* TfrmCarta::CreaQuadro(int indice, const char* nome, const QString& titolo) {
-    QFrame* q = new QFrame(client);
-    q->setObjectName(QString::fromUtf8(nome));
-    q->setAutoFillBackground(true);
-    // A press on a panel is the panel's, never the bare window's.
-    q->setAttribute(Qt::WA_NoMousePropagation);
-
-    TShadeSpeed* t = new TShadeSpeed(q);
-    t->setObjectName(QString::fromUtf8(nome).replace(0, 3, QStringLiteral("sbT")));
-    t->setFont(FontProgrammaGrassetto());
-    t->SetCaption(titolo);
-    t->move(BordoQuadro, BordoQuadro);
-    t->installEventFilter(this);
-    ImpostaSuggerimento(t, QString::fromUtf8(SuggerimentoTrascina));
-    quadri[static_cast<std::size_t>(indice)] = q;
-    titoli[static_cast<std::size_t>(indice)] = t;
-    return q;
-}
-
-void TfrmCarta::CreaQuadri() {
-    const QFontMetrics m(font());
-    const int riga0 = BordoQuadro + AltezzaTitolo + 2;
-    // A label at column x, row r of a panel, of width l.
-    const auto etichetta = [](QFrame* q, const char* nome, const char* testo, int x, int y, int l) {
-        QLabel* e = NuovaEtichetta(q, nome, QString::fromUtf8(testo));
-        e->setGeometry(x, y, l, AltezzaRiga);
-        return e;
-    };
-    const auto chiudi = [](QFrame* q, int larghezza, int altezza) {
-        q->resize(larghezza, altezza);
-        auto* t = q->findChildren<TShadeSpeed*>(Qt::FindDirectChildrenOnly).front();
-        t->resize(larghezza - 2 * BordoQuadro, AltezzaTitolo);
-    };
-
-    {  // Coordinate: heads Partenza, Arrivo, Percorso; rows Lat and Lon; Rv and ml.
-        QFrame* q = CreaQuadro(qdCoordinate, "pnlCoo", QStringLiteral("Coordinate"));
-        const int c0 = Larghezza(m, "Lon");
-        const int cv = std::max(Larghezza(m, "Partenza"), Larghezza(m, "180.0 W"));
-        const int cr = Larghezza(m, "ml");
-        const int cp = Larghezza(m, "12345.6");
-        const int x0 = BordoQuadro + Margine, x1 = x0 + c0, x2 = x1 + cv, x3 = x2 + cv;
-        const int y0 = riga0, y1 = y0 + AltezzaRiga, y2 = y1 + AltezzaRiga;
-        etichetta(q, "lblCoo_Par", "Partenza", x1, y0, cv);
-        etichetta(q, "lblCoo_Arr", "Arrivo", x2, y0, cv);
-        etichetta(q, "lblCoo_Per", "Percorso", x3, y0, cr + cp);
-        etichetta(q, "lblCoo_La", "Lat", x0, y1, c0);
-        etichetta(q, "lblCoo_Lo", "Lon", x0, y2, c0);
-        etichetta(q, "lblCoo_Rv", "Rv", x3, y1, cr);
-        etichetta(q, "lblCoo_Ml", "ml", x3, y2, cr);
-        valoriCoordinate = {etichetta(q, "lblCooPaLa", "", x1, y1, cv),
-                            etichetta(q, "lblCooArLa", "", x2, y1, cv),
-                            etichetta(q, "lblCooPaLo", "", x1, y2, cv),
-                            etichetta(q, "lblCooArLo", "", x2, y2, cv),
-                            etichetta(q, "lblCooRv", "", x3 + cr, y1, cp),
-                            etichetta(q, "lblCooMl", "", x3 + cr, y2, cp)};
-        chiudi(q, x3 + cr + cp + Margine + BordoQuadro, y2 + AltezzaRiga + Margine);
-    }
-    {  // Limiti: Nord and Est on the first row, Sud and Ovest on the second.
-        QFrame* q = CreaQuadro(qdLimiti, "pnlLim", QStringLiteral("Limiti (GW)"));
-        const int cc = Larghezza(m, "Ovest");
-        const int cv = Larghezza(m, "180.0 W");
-        const int x0 = BordoQuadro + Margine, x1 = x0 + cc, x2 = x1 + cv + Margine, x3 = x2 + cc;
-        const int y0 = riga0, y1 = y0 + AltezzaRiga;
-        etichetta(q, "lblLim_N", "Nord", x0, y0, cc);
-        etichetta(q, "lblLim_E", "Est", x2, y0, cc);
-        etichetta(q, "lblLim_S", "Sud", x0, y1, cc);
-        etichetta(q, "lblLim_W", "Ovest", x2, y1, cc);
-        valoriLimiti = {
-            etichetta(q, "lblLimN", "", x1, y0, cv), etichetta(q, "lblLimE", "", x3, y0, cv),
-            etichetta(q, "lblLimS", "", x1, y1, cv), etichetta(q, "lblLimW", "", x3, y1, cv)};
-        chiudi(q, x3 + cv + Margine + BordoQuadro, y1 + AltezzaRiga + Margine);
-    }
-    {  // Scale: one row each.
-        QFrame* q = CreaQuadro(qdScale, "pnlSca", QStringLiteral("Scale"));
-        const int cc = Larghezza(m, "Sc. Lat. m.");
-        const int cv = Larghezza(m, "1:18520000");
-        const int x0 = BordoQuadro + Margine, x1 = x0 + cc;
-        constexpr const char* didascalie[4][2] = {{"lblSca_Zoom", "Zoom"},
-                                                  {"lblSca_Lat", "Lat. media"},
-                                                  {"lblSca_Eq", "Scala eq."},
-                                                  {"lblSca_LatM", "Sc. Lat. m."}};
-        constexpr const char* nomi[4] = {"lblScaZoom", "lblScaLat", "lblScaEq", "lblScaLatM"};
-        for (int i = 0; i < 4; ++i) {
-            const int y = riga0 + i * AltezzaRiga;
-            etichetta(q, didascalie[i][0], didascalie[i][1], x0, y, cc);
-            valoriScale[static_cast<std::size_t>(i)] = etichetta(q, nomi[i], "", x1, y, cv);
-        }
-        chiudi(q, x1 + cv + Margine + BordoQuadro, riga0 + 4 * AltezzaRiga + Margine);
-    }
-    {  // Strumenti.
-        QFrame* q = CreaQuadro(qdStrumenti, "pnlStr", QStringLiteral("Strumenti"));
-        const int x0 = BordoQuadro + Margine;
-        for (int i = 0; i < NumeroStrumenti; ++i) {
-            const TStrumentoDato& d = Strumenti[i];
-            TShadeSpeed* b = new TShadeSpeed(q);
-            b->setObjectName(QString::fromUtf8(d.Nome));
-            b->SetCaption(QString::fromUtf8(d.Testo));
-            b->setGeometry(x0 + d.Colonna * LatoStrumento, riga0 + d.Riga * LatoStrumento,
-                           LatoStrumento, LatoStrumento);
-            ImpostaSuggerimento(b, QString::fromUtf8(d.Suggerimento));
-            b->installEventFilter(this);
-            strumenti[static_cast<std::size_t>(i)] = b;
-        }
-        connect(strumenti[stZoom100], &TShadeSpeed::clicked, this,
-                [this] { Strumento(stZoom100, Qt::LeftButton); });
-        connect(strumenti[stRighelli], &TShadeSpeed::clicked, this,
-                [this] { RiposizionaRighelli(); });
-        const int larghezza =
-            std::max(2 * x0 + 3 * LatoStrumento, Larghezza(m, "Strumenti") + 2 * BordoQuadro + 8);
-        chiudi(q, larghezza, riga0 + 3 * LatoStrumento + Margine);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Showing, activation and settings.
 
@@ -545,7 +401,7 @@ void TfrmCarta::Aggiorna() {
     PreparaCarta();
     mnuSpezzata->setEnabled(StatoCarta().ModoSpezzata != 0);
     const auto scrivi = [this](int i, double v, const char* formato) {
-        valoriCoordinate[static_cast<std::size_t>(i)]->setText(Testo(FormattaNumero(v, formato)));
+        quadri->Valore(qdCoordinate, i)->setText(Testo(FormattaNumero(v, formato)));
     };
     scrivi(0, Valore(elPaLa), FormatoLatitudine);
     scrivi(1, Valore(elArLa), FormatoLatitudine);
@@ -608,16 +464,7 @@ void TfrmCarta::ColoreGradiente(bool gradiente) {
     const QColor colore = ColoreFinestraGradiente(gradiente);
     ColoreSfondo(this, colore);
     ColoreSfondo(client, colore);
-    for (QFrame* q : quadri) ColoreSfondo(q, colore);
-    const auto stile = [gradiente, &colore](TShadeSpeed* b, TGradientStyle g) {
-        SfumaturaGradiente(*b, gradiente, colore, g);
-    };
-    stile(strumenti[stNord], gsDHorz);
-    stile(strumenti[stSud], gsDHorz);
-    stile(strumenti[stEst], gsDVert);
-    stile(strumenti[stOvest], gsDVert);
-    for (TShadeSpeed* t : titoli) stile(t, gsSVert);
-    for (TStrumento s : {stPiu, stMeno, stZoom100, stRighelli}) stile(strumenti[s], gsSVert);
+    quadri->ColoreGradiente(gradiente);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -643,22 +490,24 @@ void TfrmCarta::Ridisegna() {
 }
 
 void TfrmCarta::AggiornaTestiQuadri() {
-    if (!quadri[qdLimiti]->isHidden()) {
+    if (!quadri->Quadro(qdLimiti)->isHidden()) {
         const TTestiLimiti l = TestiLimiti(StatoCarta());
-        titoli[qdLimiti]->SetCaption(Testo(l.Titolo));
+        quadri->Titolo(qdLimiti)->SetCaption(Testo(l.Titolo));
         const std::array<const std::string*, 4> v = {&l.Nord, &l.Est, &l.Sud, &l.Ovest};
-        for (std::size_t i = 0; i < v.size(); ++i) valoriLimiti[i]->setText(Testo(*v[i]));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            quadri->Valore(qdLimiti, static_cast<int>(i))->setText(Testo(*v[i]));
     }
-    if (!quadri[qdScale]->isHidden()) {
+    if (!quadri->Quadro(qdScale)->isHidden()) {
         const TTestiScale s = TestiScale(StatoCarta());
         const std::array<const std::string*, 4> v = {&s.Zoom, &s.LatMedia, &s.ScalaEquatore,
                                                      &s.ScalaLatMedia};
-        for (std::size_t i = 0; i < v.size(); ++i) valoriScale[i]->setText(Testo(*v[i]));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            quadri->Valore(qdScale, static_cast<int>(i))->setText(Testo(*v[i]));
     }
 }
 
 void TfrmCarta::MostraQuadro(int indice, bool visibile) {
-    QFrame* q = quadri[static_cast<std::size_t>(indice)];
+    QFrame* q = quadri->Quadro(indice);
     vociQuadri[static_cast<std::size_t>(indice)]->setChecked(visibile);
     q->setVisible(visibile);
     if (visibile) {
@@ -679,24 +528,7 @@ void TfrmCarta::NessunoTutti() {
 }
 
 void TfrmCarta::PosizionaQuadro(int indice) {
-    if (indice < 0 || indice >= NumeroQuadri) return;
-    QFrame* q = quadri[static_cast<std::size_t>(indice)];
-    const int cw = client->width(), ch = client->height();
-    const int rw = pnlLa->width(), rh = pnlLo->height();
-    switch (indice) {
-        case qdCoordinate:
-            q->move(rw, rh);
-            break;
-        case qdLimiti:
-            q->move(cw - q->width(), rh);
-            break;
-        case qdScale:
-            q->move(cw - q->width(), ch - q->height());
-            break;
-        default:
-            q->move(rw, ch - q->height());
-            break;
-    }
+    quadri->Posiziona(indice, pnlLa->width(), pnlLo->height());
 }
 
 void TfrmCarta::PosizionaQuadri() {
@@ -749,38 +581,25 @@ void TfrmCarta::Strumento(TStrumento strumento, Qt::MouseButton pulsante) {
     const bool sinistro = pulsante == Qt::LeftButton;
     if (!sinistro && pulsante != Qt::RightButton) return;
     TStatoCarta& s = StatoCarta();
-    const std::int16_t zoom = s.Zoom;
-    const double h = s.Zoom / 200.0;
-    const double p = sinistro ? s.PassoSpostamento : s.PassoSpostamento / 10;
     bool cambiato = false;
-    const auto sposta = [&cambiato](double& centro, double nuovo, bool ammesso) {
-        if (!ammesso) return;
-        centro = nuovo;
-        cambiato = true;
-    };
     switch (strumento) {
         case stPiu:
-            if (sinistro ? s.Zoom < 3101 : s.Zoom < 3191)
-                s.Zoom = static_cast<std::int16_t>(s.Zoom + (sinistro ? 100 : 10));
-            cambiato = s.Zoom != zoom;
+            cambiato = PassoZoom(s, true, sinistro);
             break;
         case stMeno:
-            if (sinistro ? s.Zoom > 199 : s.Zoom > 109)
-                s.Zoom = static_cast<std::int16_t>(s.Zoom - (sinistro ? 100 : 10));
-            cambiato = s.Zoom != zoom;
-            if (cambiato) LimitaCentro(s);
+            cambiato = PassoZoom(s, false, sinistro);
             break;
         case stNord:
-            sposta(s.CentroY, s.CentroY + p, s.CentroY + p < h + 0.001);
+            cambiato = PassoCentro(s, vsNord, sinistro);
             break;
         case stSud:
-            sposta(s.CentroY, s.CentroY - p, s.CentroY - p > 1 - h);
+            cambiato = PassoCentro(s, vsSud, sinistro);
             break;
         case stOvest:
-            sposta(s.CentroX, s.CentroX + p, s.CentroX + p < h + 0.001);
+            cambiato = PassoCentro(s, vsOvest, sinistro);
             break;
         case stEst:
-            sposta(s.CentroX, s.CentroX - p, s.CentroX - p > 1 - h);
+            cambiato = PassoCentro(s, vsEst, sinistro);
             break;
         case stZoom100:
             s.CentroX = s.CentroY = 0.5;
@@ -813,25 +632,21 @@ bool TfrmCarta::MouseRighello(QWidget* immagine, QEvent* e) {
     const QPoint globale = m->globalPosition().toPoint();
     switch (e->type()) {
         case QEvent::MouseButtonPress:
-            if (m->button() == Qt::LeftButton) {
-                trascinamento = true;
-                inizioTrascinamento = globale;
-            }
+            if (m->button() == Qt::LeftButton) trascinamento.Inizia(globale);
             return true;
         case QEvent::MouseMove:
-            if (trascinamento) {
+            if (const auto passo = trascinamento.Passo(globale)) {
                 if (longitudini) {
-                    righello->move(righello->x() + globale.x() - inizioTrascinamento.x(), 0);
+                    righello->move(righello->x() + passo->x(), 0);
                     pnlC->move(righello->x(), pnlC->y());
                 } else {
-                    righello->move(0, righello->y() + globale.y() - inizioTrascinamento.y());
+                    righello->move(0, righello->y() + passo->y());
                     pnlC->move(pnlC->x(), righello->y());
                 }
-                inizioTrascinamento = globale;
             }
             return true;
         case QEvent::MouseButtonRelease:
-            trascinamento = false;
+            trascinamento.Ferma();
             if (m->button() == Qt::RightButton) {
                 if (longitudini && righello->x() != pnlLa->width()) {
                     righello->move(pnlLa->width(), 0);
@@ -842,33 +657,6 @@ bool TfrmCarta::MouseRighello(QWidget* immagine, QEvent* e) {
                 }
             }
             return true;
-        default:
-            return false;
-    }
-}
-
-bool TfrmCarta::MouseTitolo(int indice, QEvent* e) {
-    QFrame* q = quadri[static_cast<std::size_t>(indice)];
-    const auto* m = static_cast<QMouseEvent*>(e);
-    const QPoint globale = m->globalPosition().toPoint();
-    switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            if (m->button() == Qt::LeftButton) {
-                trascinamento = true;
-                inizioTrascinamento = globale;
-                q->raise();
-            }
-            return false;  // the button shows itself pressed
-        case QEvent::MouseMove:
-            if (trascinamento) {
-                q->move(q->pos() + globale - inizioTrascinamento);
-                inizioTrascinamento = globale;
-            }
-            return false;
-        case QEvent::MouseButtonRelease:
-            trascinamento = false;
-            if (m->button() == Qt::RightButton) PosizionaQuadro(indice);
-            return false;
         default:
             return false;
     }
@@ -895,32 +683,7 @@ QImage TfrmCarta::ComponiCopia() const {
     p.drawImage(x0, 0, disegno->RighelloLongitudini());
     p.drawImage(0, y0, disegno->RighelloLatitudini());
     p.drawImage(x0, y0, carta);
-    p.setFont(font());
-    for (const int i : {qdCoordinate, qdLimiti, qdScale}) {
-        const QFrame* q = quadri[static_cast<std::size_t>(i)];
-        if (q->isHidden()) continue;
-        QPoint dove = q->pos();
-        if (i == qdLimiti) dove.setX(copia.width() - q->width());
-        if (i == qdScale) dove = QPoint(copia.width() - q->width(), copia.height() - q->height());
-        p.setPen(Qt::black);
-        p.setBrush(q->palette().color(QPalette::Window));
-        p.drawRect(QRect(dove, q->size() - QSize(1, 1)));
-        p.setBrush(Qt::NoBrush);
-        for (const QObject* o : q->children()) {
-            const auto* w = qobject_cast<const QWidget*>(o);
-            if (!w) continue;
-            const QRect r = w->geometry().translated(dove);
-            if (const auto* e = qobject_cast<const QLabel*>(w)) {
-                p.setFont(font());
-                p.setPen(e->palette().color(QPalette::WindowText));
-                p.drawText(r, static_cast<int>(e->alignment()), e->text());
-            } else if (const auto* t = qobject_cast<const TShadeSpeed*>(w)) {
-                p.setFont(FontProgrammaGrassetto());
-                p.setPen(Qt::black);
-                p.drawText(r, Qt::AlignCenter, t->Caption());
-            }
-        }
-    }
+    quadri->Copia(p, copia.size());
     return copia;
 }
 
@@ -957,18 +720,6 @@ bool TfrmCarta::eventFilter(QObject* o, QEvent* e) {
             }
         }
         return true;
-    }
-    for (int i = 0; i < NumeroQuadri; ++i) {
-        if (o == titoli[static_cast<std::size_t>(i)]) return MouseTitolo(i, e);
-    }
-    for (int i = 0; i < NumeroStrumenti; ++i) {
-        const auto s = static_cast<TStrumento>(i);
-        if (o != strumenti[static_cast<std::size_t>(i)] || tipo != QEvent::MouseButtonPress)
-            continue;
-        // "[]" and "|¯" act on their click; the others on the press, by the button pressed.
-        if (s != stZoom100 && s != stRighelli) {
-            Strumento(s, static_cast<QMouseEvent*>(e)->button());
-        }
     }
     return false;
 }

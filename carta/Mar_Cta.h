@@ -16,14 +16,12 @@
 #include <memory>
 
 #include "carta/Mar_DisegnoCarta.h"
+#include "carta/Mar_QuadriCarta.h"
 #include "finestre/Impostazioni.h"
 
 class QAction;
 class QBoxLayout;
-class QFrame;
-class QLabel;
 class QMenuBar;
-class TShadeSpeed;
 class TSuggerimenti;
 class TImmagineCarta;
 
@@ -35,14 +33,6 @@ struct TCollegamentiCarta {
     std::function<void()> ApriMarivo;  // "Marivo": the main window
     std::function<void()> MostraInfo;  // "Info sul Modulo..": the info dialog for module 2
 };
-
-// The four panels, by index: the index of the panel, of its title button and of its "Quadri" item.
-enum TQuadro : int { qdCoordinate = 0, qdLimiti = 1, qdScale = 2, qdStrumenti = 3 };
-inline constexpr int NumeroQuadri = 4;
-
-// The tool buttons of the "Strumenti" panel.
-enum TStrumento : int { stPiu, stNord, stSud, stOvest, stEst, stMeno, stZoom100, stRighelli };
-inline constexpr int NumeroStrumenti = 8;
 
 class TfrmCarta : public QMainWindow {
     Q_OBJECT
@@ -105,15 +95,12 @@ class TfrmCarta : public QMainWindow {
 
   private:
     void CreaComandi();
-    void CreaQuadri();
-    QFrame* CreaQuadro(int indice, const char* nome, const QString& titolo);
     void Ridisegna();
     void AggiornaTestiQuadri();
     void MostraQuadro(int indice, bool visibile);
     void ScriviSuggerimentoMessaggi(const QString& testo);
     bool Tasto(const QKeyEvent* evento);
     bool MouseRighello(QWidget* righello, QEvent* evento);
-    bool MouseTitolo(int indice, QEvent* evento);
 
     std::unique_ptr<TDisegnoCarta> disegno;
     TMisureRighelli misure;
@@ -132,13 +119,8 @@ class TfrmCarta : public QMainWindow {
     TImmagineCarta* imgLo = nullptr;
     TImmagineCarta* imgC = nullptr;
 
-    std::array<QFrame*, NumeroQuadri> quadri{};
-    std::array<TShadeSpeed*, NumeroQuadri> titoli{};
+    TQuadriCarta* quadri = nullptr;
     std::array<QAction*, NumeroQuadri> vociQuadri{};
-    std::array<TShadeSpeed*, NumeroStrumenti> strumenti{};
-    std::array<QLabel*, 6> valoriCoordinate{};  // lat A, lat B, lon A, lon B, Rv, ml
-    std::array<QLabel*, 4> valoriLimiti{};      // Nord, Est, Sud, Ovest
-    std::array<QLabel*, 4> valoriScale{};       // Zoom, Lat. media, Scala eq., Sc. Lat. m.
 
     QAction* mnuMessaggi = nullptr;
     QAction* mnuDiciture = nullptr;
@@ -153,7 +135,5 @@ class TfrmCarta : public QMainWindow {
     QPointer<TSuggerimenti> suggerimenti;
     int destinazione = 0;
 
-    // One drag at a time: a ruler or a panel's title, and where the pointer was.
-    bool trascinamento = false;
-    QPoint inizioTrascinamento;
+    TTrascinamento trascinamento;  // a ruler
 };

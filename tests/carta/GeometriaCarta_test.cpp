@@ -390,4 +390,93 @@ TEST(ZoomSuPunto, ZoomFuoriCampoDalleImpostazioniNonTraboccaMai) {
     EXPECT_DOUBLE_EQ(vuoto.CentroX, 0.5);
 }
 
+// The tools' steps stop one step short of the zoom limits: 3100 + 100 and 3190 + 10 reach 3200,
+// 3101 and 3191 would pass it; 200 − 100 and 110 − 10 reach 100, 199 and 109 would pass it.
+TEST(PassoZoom, PassiDa100EDa10AiLimiti) {
+    const struct {
+        int zoom;
+        bool ingrandisci, grosso, cambia;
+        int atteso;
+    } casi[] = {
+        {3100, true, true, true, 3200},  {3101, true, true, false, 3101},
+        {3190, true, false, true, 3200}, {3191, true, false, false, 3191},
+        {100, true, true, true, 200},    {100, true, false, true, 110},
+        {200, false, true, true, 100},   {199, false, true, false, 199},
+        {110, false, false, true, 100},  {109, false, false, false, 109},
+        {3200, false, true, true, 3100}, {3200, false, false, true, 3190},
+        {100, false, true, false, 100},  {3200, true, false, false, 3200},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " " << c.ingrandisci << " " << c.grosso);
+        TStatoCarta s = Vista(640, 480, c.zoom, 0.5, 0.5);
+        EXPECT_EQ(PassoZoom(s, c.ingrandisci, c.grosso), c.cambia);
+        EXPECT_EQ(s.Zoom, c.atteso);
+    }
+}
+
+TEST(PassoZoom, RiducendoRiportaIlCentroNelloZoom) {
+    TStatoCarta s = Vista(640, 480, 400, 2, -1);
+    ASSERT_TRUE(PassoZoom(s, false, true));
+    EXPECT_DOUBLE_EQ(s.CentroX, 1.5);
+    EXPECT_DOUBLE_EQ(s.CentroY, -0.5);
+    // Enlarging leaves the centre where it is.
+    s = Vista(640, 480, 400, 2, -1);
+    ASSERT_TRUE(PassoZoom(s, true, true));
+    EXPECT_DOUBLE_EQ(s.CentroX, 2);
+    EXPECT_DOUBLE_EQ(s.CentroY, -1);
+}
+
+TEST(PassoZoom, ZoomFuoriCampoDalleImpostazioniLavoraNelCampo) {
+    TStatoCarta s = Vista(640, 480, 32767, 0.5, 0.5);
+    EXPECT_FALSE(PassoZoom(s, true, false));  // works as 3200
+    EXPECT_TRUE(PassoZoom(s, false, true));
+    EXPECT_EQ(s.Zoom, 3100);
+    s = Vista(640, 480, 0, 0.5, 0.5);
+    EXPECT_FALSE(PassoZoom(s, false, false));  // works as 100
+    EXPECT_TRUE(PassoZoom(s, true, true));
+    EXPECT_EQ(s.Zoom, 200);
+}
+
+// Zoom 200: h = 1, the centre moves within 0 .. 1.001 by 0.3 or 0.03.
+TEST(PassoCentro, PassiFinoAlBordoDelMondo) {
+    const struct {
+        TVersoSpostamento verso;
+        bool grosso;
+        double cx, cy;
+        bool cambia;
+        double atteso;  // the centre that moves: CentroY north and south, CentroX west and east
+    } casi[] = {
+        {vsNord, true, 0.5, 0.5, true, 0.8},    {vsNord, false, 0.5, 0.5, true, 0.53},
+        {vsNord, true, 0.5, 0.7, true, 1.0},    {vsNord, true, 0.5, 0.71, false, 0.71},
+        {vsSud, true, 0.5, 0.5, true, 0.2},     {vsSud, true, 0.5, 0.3, false, 0.3},
+        {vsSud, false, 0.5, 0.03, false, 0.03}, {vsSud, false, 0.5, 0.04, true, 0.01},
+        {vsOvest, true, 0.5, 0.5, true, 0.8},   {vsOvest, false, 0.98, 0.5, false, 0.98},
+        {vsOvest, false, 0.97, 0.5, true, 1.0}, {vsEst, true, 0.5, 0.5, true, 0.2},
+        {vsEst, false, 0.5, 0.5, true, 0.47},   {vsEst, true, 0.3, 0.5, false, 0.3},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message()
+                     << c.verso << " " << c.grosso << " " << c.cx << " " << c.cy);
+        TStatoCarta s = Vista(640, 480, 200, c.cx, c.cy);
+        s.PassoSpostamento = 0.3;
+        EXPECT_EQ(PassoCentro(s, c.verso, c.grosso), c.cambia);
+        const bool verticale = c.verso == vsNord || c.verso == vsSud;
+        EXPECT_NEAR(verticale ? s.CentroY : s.CentroX, c.atteso, 1e-12);
+        EXPECT_EQ(verticale ? s.CentroX : s.CentroY, verticale ? c.cx : c.cy);
+    }
+}
+
+TEST(PassoCentro, AZoom100LaVistaNonSiSposta) {
+    for (const TVersoSpostamento v : {vsNord, vsSud, vsOvest, vsEst}) {
+        for (const bool grosso : {true, false}) {
+            TStatoCarta s = Vista(640, 480, 100, 0.5, 0.5);
+            AggiornaPassi(s);
+            ASSERT_GT(s.PassoSpostamento, 0);
+            EXPECT_FALSE(PassoCentro(s, v, grosso)) << v << grosso;
+            EXPECT_EQ(s.CentroX, 0.5);
+            EXPECT_EQ(s.CentroY, 0.5);
+        }
+    }
+}
+
 }  // namespace

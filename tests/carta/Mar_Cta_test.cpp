@@ -392,6 +392,32 @@ TEST_F(FinestraCarta, TrascinatoIlRighelloLaCopiaLoRiproduce) {
               immagine.pixel(300, y));
 }
 
+// A panel goes into the copy as it is drawn, every control of it, with the title as plain text and
+// a black frame: a control of any kind shows in the copy, not only the labels.
+TEST_F(FinestraCarta, LaCopiaRiproduceOgniControlloDeiQuadri) {
+    QWidget* coo = Controllo("pnlCoo");
+    auto* altro = new QWidget(coo);
+    altro->setAutoFillBackground(true);
+    QPalette colori = altro->palette();
+    colori.setColor(QPalette::Window, Qt::red);
+    altro->setPalette(colori);
+    altro->setGeometry(6, 20, 8, 8);
+    altro->show();
+    const QImage copia = carta->ComponiCopia();
+    const QImage quadro = coo->grab().toImage();
+    const QRect titolo = Controllo("sbTCoo")->geometry();
+    int diversi = 0;
+    for (int y = 1; y < coo->height() - 1; ++y) {
+        for (int x = 1; x < coo->width() - 1; ++x) {
+            if (titolo.contains(x, y)) continue;
+            if (copia.pixel(coo->pos() + QPoint(x, y)) != quadro.pixel(x, y)) ++diversi;
+        }
+    }
+    EXPECT_EQ(diversi, 0);
+    EXPECT_EQ(QColor(copia.pixel(coo->pos() + QPoint(10, 24))), QColor(Qt::red));
+    EXPECT_EQ(QColor(copia.pixel(coo->pos())), QColor(Qt::black));
+}
+
 TEST_F(FinestraCarta, PressioniSullAreaNuda) {
     const TMisureRighelli r = MisureRighelli(carta->font());
     QWidget* client = carta->centralWidget();
