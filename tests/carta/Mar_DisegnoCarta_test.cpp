@@ -35,7 +35,8 @@ struct Registrazione {
         : carta(W, H),
           latitudini(MisureRighelli(d.Font()).Larghezza, H),
           longitudini(W, MisureRighelli(d.Font()).Altezza) {
-        d.RidisegnaSu(carta, latitudini, longitudini, vista);
+        AggiornaPassi(StatoCarta());
+        d.RidisegnaSu(carta, latitudini, longitudini, vista, ScenaCarta());
     }
     RegistroPittura carta;
     RegistroPittura latitudini;
@@ -81,7 +82,7 @@ class DisegnoCarta : public StatoPulito {
         StatoPulito::SetUp();
         FissaSchermo(StatoCarta(), W, H);
         ASSERT_EQ(StatoCarta().AltezzaMappa, 16200);
-        disegno.CreaImmagini();
+        disegno.CreaImmagini(StatoCarta());
         metriche = std::make_unique<QFontMetrics>(disegno.Font());
     }
 
@@ -159,7 +160,7 @@ TEST_F(DisegnoCarta, Zoom100SuUnoSchermo4Per3) {
 
     // The pixels: aqua sea with its border on all four sides, graticule rows, black equator and
     // Greenwich meridian.
-    disegno.RidisegnaCarta({});
+    RidisegnaCartaDelProgramma(disegno, {});
     const QImage& c = disegno.Carta();
     EXPECT_EQ(c.pixelColor(100, 0), ColoreReticolo);
     EXPECT_EQ(c.pixelColor(100, H - 1), ColoreReticolo);
@@ -246,7 +247,7 @@ TEST_F(DisegnoCarta, SenzaDicitureNeReticolo) {
     // The pan step is still computed, so that the pan buttons work.
     EXPECT_GT(StatoCarta().PassoSpostamento, 0);
 
-    disegno.RidisegnaCarta(vista);
+    RidisegnaCartaDelProgramma(disegno, vista);
     const QImage& c = disegno.Carta();
     const std::set<QRgb> ammessi = {ColoreMare.rgb(), ColoreReticolo.rgb(), ColoreLossodromia.rgb(),
                                     ColoreOrtodromia.rgb(), ColoreSpezzata.rgb()};
@@ -331,7 +332,7 @@ TEST_F(DisegnoCarta, SpezzataSenzaPuntiSottoLaLossodromia) {
     EXPECT_EQ(spezzata[0].Punti.size(), 2u);
     EXPECT_TRUE(r.carta.Di(TPrimitiva::Ellisse).empty());
 
-    disegno.RidisegnaCarta({});
+    RidisegnaCartaDelProgramma(disegno, {});
     const QImage& c = disegno.Carta();
     int blu = 0;
     for (int y = 0; y < H; ++y)
@@ -362,7 +363,7 @@ TEST_F(DisegnoCarta, RighelliAllineatiAllaCartaAOgniZoom) {
         s.CentroY = caso.cy;
         TVistaCarta vista;
         vista.Ortodromia = false;
-        disegno.RidisegnaCarta(vista);
+        RidisegnaCartaDelProgramma(disegno, vista);
         const Registrazione r(disegno, vista);
         const QImage& c = disegno.Carta();
         // A line of the graticule crosses both scans; the passage crosses one at most.
@@ -494,12 +495,12 @@ TEST_F(DisegnoCarta, VistaFuoriMisuraDalleImpostazioni) {
         s.Zoom = static_cast<std::int16_t>(c.zoom);
         s.CentroX = c.cx;
         s.CentroY = c.cy;
-        disegno.RidisegnaCarta({});
+        RidisegnaCartaDelProgramma(disegno, {});
         const Registrazione r(disegno, {});
         for (const TPrimitiva& t : r.longitudini.Di(TPrimitiva::Testo))
             EXPECT_LT(std::abs(t.Origine.x()), 1 << 25) << t.Stringa.toStdString();
         cartella.Scrivi(NomeFileMappa(false), "-1 0 0 0 600 0 1 0 0");
-        EXPECT_EQ(disegno.DisegnaMappa(), emLetta);
+        EXPECT_EQ(disegno.DisegnaMappa(StatoCarta()), emLetta);
     }
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
@@ -508,11 +509,11 @@ TEST_F(DisegnoCarta, SenzaImmaginiNonDisegnaNulla) {
     TDisegnoCarta nuovo(FontProgramma(), false);
     int cambi = 0;
     nuovo.QuandoCambia = [&] { ++cambi; };
-    nuovo.RidisegnaCarta({});
+    RidisegnaCartaDelProgramma(nuovo, {});
     EXPECT_FALSE(nuovo.ImmaginiCreate());
     EXPECT_EQ(cambi, 0);
-    nuovo.CreaImmagini();
-    nuovo.RidisegnaCarta({});
+    nuovo.CreaImmagini(StatoCarta());
+    RidisegnaCartaDelProgramma(nuovo, {});
     EXPECT_EQ(cambi, 1);
     EXPECT_EQ(nuovo.Carta().size(), QSize(W, H));
     const TMisureRighelli m = MisureRighelli(FontProgramma());
