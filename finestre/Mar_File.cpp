@@ -18,7 +18,6 @@
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileAtomico.h"
 #include "schema/FileSchema.h"
-#include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "shade/ShadeBtn.h"
 #include "shade/ShadeSpd.h"

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -115,6 +116,48 @@ class DisegnoCarta : public StatoPulito {
     TDisegnoCarta disegno{FontProgramma(), false};
     std::unique_ptr<QFontMetrics> metriche;
 };
+
+// The drawing draws the scene it is given: the program's records (another zoom, steps not brought
+// up to date, no passage, other latitudes) neither show in it nor change.
+TEST_F(DisegnoCarta, DisegnaLaScenaCheRiceveENonToccaIRecord) {
+    Passaggio(mtParalleloLimite, 3);
+    TStatoCarta vista = StatoCarta();
+    AggiornaPassi(vista);
+    const TPuntiCarta punti = PuntiCarta();
+    const TScenaCarta scena{vista, punti, 60, 45};
+
+    StatoCarta().Zoom = 1600;
+    StatoCarta().ModoSpezzata = 0;
+    StatoCarta().PassoReticolo = 7;
+    StatoCarta().PassoSpostamento = 3;
+    PuntiCarta() = TPuntiCarta{};
+    ImpostaValore(elV1La, 10, svCalcolato);
+    Spezzata().LatLim = 20;
+
+    const auto disegna = [this](const TScenaCarta& s) {
+        const TMisureRighelli m = MisureRighelli(disegno.Font());
+        std::array<QImage, 3> immagini = {QImage(W, H, QImage::Format_RGB32),
+                                          QImage(m.Larghezza, H, QImage::Format_RGB32),
+                                          QImage(W, m.Altezza, QImage::Format_RGB32)};
+        disegno.RidisegnaSu(immagini[0], immagini[1], immagini[2], {}, s);
+        return immagini;
+    };
+    const auto data = disegna(scena);
+    EXPECT_EQ(StatoCarta().Zoom, 1600);
+    EXPECT_EQ(StatoCarta().PassoReticolo, 7);
+    EXPECT_EQ(StatoCarta().PassoSpostamento, 3);
+    EXPECT_EQ(PuntiCarta().Intermedi, 0);
+    EXPECT_FALSE(PuntiCarta().VerticiDefiniti);
+
+    // The picture of the records holding the scene, and one whose great circles start elsewhere.
+    StatoCarta() = vista;
+    PuntiCarta() = punti;
+    ImpostaValore(elV1La, 60, svCalcolato);
+    Spezzata().LatLim = 45;
+    EXPECT_EQ(disegna(ScenaCarta()), data);
+    EXPECT_NE(disegna({vista, punti, 30, 45})[0], data[0]);
+    EXPECT_NE(disegna({vista, punti, 60, 20})[0], data[0]);
+}
 
 TEST_F(DisegnoCarta, Zoom100SuUnoSchermo4Per3) {
     Passaggio(0, 0);
