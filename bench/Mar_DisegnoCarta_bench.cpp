@@ -73,9 +73,9 @@ BENCHMARK(RiempimentoNudo)
 void RidisegnaCarta(benchmark::State& stato) {
     if (!PreparaPassaggio(stato)) return;
     TDisegnoCarta disegno(FontProgramma(), true);
-    disegno.CreaImmagini();
+    disegno.CreaImmagini(StatoCarta());
     for (auto _ : stato) {
-        disegno.RidisegnaCarta({});
+        RidisegnaCartaDelProgramma(disegno, {});
         benchmark::DoNotOptimize(disegno.Carta().constBits());
     }
     AzzeraStatoProgramma();
@@ -97,10 +97,10 @@ void DisegnaMappa(benchmark::State& stato) {
     if (!PreparaPassaggio(stato)) return;
     ImpostaCartellaDati(CartellaRisorse());
     TDisegnoCarta disegno(FontProgramma(), true);
-    disegno.CreaImmagini();
-    disegno.RidisegnaCarta({});
+    disegno.CreaImmagini(StatoCarta());
+    RidisegnaCartaDelProgramma(disegno, {});
     for (auto _ : stato) {
-        if (disegno.DisegnaMappa() != emLetta) stato.SkipWithError("map file");
+        if (disegno.DisegnaMappa(StatoCarta()) != emLetta) stato.SkipWithError("map file");
         benchmark::DoNotOptimize(disegno.Carta().constBits());
     }
     ImpostaCartellaDati("");

@@ -376,7 +376,7 @@ void TfrmCarta::showEvent(QShowEvent* e) {
             imgLa->update();
             imgLo->update();
         };
-        disegno->CreaImmagini();
+        disegno->CreaImmagini(StatoCarta());
         imgC->Mostra(&disegno->Carta());
         imgLa->Mostra(&disegno->RighelloLatitudini());
         imgLo->Mostra(&disegno->RighelloLongitudini());
@@ -483,7 +483,7 @@ TVistaCarta TfrmCarta::Vista() const {
 
 void TfrmCarta::Ridisegna() {
     if (!ImmaginiCreate()) return;
-    disegno->RidisegnaCarta(Vista());
+    RidisegnaCartaDelProgramma(*disegno, Vista());
     mappaMostrata = false;  // a full redraw clears it
     ++ridisegni;
     AggiornaTestiQuadri();
@@ -669,7 +669,7 @@ void TfrmCarta::Mappa() {
     if (!ImmaginiCreate()) return;
     // Only a map read to its end is drawn again by a refresh: a missing or faulty file would
     // otherwise repeat its message at every activation.
-    mappaMostrata = disegno->DisegnaMappa() == emLetta;
+    mappaMostrata = disegno->DisegnaMappa(StatoCarta()) == emLetta;
 }
 
 QImage TfrmCarta::ComponiCopia() const {

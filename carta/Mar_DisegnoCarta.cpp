@@ -14,11 +14,9 @@
 #include <cstring>
 #include <optional>
 
-#include "carta/PuntiCarta.h"
 #include "punti/Spezzata.h"
 #include "schema/Angoli.h"
 #include "schema/Arrotondamento.h"
-#include "schema/Schema.h"
 
 namespace {
 
@@ -174,8 +172,7 @@ TDisegnoCarta::TDisegnoCarta(const QFont& font, bool arial)
     }
 }
 
-void TDisegnoCarta::CreaImmagini() {
-    const TStatoCarta& stato = StatoCarta();
+void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato) {
     const TMisureRighelli r = MisureRighelli(font);
     const int w = std::max<int>(stato.LarghezzaSchermo, 1);
     const int h = std::max<int>(stato.AltezzaSchermo, 1);
@@ -215,16 +212,22 @@ void TDisegnoCarta::Etichetta(QPainter& p, const QTransform& t, QPoint punto,
     Scrivi(p, Pixel(d.x()), Pixel(d.y()), testo);
 }
 
-void TDisegnoCarta::RidisegnaCarta(const TVistaCarta& vista) {
+void TDisegnoCarta::RidisegnaCarta(const TVistaCarta& vista, const TScenaCarta& scena) {
     if (!ImmaginiCreate()) return;
-    RidisegnaSu(carta, latitudini, longitudini, vista);
+    RidisegnaSu(carta, latitudini, longitudini, vista, scena);
     Cambiato();
 }
 
+void RidisegnaCartaDelProgramma(TDisegnoCarta& disegno, const TVistaCarta& vista) {
+    if (!disegno.ImmaginiCreate()) return;
+    AggiornaPassi(StatoCarta());
+    disegno.RidisegnaCarta(vista, ScenaCarta());
+}
+
 void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
-                                QPaintDevice& longitudini, const TVistaCarta& vista) const {
-    TStatoCarta& stato = StatoCarta();
-    AggiornaPassi(stato);
+                                QPaintDevice& longitudini, const TVistaCarta& vista,
+                                const TScenaCarta& scena) const {
+    const TStatoCarta& stato = scena.Stato;
     const TMappatura m = ImpostaMappatura(stato);
     const QTransform t = TrasformazioneCarta(m);
 
@@ -236,19 +239,18 @@ void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
         p->setRenderHint(QPainter::TextAntialiasing, false);
         p->setFont(font);
     }
-    SfondoERighelli(c, la, lo, vista, m, t);
+    SfondoERighelli(c, la, lo, vista, stato, m, t);
     la.end();
     lo.end();
     c.setBrush(Qt::NoBrush);  // labels without background, circles as outlines
-    if (vista.Ortodromia) DisegnaOrtodromie(c, vista, t);
-    if (vista.Spezzata && stato.ModoSpezzata != 0) DisegnaSpezzata(c, vista, t);
-    DisegnaLossodromia(c, vista, t);
+    if (vista.Ortodromia) DisegnaOrtodromie(c, vista, scena, t);
+    if (vista.Spezzata && stato.ModoSpezzata != 0) DisegnaSpezzata(c, vista, scena.Punti, t);
+    DisegnaLossodromia(c, vista, scena.Punti, t);
 }
 
 void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
-                                    const TVistaCarta& vista, const TMappatura& m,
-                                    const QTransform& t) const {
-    const TStatoCarta& stato = StatoCarta();
+                                    const TVistaCarta& vista, const TStatoCarta& stato,
+                                    const TMappatura& m, const QTransform& t) const {
     const int larghezza = stato.LarghezzaSchermo;
     const int altezza = stato.AltezzaSchermo;
     const std::int32_t l = stato.AltezzaMappa;
@@ -353,15 +355,15 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
 }
 
 void TDisegnoCarta::DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista,
-                                      const QTransform& t) const {
-    const TPuntiCarta& punti = PuntiCarta();
-    const bool tangenti = StatoCarta().ModoSpezzata == mtParalleloLimite && punti.TangentiDefinite;
+                                      const TScenaCarta& scena, const QTransform& t) const {
+    const TPuntiCarta& punti = scena.Punti;
+    const bool tangenti = scena.Stato.ModoSpezzata == mtParalleloLimite && punti.TangentiDefinite;
     std::vector<QPoint> dots;
     dots.reserve(2 * (PuntiOrtodromia + 2 * PuntiTangenti));
     if (punti.VerticiDefiniti)
-        AggiungiOrtodromia(dots, punti.V1.X, Valore(elV1La), PuntiOrtodromia);
+        AggiungiOrtodromia(dots, punti.V1.X, scena.LatitudineV1, PuntiOrtodromia);
     if (tangenti) {
-        const double limite = Spezzata().LatLim;
+        const double limite = scena.LatitudineLimite;
         AggiungiOrtodromia(dots, punti.VPrimo.X, limite, PuntiTangenti);
         AggiungiOrtodromia(dots, punti.VSecondo.X, limite, PuntiTangenti);
     }
@@ -382,9 +384,8 @@ void TDisegnoCarta::DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista,
     }
 }
 
-void TDisegnoCarta::DisegnaSpezzata(QPainter& c, const TVistaCarta& vista,
+void TDisegnoCarta::DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const TPuntiCarta& punti,
                                     const QTransform& t) const {
-    const TPuntiCarta& punti = PuntiCarta();
     std::array<QPoint, NumeroPuntiCarta + 1> linea;
     int n = 0;
     for (int i = 0; i <= punti.Intermedi; ++i) {
@@ -404,8 +405,7 @@ void TDisegnoCarta::DisegnaSpezzata(QPainter& c, const TVistaCarta& vista,
 }
 
 void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
-                                       const QTransform& t) const {
-    const TPuntiCarta& punti = PuntiCarta();
+                                       const TPuntiCarta& punti, const QTransform& t) const {
     const QPoint a(punti.Punti[0].X, punti.Punti[0].Y);
     const QPoint b(punti.B.X, punti.B.Y);
     c.setPen(Penna(ColoreLossodromia));
@@ -423,15 +423,16 @@ namespace {
 // when the reading ends, before any message about it.
 class MappaSuBitmap : public TDisegnoMappa {
   public:
-    MappaSuBitmap(QImage& carta, QImage& mappa, const std::function<void()>& mostra)
-        : carta(carta), mappa(mappa), mostra(mostra), penna(painter) {}
+    MappaSuBitmap(QImage& carta, QImage& mappa, const TMappatura& mappatura,
+                  const std::function<void()>& mostra)
+        : carta(carta), mappa(mappa), mappatura(mappatura), mostra(mostra), penna(painter) {}
 
     void Inizia() override {
         attesa.emplace();
         std::memcpy(mappa.bits(), carta.constBits(), static_cast<std::size_t>(carta.sizeInBytes()));
         painter.begin(&mappa);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setTransform(TrasformazioneCarta(ImpostaMappatura(StatoCarta())));
+        painter.setTransform(TrasformazioneCarta(mappatura));
         painter.setPen(Penna(ColoreCosta));
         painter.setBrush(Qt::NoBrush);
     }
@@ -448,6 +449,7 @@ class MappaSuBitmap : public TDisegnoMappa {
   private:
     QImage& carta;
     QImage& mappa;
+    const TMappatura mappatura;
     const std::function<void()>& mostra;
     QPainter painter;
     TPennaMappa penna;
@@ -456,9 +458,9 @@ class MappaSuBitmap : public TDisegnoMappa {
 
 }  // namespace
 
-TEsitoMappa TDisegnoCarta::DisegnaMappa() {
+TEsitoMappa TDisegnoCarta::DisegnaMappa(const TStatoCarta& stato) {
     if (!ImmaginiCreate()) return emLetta;
     const std::function<void()> mostra = [this] { Cambiato(); };
-    MappaSuBitmap disegno(carta, mappa, mostra);
-    return LeggiMappa(StatoCarta().AntiGreenwich, disegno);
+    MappaSuBitmap disegno(carta, mappa, ImpostaMappatura(stato), mostra);
+    return LeggiMappa(stato.AntiGreenwich, disegno);
 }

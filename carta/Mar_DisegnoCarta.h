@@ -5,9 +5,9 @@
 // columns are the chart image's. The world map of the current convention is drawn over the chart
 // image on demand and stays until the next full redraw.
 //
-// The drawing reads the program's records: the view StatoCarta() (and sets its graticule and pan
-// steps at every redraw), the chart points PuntiCarta(), the latitude of V1 from the schema and the
-// limiting parallel from the broken-line record. It keeps nothing between redraws but its images.
+// The drawing is given what it draws (TScenaCarta: a view, whose graticule and pan steps the caller
+// has brought up to date with AggiornaPassi, the chart points and the two latitudes of the great
+// circles), reads no record and changes none. It keeps nothing between redraws but its images.
 //
 // Labels and the circles of the broken line are drawn at their map point but in pixels, so they
 // keep one on-screen size (the window's font, the letter "x") at every zoom. Antialiasing stays
@@ -27,6 +27,7 @@
 
 #include "carta/GeometriaCarta.h"
 #include "carta/Mappa.h"
+#include "carta/PuntiCarta.h"
 
 class QPainter;
 class QPaintDevice;
@@ -119,27 +120,28 @@ class TDisegnoCarta {
   public:
     TDisegnoCarta(const QFont& font, bool arial);
 
-    // Creates the chart image at the size fixed in StatoCarta() (LarghezzaSchermo ×
-    // AltezzaSchermo), the map bitmap of the same size and the two rulers (MisureRighelli of the
-    // font across, the chart's height or width along). Until then nothing is drawn.
-    void CreaImmagini();
+    // Creates the chart image at the size fixed in the view (LarghezzaSchermo × AltezzaSchermo),
+    // the map bitmap of the same size and the two rulers (MisureRighelli of the font across, the
+    // chart's height or width along). Until then nothing is drawn.
+    void CreaImmagini(const TStatoCarta& stato);
     bool ImmaginiCreate() const { return !carta.isNull(); }
 
     // The full redraw: background, rulers and graticule; the great circles; the broken line; the
     // rhumb line with "A" and "B". The world map, if drawn, goes with it. The texts of the
     // "Limiti" and "Scale" panels depend on the view alone (TestiLimiti, TestiScale): the window
-    // writes them after this call. Sets PassoReticolo and PassoSpostamento of the view.
-    void RidisegnaCarta(const TVistaCarta& vista);
+    // writes them after this call. The graticule is drawn at the view's PassoReticolo, as it
+    // stands.
+    void RidisegnaCarta(const TVistaCarta& vista, const TScenaCarta& scena);
 
     // The same redraw on any three surfaces of the images' sizes (recording surfaces in tests).
     void RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini, QPaintDevice& longitudini,
-                     const TVistaCarta& vista) const;
+                     const TVistaCarta& vista, const TScenaCarta& scena) const;
 
-    // Draws the map file of the current convention over the chart image as it stands, through
-    // the map bitmap, so that the chart changes in one step; the busy pointer is shown while the
-    // file is read. A missing file and a read error are reported by message (the part drawn
-    // before an error stays, and is shown before the message).
-    TEsitoMappa DisegnaMappa();
+    // Draws the map file of the view's convention over the chart image as it stands, through the
+    // map bitmap, so that the chart changes in one step; the busy pointer is shown while the file
+    // is read. A missing file and a read error are reported by message (the part drawn before an
+    // error stays, and is shown before the message).
+    TEsitoMappa DisegnaMappa(const TStatoCarta& stato);
 
     const QImage& Carta() const { return carta; }
     const QImage& RighelloLatitudini() const { return latitudini; }
@@ -155,10 +157,13 @@ class TDisegnoCarta {
     int Larghezza(const QString& testo) const;
     void Etichetta(QPainter& p, const QTransform& t, QPoint punto, const QString& testo) const;
     void SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo, const TVistaCarta& vista,
-                         const TMappatura& m, const QTransform& t) const;
-    void DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
-    void DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
-    void DisegnaLossodromia(QPainter& c, const TVistaCarta& vista, const QTransform& t) const;
+                         const TStatoCarta& stato, const TMappatura& m, const QTransform& t) const;
+    void DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista, const TScenaCarta& scena,
+                           const QTransform& t) const;
+    void DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const TPuntiCarta& punti,
+                         const QTransform& t) const;
+    void DisegnaLossodromia(QPainter& c, const TVistaCarta& vista, const TPuntiCarta& punti,
+                            const QTransform& t) const;
     void Cambiato() const;
 
     // Made once: the window's font and its measures, the band's font.
@@ -183,3 +188,7 @@ class TDisegnoCarta {
     QImage latitudini;
     QImage longitudini;
 };
+
+// The program's chart on `disegno`'s images: the graticule and pan steps of StatoCarta() brought up
+// to date for its zoom, then the redraw of ScenaCarta().
+void RidisegnaCartaDelProgramma(TDisegnoCarta& disegno, const TVistaCarta& vista);

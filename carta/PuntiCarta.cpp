@@ -29,10 +29,9 @@ bool VerticeDefinito(double longitudine) {
 
 }  // namespace
 
-void CalcolaPuntiCarta() {
+TPuntiCarta CalcolaPuntiCarta(bool antiGreenwich, std::uint8_t modoSpezzata) {
     const TSpezzata& spezzata = Spezzata();
-    const TStatoCarta& stato = StatoCarta();
-    const bool ag = stato.AntiGreenwich;
+    const bool ag = antiGreenwich;
     TPuntiCarta r;
 
     r.Punti[0] = Punto(Valore(elPaLa), Valore(elPaLo), ag);
@@ -46,7 +45,7 @@ void CalcolaPuntiCarta() {
     }
 
     const int n1 = spezzata.PuntiPrimaVertice;
-    if (stato.ModoSpezzata == mtParalleloLimite && n1 + 2 < NumeroPunti) {
+    if (modoSpezzata == mtParalleloLimite && n1 + 2 < NumeroPunti) {
         const TPunto& primo = spezzata.Punti[static_cast<std::size_t>(n1 + 1)];
         const TPunto& secondo = spezzata.Punti[static_cast<std::size_t>(n1 + 2)];
         r.TangentiDefinite = true;
@@ -54,7 +53,7 @@ void CalcolaPuntiCarta() {
         r.VSecondo = {XCarta(secondo.Lon, ag), r.VPrimo.Y};
     }
 
-    if (stato.ModoSpezzata > 0) {
+    if (modoSpezzata > 0) {
         const int ultimo = std::min<int>(spezzata.UltimoPunto, NumeroPunti - 1);
         r.Intermedi = static_cast<std::uint8_t>(std::max(ultimo - 1, 0));
         for (int i = 1; i <= r.Intermedi; ++i) {
@@ -62,7 +61,19 @@ void CalcolaPuntiCarta() {
             r.Punti[static_cast<std::size_t>(i)] = Punto(p.Lat, p.Lon, ag);
         }
     }
-    PuntiCarta() = r;
+    return r;
+}
+
+void CalcolaPuntiCarta() {
+    PuntiCarta() = CalcolaPuntiCarta(StatoCarta().AntiGreenwich, StatoCarta().ModoSpezzata);
+}
+
+TScenaCarta ScenaCarta(const TStatoCarta& stato, const TPuntiCarta& punti) {
+    return {stato, punti, Valore(elV1La), Spezzata().LatLim};
+}
+
+TScenaCarta ScenaCarta() {
+    return ScenaCarta(StatoCarta(), PuntiCarta());
 }
 
 void PreparaCarta() {

@@ -41,10 +41,26 @@ TPuntiCarta& PuntiCarta();
 // The view and the chart points back to their start-up state (zoom 100, centre 0.5, no image).
 void AzzeraCarta();
 
-// Fills PuntiCarta() from the schema, the broken-line record and StatoCarta() (its convention and
-// ModoSpezzata), schema values as they stand whatever their state. Everything is recomputed:
-// nothing of an earlier passage remains.
+// The chart points of the schema and the broken-line record under a convention and a ModoSpezzata,
+// schema values as they stand whatever their state. Everything is recomputed: nothing of an
+// earlier passage remains.
+TPuntiCarta CalcolaPuntiCarta(bool antiGreenwich, std::uint8_t modoSpezzata);
+// Fills PuntiCarta() so, with the convention and ModoSpezzata of StatoCarta().
 void CalcolaPuntiCarta();
+
+// What a drawing of the chart draws: a view and the passage in it, with the two latitudes the
+// great circles are drawn from. The drawing reads nothing else, and changes none of it.
+struct TScenaCarta {
+    const TStatoCarta& Stato;
+    const TPuntiCarta& Punti;
+    double LatitudineV1 = 0;      // degrees: the great circle through V1 and V2
+    double LatitudineLimite = 0;  // degrees: the limiting parallel, that of V′ and V″
+};
+// A view and its points with the latitudes of the program's records: V1's from the schema, the
+// limiting parallel from the broken-line record.
+TScenaCarta ScenaCarta(const TStatoCarta& stato, const TPuntiCarta& punti);
+// The program's own: StatoCarta(), PuntiCarta().
+TScenaCarta ScenaCarta();
 
 // The core of each activation of the chart, in order: the view back to zoom 100 and centre 0.5 when
 // the schema is not saved; the convention from the departure and arrival longitudes; ModoSpezzata

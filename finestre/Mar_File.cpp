@@ -18,7 +18,6 @@
 #include "schema/CanaleMessaggi.h"
 #include "schema/FileAtomico.h"
 #include "schema/FileSchema.h"
-#include "schema/Risolutore.h"
 #include "schema/Schema.h"
 #include "shade/ShadeBtn.h"
 #include "shade/ShadeSpd.h"
@@ -37,18 +36,6 @@ class TValidatoreDescrizione : public QValidator {
     State validate(QString& testo, int&) const override {
         return DescrizioneMemorizzabile(testo.toStdString()) ? Acceptable : Invalid;
     }
-};
-
-// For one write or read, the archive directory is the one the lists show.
-class TArchivioIn {
-  public:
-    explicit TArchivioIn(const std::string& cartella) : prima(ImpostaCartellaArchivio(cartella)) {}
-    ~TArchivioIn() { ImpostaCartellaArchivio(prima); }
-    TArchivioIn(const TArchivioIn&) = delete;
-    TArchivioIn& operator=(const TArchivioIn&) = delete;
-
-  private:
-    std::string prima;
 };
 
 std::string ConSeparatore(QString percorso) {
@@ -285,17 +272,10 @@ void TfrmFile::Scrivi() {
         Errore("Marivo: Archivio", TestoArchivioPieno, "", NotaArchivioPieno);
         return;
     }
-    const std::string prima = Descrizione();
-    Descrizione() = edDes->text().toStdString();
-    bool salvato = false;
-    {
-        const TArchivioIn archivio(cartella);
-        salvato = SalvaSchema(*nome, mfScritturaConDomanda);
-    }
-    if (!salvato) {
-        Descrizione() = prima;
+    // The pair of the folder the lists show.
+    if (!SalvaSchema(NomiFileSchema(*nome, cartella), mfScritturaConDomanda,
+                     edDes->text().toStdString()))
         return;
-    }
     AggiornaElenco();
     if (MostraFile) {
         MostraFile(QString::fromStdString(Descrizione()), QString::fromStdString(*nome));
@@ -308,25 +288,18 @@ void TfrmFile::Leggi() {
         Errore("Marivo: Archivio", "Nessun file selezionato");
         return;
     }
-    const std::string nome = selezionato.toStdString();
-    bool letto = false;
-    {
-        const TArchivioIn archivio(cartella);
-        // The restore passes over half a pair in silence (the start pair's rule); here the user
-        // picked the file and is told which one of its pair is missing.
-        const TNomiFileSchema nomi = NomiFileSchema(nome);
-        for (const std::string& percorso : {nomi.Schema, nomi.Punti}) {
-            if (!FileEsiste(percorso)) {
-                Errore("Marivo: Archivio", percorso, TestoErroreApertura);
-                return;
-            }
+    const TNomiFileSchema nomi = NomiFileSchema(selezionato.toStdString(), cartella);
+    // The restore passes over half a pair in silence (the start pair's rule); here the user
+    // picked the file and is told which one of its pair is missing.
+    for (const std::string& percorso : {nomi.Schema, nomi.Punti}) {
+        if (!FileEsiste(percorso)) {
+            Errore("Marivo: Archivio", percorso, TestoErroreApertura);
+            return;
         }
-        letto = RipristinaSchema(nome);
     }
-    if (!letto) return;
-    AggiornaSchema();
-    if (MostraFile) MostraFile(QString::fromStdString(Descrizione()), selezionato);
-    Risolvi();
+    CaricaSchema(nomi, afMessaggi, [this, &selezionato] {
+        if (MostraFile) MostraFile(QString::fromStdString(Descrizione()), selezionato);
+    });
 }
 
 void TfrmFile::ColoreGradiente(bool gradiente) {

@@ -536,13 +536,10 @@ void TfrmMarivo::Leggi() {
     if (!SchemaSalvato() && !Conferma("Marivo: Leggi", "Sovrascrivi lo schema attuale..")) return;
     ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
     // The start file's errors go to the description strip alone, without a message box.
-    if (RipristinaSchema(std::string(NomeAvvio), afSoloEsito)) {
+    const bool letto = CaricaSchema(NomiFileSchema(std::string(NomeAvvio)), afSoloEsito, [this] {
         lblDesF->setText(Testo(std::string(DescrizioneAvvio)));
-        AggiornaSchema();
-        Risolvi();
-    } else {
-        lblDesF->setText(Testo(std::string(TestoErroreLettura)));
-    }
+    });
+    if (!letto) lblDesF->setText(Testo(std::string(TestoErroreLettura)));
 }
 
 void TfrmMarivo::Azzera() {

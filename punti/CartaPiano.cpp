@@ -48,15 +48,7 @@ TCartaPiano CartaPiano(const TListaPunti& lista) {
     c.AntiGreenwich = ConvenzioneAntiGreenwich(a.Lon, b.Lon);
     c.ModoSpezzata = ModoSpezzataDaMetodo(lista.Metodo);
     // The vertices and the great circle come from the schema, as the chart draws them.
-    TStatoCarta& stato = StatoCarta();
-    const TStatoCarta statoPrima = stato;
-    const TPuntiCarta puntiPrima = PuntiCarta();
-    stato.AntiGreenwich = c.AntiGreenwich;
-    stato.ModoSpezzata = c.ModoSpezzata;
-    CalcolaPuntiCarta();
-    c.Punti = PuntiCarta();
-    stato = statoPrima;
-    PuntiCarta() = puntiPrima;
+    c.Punti = CalcolaPuntiCarta(c.AntiGreenwich, c.ModoSpezzata);
 
     TPuntiCarta& p = c.Punti;
     p.Punti[0] = Punto(a, c.AntiGreenwich);

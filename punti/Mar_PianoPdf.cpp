@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Versione.h"
@@ -54,63 +55,16 @@ QFont Font(double punti, bool grassetto = false) {
     return f;
 }
 
-// Holds the program's chart view and chart points for its lifetime and puts them back: the plan
-// draws its chart through them without touching what the chart window shows.
-class StatoCartaSalvato {
-  public:
-    StatoCartaSalvato() : stato(StatoCarta()), punti(PuntiCarta()) {}
-    ~StatoCartaSalvato() {
-        StatoCarta() = stato;
-        PuntiCarta() = punti;
-    }
-    StatoCartaSalvato(const StatoCartaSalvato&) = delete;
-    StatoCartaSalvato& operator=(const StatoCartaSalvato&) = delete;
-
-  private:
-    TStatoCarta stato;
-    TPuntiCarta punti;
-};
-
-// One piece of the flow of pages: drawn at a height y of its page.
+// One piece of the flow of pages (Impagina places it by its height): drawn at a height y of its
+// page.
 struct TBlocco {
-    double Altezza = 0;
-    std::function<void(QPainter&, double y)> Disegna;
-    bool ConIlSeguente = false;       // a heading: never alone at the foot of a page
-    const TBlocco* Ripeti = nullptr;  // drawn first when this block opens a page
-};
-
-struct TPosto {
-    int Pagina = 0;
-    double Y = 0;
-    const TBlocco* Blocco = nullptr;
-};
-
-// The blocks placed on pages from `alto` down to `basso`.
-std::vector<TPosto> Impagina(const std::vector<TBlocco>& blocchi, double alto, double basso) {
-    std::vector<TPosto> posti;
-    int pagina = 0;
-    double y = alto;
-    for (std::size_t i = 0; i < blocchi.size(); ++i) {
-        const TBlocco& b = blocchi[i];
-        // A heading goes with what follows it, and so does a heading that follows it (the
-        // table's headings under their section's title): the whole run and the first block after.
-        double serve = b.Altezza;
-        for (std::size_t j = i; blocchi[j].ConIlSeguente && j + 1 < blocchi.size(); ++j) {
-            serve += blocchi[j + 1].Altezza;
-        }
-        if (y + serve > basso && y > alto) {
-            ++pagina;
-            y = alto;
-            if (b.Ripeti) {
-                posti.push_back({pagina, y, b.Ripeti});
-                y += b.Ripeti->Altezza;
-            }
-        }
-        posti.push_back({pagina, y, &b});
-        y += b.Altezza;
+    TBlocco(double altezza, std::function<void(QPainter&, double y)> disegna)
+        : Disegna(std::move(disegna)) {
+        Pezzo.Altezza = altezza;
     }
-    return posti;
-}
+    TPezzoPagina Pezzo;
+    std::function<void(QPainter&, double y)> Disegna;
+};
 
 // The leading tabs of a report line as its indent; the tabs inside it split it into columns.
 struct TRigaRientrata {
@@ -153,9 +107,6 @@ class Impaginatore {
     const QImage& carta;
     const double larghezza;
     std::vector<TBlocco> blocchi;
-    // The table's heading, repeated on each page the table runs onto; kept apart from the
-    // blocks, which point at it.
-    TBlocco testataTabella;
 };
 
 void Impaginatore::Componi() {
@@ -229,7 +180,7 @@ void Impaginatore::Sezione(const QString& testo) {
                   p.setPen(ColoreTesto);
                   p.drawText(QRectF(0, y, w, h), Qt::AlignLeft | Qt::AlignVCenter, testo);
               }};
-    b.ConIlSeguente = true;
+    b.Pezzo.ConIlSeguente = true;
     blocchi.push_back(b);
 }
 
@@ -342,29 +293,31 @@ void Impaginatore::Tabella() {
     // it, to its times.
     const QFont gruppi = Font(punti, true);
     const double hg = Interlinea(gruppi);
-    testataTabella = {hg + h, [=](QPainter& p, double y) {
-                          p.setPen(ColoreTesto);
-                          p.setFont(gruppi);
-                          const std::array<std::pair<int, const char*>, 3> g3 = {
-                              std::pair{0, "Punto"}, std::pair{3, "Tratto successivo"},
-                              std::pair{6, "Data e ora del punto"}};
-                          const int fine[3] = {3, 6, ColonnePiano};
-                          for (int i = 0; i < 3; ++i) {
-                              const QRectF r(x[g3[i].first] + margine, y,
-                                             x[fine[i]] - x[g3[i].first] - 2 * margine, hg);
-                              p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter,
-                                         QString::fromUtf8(g3[i].second));
-                          }
-                          p.fillRect(QRectF(0, y + hg, w, h), ColoreTestata);
-                          p.setFont(g);
-                          for (int k = 0; k < ColonnePiano; ++k) cella(p, y + hg, k, testate[k]);
-                          p.setPen(QPen(ColoreFiletto, Mm(0.2)));
-                          for (int i : {3, 6}) {
-                              p.drawLine(QPointF(x[i], y), QPointF(x[i], y + hg + h));
-                          }
-                      }};
-    blocchi.push_back(testataTabella);
-    blocchi.back().ConIlSeguente = true;
+    // The table's heading, repeated on each page the table runs onto.
+    TBlocco testata{hg + h, [=](QPainter& p, double y) {
+                        p.setPen(ColoreTesto);
+                        p.setFont(gruppi);
+                        const std::array<std::pair<int, const char*>, 3> g3 = {
+                            std::pair{0, "Punto"}, std::pair{3, "Tratto successivo"},
+                            std::pair{6, "Data e ora del punto"}};
+                        const int fine[3] = {3, 6, ColonnePiano};
+                        for (int i = 0; i < 3; ++i) {
+                            const QRectF r(x[g3[i].first] + margine, y,
+                                           x[fine[i]] - x[g3[i].first] - 2 * margine, hg);
+                            p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter,
+                                       QString::fromUtf8(g3[i].second));
+                        }
+                        p.fillRect(QRectF(0, y + hg, w, h), ColoreTestata);
+                        p.setFont(g);
+                        for (int k = 0; k < ColonnePiano; ++k) cella(p, y + hg, k, testate[k]);
+                        p.setPen(QPen(ColoreFiletto, Mm(0.2)));
+                        for (int i : {3, 6}) {
+                            p.drawLine(QPointF(x[i], y), QPointF(x[i], y + hg + h));
+                        }
+                    }};
+    testata.Pezzo.ConIlSeguente = true;
+    const std::size_t posizioneTestata = blocchi.size();
+    blocchi.push_back(testata);
     for (std::size_t i = 0; i < celle.size(); ++i) {
         const auto c = celle[i];
         const bool pari = i % 2 == 1;
@@ -376,9 +329,9 @@ void Impaginatore::Tabella() {
                       p.setPen(QPen(ColoreFiletto, Mm(0.2)));
                       for (int j : {3, 6}) p.drawLine(QPointF(x[j], y), QPointF(x[j], y + h));
                   }};
-        b.Ripeti = &testataTabella;
+        b.Pezzo.Ripeti = posizioneTestata;
         // B never stands alone at the top of a page.
-        b.ConIlSeguente = i + 2 == celle.size();
+        b.Pezzo.ConIlSeguente = i + 2 == celle.size();
         blocchi.push_back(b);
     }
 }
@@ -430,17 +383,20 @@ void Impaginatore::PiePagina(QPainter& p, int pagina, int pagine) const {
 
 void Impaginatore::Stampa(QPainter& p) {
     const double piede = Interlinea(Font(PiePt)) + Mm(4);
-    const std::vector<TPosto> posti = Impagina(blocchi, 0, writer.height() - piede);
+    std::vector<TPezzoPagina> pezzi;
+    pezzi.reserve(blocchi.size());
+    for (const TBlocco& b : blocchi) pezzi.push_back(b.Pezzo);
+    const std::vector<TPostoPagina> posti = Impagina(pezzi, 0, writer.height() - piede);
     const int pagine = posti.empty() ? 1 : posti.back().Pagina + 1;
     int pagina = 0;
-    for (const TPosto& posto : posti) {
+    for (const TPostoPagina& posto : posti) {
         while (pagina < posto.Pagina) {
             PiePagina(p, pagina + 1, pagine);
             writer.newPage();
             ++pagina;
         }
         p.save();
-        posto.Blocco->Disegna(p, posto.Y);
+        blocchi[posto.Pezzo].Disegna(p, posto.Y);
         p.restore();
     }
     PiePagina(p, pagina + 1, pagine);
@@ -450,16 +406,15 @@ void Impaginatore::Stampa(QPainter& p) {
 
 QImage CartaTraversata(const TListaPunti& lista, QSize dimensione, bool mappa) {
     if (lista.Punti.empty() || dimensione.isEmpty()) return {};
-    const StatoCartaSalvato salvato;
     const TCartaPiano cp = CartaPiano(lista);
-    StatoCarta() = VistaPiano(cp, dimensione.width(), dimensione.height());
-    PuntiCarta() = cp.Punti;
+    TStatoCarta vista = VistaPiano(cp, dimensione.width(), dimensione.height());
+    AggiornaPassi(vista);
     QFont font = FontProgramma();
     font.setPixelSize(PixelFontCarta);
     TDisegnoCarta disegno(font, ArialInstallato());
-    disegno.CreaImmagini();
-    disegno.RidisegnaCarta(TVistaCarta{});
-    if (mappa) disegno.DisegnaMappa();
+    disegno.CreaImmagini(vista);
+    disegno.RidisegnaCarta(TVistaCarta{}, ScenaCarta(vista, cp.Punti));
+    if (mappa) disegno.DisegnaMappa(vista);
     const QImage& c = disegno.Carta();
     const QImage& la = disegno.RighelloLatitudini();
     const QImage& lo = disegno.RighelloLongitudini();

@@ -27,7 +27,7 @@ inline constexpr QSize DimensioneCartaPiano{1200, 820};
 // the passage (VistaPiano) under the convention the chart would choose. With `mappa`, the world
 // map file of that convention is drawn over it (its messages are the chart's: a missing or faulty
 // file is told, and the chart stays without the map or with the part read). The program's chart
-// view and chart points are left as they were. A null image for a list without points.
+// view and chart points are not touched. A null image for a list without points.
 QImage CartaTraversata(const TListaPunti& lista, QSize dimensione = DimensioneCartaPiano,
                        bool mappa = true);
 

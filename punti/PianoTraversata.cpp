@@ -48,3 +48,30 @@ TPianoTraversata PianoTraversata(const TListaPunti& lista,
     }
     return piano;
 }
+
+std::vector<TPostoPagina> Impagina(const std::vector<TPezzoPagina>& pezzi, double alto,
+                                   double basso) {
+    std::vector<TPostoPagina> posti;
+    int pagina = 0;
+    double y = alto;
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        const TPezzoPagina& b = pezzi[i];
+        // A heading goes with what follows it, and so does a heading that follows it (the
+        // table's headings under their section's title): the whole run and the first piece after.
+        double serve = b.Altezza;
+        for (std::size_t j = i; pezzi[j].ConIlSeguente && j + 1 < pezzi.size(); ++j) {
+            serve += pezzi[j + 1].Altezza;
+        }
+        if (y + serve > basso && y > alto) {
+            ++pagina;
+            y = alto;
+            if (b.Ripeti && *b.Ripeti < pezzi.size()) {
+                posti.push_back({pagina, y, *b.Ripeti});
+                y += pezzi[*b.Ripeti].Altezza;
+            }
+        }
+        posti.push_back({pagina, y, i});
+        y += b.Altezza;
+    }
+    return posti;
+}

@@ -1,9 +1,12 @@
 #pragma once
 // The passage plan as data: the title, the schema as the clipboard report gives it, the table of
 // points and legs and the broken-line summary, every text already formatted, so that a renderer
-// only lays them out (and adds the chart and the page numbers).
+// only lays them out (and adds the chart and the page numbers); and the rules that put the pieces
+// of its flow on pages, by their heights alone.
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,3 +48,27 @@ std::array<std::string, ColonnePiano> ColonnePianoRiga(const TRigaPiano& riga);
 TPianoTraversata PianoTraversata(const TListaPunti& lista,
                                  const std::array<TCopiaGruppo, 3>& copia = {cgValori, cgValori,
                                                                              cgValori});
+
+// One piece of the plan's flow of pages, by its height (any unit, the same as the page's).
+struct TPezzoPagina {
+    double Altezza = 0;
+    bool ConIlSeguente = false;  // a heading: never alone at the foot of a page
+    // The piece (an index of the same flow, the table's heading) drawn first when this one opens
+    // a page.
+    std::optional<std::size_t> Ripeti;
+};
+
+// Where a piece goes: its page (from 0) and the height of its top on it.
+struct TPostoPagina {
+    int Pagina = 0;
+    double Y = 0;
+    std::size_t Pezzo = 0;  // index in the flow
+    friend bool operator==(const TPostoPagina&, const TPostoPagina&) = default;
+};
+
+// The pieces placed in their order on pages from `alto` down to `basso`. A piece that would go
+// below `basso` opens the next page, unless it stands at the top of one already (a piece taller
+// than a page is placed all the same); a run of headings goes with the piece after it, so a
+// heading never ends a page. A piece that opens a page is preceded by its Ripeti, placed again.
+std::vector<TPostoPagina> Impagina(const std::vector<TPezzoPagina>& pezzi, double alto,
+                                   double basso);

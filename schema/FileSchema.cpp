@@ -12,6 +12,7 @@
 #include "schema/Codifica1252.h"
 #include "schema/CodificaLE.h"
 #include "schema/FileAtomico.h"
+#include "schema/Risolutore.h"
 
 namespace fs = std::filesystem;
 
@@ -59,9 +60,13 @@ bool StatoAccettabile(int gruppo, int elemento, std::int8_t stato) {
 }  // namespace
 
 TNomiFileSchema NomiFileSchema(const std::string& nome) {
+    return NomiFileSchema(nome, CartellaArchivio());
+}
+
+TNomiFileSchema NomiFileSchema(const std::string& nome, const std::string& cartella) {
     if (nome == NomeAvvio)
         return {CartellaProgramma() + "MARIVO.DAT", CartellaProgramma() + "PUNTI.DAT", true};
-    return {CartellaArchivio() + nome, CartellaArchivio() + NomePunti(nome), false};
+    return {cartella + nome, cartella + NomePunti(nome), false};
 }
 
 namespace {
@@ -75,8 +80,7 @@ TEsitoRipristino ApriInLettura(const TNomiFileSchema& nomi) {
     return Apribile(nomi.Schema) && Apribile(nomi.Punti) ? elLetta : elApertura;
 }
 
-bool Apri(const std::string& nome, int modo, TAvvisiFile avvisi) {
-    const TNomiFileSchema nomi = NomiFileSchema(nome);
+bool Apri(const TNomiFileSchema& nomi, int modo, TAvvisiFile avvisi) {
     if (modo == mfLettura) {
         const TEsitoRipristino esito = ApriInLettura(nomi);
         if (esito == elApertura && avvisi == afMessaggi)
@@ -95,7 +99,7 @@ bool Apri(const std::string& nome, int modo, TAvvisiFile avvisi) {
 }  // namespace
 
 bool ApriFileSchema(const std::string& nome, int modo) {
-    return Apri(nome, modo, afMessaggi);
+    return Apri(NomiFileSchema(nome), modo, afMessaggi);
 }
 
 void ChiudiFileSchema() {}
@@ -192,7 +196,10 @@ bool DecodificaRecordSchema(std::string_view dati, TSchema& schema, std::string&
 }
 
 bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
-    const TNomiFileSchema nomi = NomiFileSchema(nome);
+    return RipristinaSchema(NomiFileSchema(nome), avvisi);
+}
+
+bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi) {
     std::string datiSchema, datiPunti;
     TEsitoRipristino esito = elLettura;
     {
@@ -239,13 +246,25 @@ bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi) {
     return letto;
 }
 
+bool CaricaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi,
+                  const std::function<void()>& letto) {
+    if (!RipristinaSchema(nomi, avvisi)) return false;
+    AggiornaSchema();
+    if (letto) letto();
+    Risolvi();
+    return true;
+}
+
 bool SalvaSchema(const std::string& nome, int modo) {
+    return SalvaSchema(NomiFileSchema(nome), modo, Descrizione());
+}
+
+bool SalvaSchema(const TNomiFileSchema& nomi, int modo, std::string_view testo) {
     if (modo != mfScrittura && modo != mfScritturaConDomanda) return false;
-    if (!ApriFileSchema(nome, modo)) return false;
-    const TNomiFileSchema nomi = NomiFileSchema(nome);
+    if (!Apri(nomi, modo, afMessaggi)) return false;
 
     const std::string descrizione =
-        DescrizioneDa1252(DescrizioneA1252(nomi.Avvio ? DescrizioneAvvio : Descrizione()));
+        DescrizioneDa1252(DescrizioneA1252(nomi.Avvio ? DescrizioneAvvio : testo));
     TSpezzata blocco = Spezzata();
     CopiaImpostazioniSpezzata(Spezzata(), blocco);
     const TEsitoScrittura esito =

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,9 @@ struct TNomiFileSchema {
 // Builds the paths only: the start pair's description is given by the save or the restore that
 // succeeds, never by naming the pair.
 TNomiFileSchema NomiFileSchema(const std::string& nome);
+// The same with `cartella` (ending in a separator) for the archive directory: the archive dialog
+// names the pairs of the folder it shows, whatever the program's archive directory is.
+TNomiFileSchema NomiFileSchema(const std::string& nome, const std::string& cartella);
 
 // Prepares one operation on the pair; false when it must not go on.
 // - mode 0 (reading): false without a message when either file is missing; "Errore nel'apertura
@@ -90,6 +94,13 @@ void ChiudiFileSchema();
 // kept the folder locked. On false nothing of the program's state has changed. A
 // longer file is read from its first bytes. With afSoloEsito no message at all: the result alone.
 bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi = afMessaggi);
+bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi = afMessaggi);
+
+// What both windows do to read a pair: RipristinaSchema, then, when it succeeds, AggiornaSchema,
+// `letto` (the window shows the description and the pair's name) and Risolvi. The result is the
+// restore's: on false nothing has changed and neither `letto` nor the solve runs.
+bool CaricaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi,
+                  const std::function<void()>& letto = {});
 
 // Mode 1 or 3 (as ApriFileSchema; any other mode gives false and writes nothing).
 // Writes the schema, its description (the start pair: "File d'avvio") and the broken line to the
@@ -101,6 +112,10 @@ bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi = afMessaggi);
 // its text when another program kept the folder locked). The files that were there
 // stay as they were, and so do SchemaSalvato and Descrizione.
 bool SalvaSchema(const std::string& nome, int modo);
+// The same for the pair `nomi` with `descrizione` in place of Descrizione(): it becomes the
+// program's description only when the pair is written (the start pair's is always
+// DescrizioneAvvio), so a failed write leaves the description that was there.
+bool SalvaSchema(const TNomiFileSchema& nomi, int modo, std::string_view descrizione);
 
 // The description as stored: Windows-1252 bytes, at most 64 characters (so 64 bytes), cut at a
 // character boundary; a character the code page lacks, and each byte of malformed UTF-8, is "?".

@@ -730,7 +730,7 @@ void Carte(Raccolta& r) {
         if (!ScegliMetodo(mtParalleloLimite))
             std::fprintf(stderr, "istantanee: %s: no limiting parallel\n", p.nome);
         TDisegnoCarta disegno(FontProgramma(), ArialInstallato());
-        disegno.CreaImmagini();
+        disegno.CreaImmagini(StatoCarta());
         for (const bool ag : {false, true}) {
             PreparaCarta();
             // The convention follows the passage; the other one is forced to look at both files.
@@ -744,8 +744,8 @@ void Carte(Raccolta& r) {
                     CentraSu(zoom, (a.X + punti.B.X) / 2.0, (a.Y + punti.B.Y) / 2.0);
                 else
                     CentraSu(zoom, a.X, a.Y);
-                disegno.RidisegnaCarta({});
-                disegno.DisegnaMappa();
+                RidisegnaCartaDelProgramma(disegno, {});
+                disegno.DisegnaMappa(StatoCarta());
                 r.Salva(QStringLiteral("carta-%1-%2-%3")
                             .arg(QString::fromLatin1(p.nome),
                                  ag ? QStringLiteral("ag") : QStringLiteral("gw"))
@@ -760,12 +760,12 @@ void Carte(Raccolta& r) {
         TVistaCarta spento;
         spento.Diciture = false;
         spento.Reticolo = false;
-        disegno.RidisegnaCarta(spento);
+        RidisegnaCartaDelProgramma(disegno, spento);
         r.Salva(QStringLiteral("carta-%1-senza-reticolo").arg(QString::fromLatin1(p.nome)),
                 CartaConRighelli(disegno));
         TDisegnoCarta senzaArial(FontProgramma(), false);
-        senzaArial.CreaImmagini();
-        senzaArial.RidisegnaCarta({});
+        senzaArial.CreaImmagini(StatoCarta());
+        RidisegnaCartaDelProgramma(senzaArial, {});
         r.Salva(QStringLiteral("carta-%1-senza-arial").arg(QString::fromLatin1(p.nome)),
                 CartaConRighelli(senzaArial));
     }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -35,7 +36,8 @@ struct Registrazione {
         : carta(W, H),
           latitudini(MisureRighelli(d.Font()).Larghezza, H),
           longitudini(W, MisureRighelli(d.Font()).Altezza) {
-        d.RidisegnaSu(carta, latitudini, longitudini, vista);
+        AggiornaPassi(StatoCarta());
+        d.RidisegnaSu(carta, latitudini, longitudini, vista, ScenaCarta());
     }
     RegistroPittura carta;
     RegistroPittura latitudini;
@@ -81,7 +83,7 @@ class DisegnoCarta : public StatoPulito {
         StatoPulito::SetUp();
         FissaSchermo(StatoCarta(), W, H);
         ASSERT_EQ(StatoCarta().AltezzaMappa, 16200);
-        disegno.CreaImmagini();
+        disegno.CreaImmagini(StatoCarta());
         metriche = std::make_unique<QFontMetrics>(disegno.Font());
     }
 
@@ -114,6 +116,48 @@ class DisegnoCarta : public StatoPulito {
     TDisegnoCarta disegno{FontProgramma(), false};
     std::unique_ptr<QFontMetrics> metriche;
 };
+
+// The drawing draws the scene it is given: the program's records (another zoom, steps not brought
+// up to date, no passage, other latitudes) neither show in it nor change.
+TEST_F(DisegnoCarta, DisegnaLaScenaCheRiceveENonToccaIRecord) {
+    Passaggio(mtParalleloLimite, 3);
+    TStatoCarta vista = StatoCarta();
+    AggiornaPassi(vista);
+    const TPuntiCarta punti = PuntiCarta();
+    const TScenaCarta scena{vista, punti, 60, 45};
+
+    StatoCarta().Zoom = 1600;
+    StatoCarta().ModoSpezzata = 0;
+    StatoCarta().PassoReticolo = 7;
+    StatoCarta().PassoSpostamento = 3;
+    PuntiCarta() = TPuntiCarta{};
+    ImpostaValore(elV1La, 10, svCalcolato);
+    Spezzata().LatLim = 20;
+
+    const auto disegna = [this](const TScenaCarta& s) {
+        const TMisureRighelli m = MisureRighelli(disegno.Font());
+        std::array<QImage, 3> immagini = {QImage(W, H, QImage::Format_RGB32),
+                                          QImage(m.Larghezza, H, QImage::Format_RGB32),
+                                          QImage(W, m.Altezza, QImage::Format_RGB32)};
+        disegno.RidisegnaSu(immagini[0], immagini[1], immagini[2], {}, s);
+        return immagini;
+    };
+    const auto data = disegna(scena);
+    EXPECT_EQ(StatoCarta().Zoom, 1600);
+    EXPECT_EQ(StatoCarta().PassoReticolo, 7);
+    EXPECT_EQ(StatoCarta().PassoSpostamento, 3);
+    EXPECT_EQ(PuntiCarta().Intermedi, 0);
+    EXPECT_FALSE(PuntiCarta().VerticiDefiniti);
+
+    // The picture of the records holding the scene, and one whose great circles start elsewhere.
+    StatoCarta() = vista;
+    PuntiCarta() = punti;
+    ImpostaValore(elV1La, 60, svCalcolato);
+    Spezzata().LatLim = 45;
+    EXPECT_EQ(disegna(ScenaCarta()), data);
+    EXPECT_NE(disegna({vista, punti, 30, 45})[0], data[0]);
+    EXPECT_NE(disegna({vista, punti, 60, 20})[0], data[0]);
+}
 
 TEST_F(DisegnoCarta, Zoom100SuUnoSchermo4Per3) {
     Passaggio(0, 0);
@@ -159,7 +203,7 @@ TEST_F(DisegnoCarta, Zoom100SuUnoSchermo4Per3) {
 
     // The pixels: aqua sea with its border on all four sides, graticule rows, black equator and
     // Greenwich meridian.
-    disegno.RidisegnaCarta({});
+    RidisegnaCartaDelProgramma(disegno, {});
     const QImage& c = disegno.Carta();
     EXPECT_EQ(c.pixelColor(100, 0), ColoreReticolo);
     EXPECT_EQ(c.pixelColor(100, H - 1), ColoreReticolo);
@@ -246,7 +290,7 @@ TEST_F(DisegnoCarta, SenzaDicitureNeReticolo) {
     // The pan step is still computed, so that the pan buttons work.
     EXPECT_GT(StatoCarta().PassoSpostamento, 0);
 
-    disegno.RidisegnaCarta(vista);
+    RidisegnaCartaDelProgramma(disegno, vista);
     const QImage& c = disegno.Carta();
     const std::set<QRgb> ammessi = {ColoreMare.rgb(), ColoreReticolo.rgb(), ColoreLossodromia.rgb(),
                                     ColoreOrtodromia.rgb(), ColoreSpezzata.rgb()};
@@ -331,7 +375,7 @@ TEST_F(DisegnoCarta, SpezzataSenzaPuntiSottoLaLossodromia) {
     EXPECT_EQ(spezzata[0].Punti.size(), 2u);
     EXPECT_TRUE(r.carta.Di(TPrimitiva::Ellisse).empty());
 
-    disegno.RidisegnaCarta({});
+    RidisegnaCartaDelProgramma(disegno, {});
     const QImage& c = disegno.Carta();
     int blu = 0;
     for (int y = 0; y < H; ++y)
@@ -362,7 +406,7 @@ TEST_F(DisegnoCarta, RighelliAllineatiAllaCartaAOgniZoom) {
         s.CentroY = caso.cy;
         TVistaCarta vista;
         vista.Ortodromia = false;
-        disegno.RidisegnaCarta(vista);
+        RidisegnaCartaDelProgramma(disegno, vista);
         const Registrazione r(disegno, vista);
         const QImage& c = disegno.Carta();
         // A line of the graticule crosses both scans; the passage crosses one at most.
@@ -494,12 +538,12 @@ TEST_F(DisegnoCarta, VistaFuoriMisuraDalleImpostazioni) {
         s.Zoom = static_cast<std::int16_t>(c.zoom);
         s.CentroX = c.cx;
         s.CentroY = c.cy;
-        disegno.RidisegnaCarta({});
+        RidisegnaCartaDelProgramma(disegno, {});
         const Registrazione r(disegno, {});
         for (const TPrimitiva& t : r.longitudini.Di(TPrimitiva::Testo))
             EXPECT_LT(std::abs(t.Origine.x()), 1 << 25) << t.Stringa.toStdString();
         cartella.Scrivi(NomeFileMappa(false), "-1 0 0 0 600 0 1 0 0");
-        EXPECT_EQ(disegno.DisegnaMappa(), emLetta);
+        EXPECT_EQ(disegno.DisegnaMappa(StatoCarta()), emLetta);
     }
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
@@ -508,11 +552,11 @@ TEST_F(DisegnoCarta, SenzaImmaginiNonDisegnaNulla) {
     TDisegnoCarta nuovo(FontProgramma(), false);
     int cambi = 0;
     nuovo.QuandoCambia = [&] { ++cambi; };
-    nuovo.RidisegnaCarta({});
+    RidisegnaCartaDelProgramma(nuovo, {});
     EXPECT_FALSE(nuovo.ImmaginiCreate());
     EXPECT_EQ(cambi, 0);
-    nuovo.CreaImmagini();
-    nuovo.RidisegnaCarta({});
+    nuovo.CreaImmagini(StatoCarta());
+    RidisegnaCartaDelProgramma(nuovo, {});
     EXPECT_EQ(cambi, 1);
     EXPECT_EQ(nuovo.Carta().size(), QSize(W, H));
     const TMisureRighelli m = MisureRighelli(FontProgramma());

@@ -40,18 +40,18 @@ class DisegnoMappa : public StatoPulito {
     void SetUp() override {
         StatoPulito::SetUp();
         FissaSchermo(StatoCarta(), W, H);
-        disegno.CreaImmagini();
+        disegno.CreaImmagini(StatoCarta());
         disegno.QuandoCambia = [this] { ++cambi; };
         // Without the graticule, so that a coastline along the equator stands out.
         vista.Reticolo = false;
-        disegno.RidisegnaCarta(vista);
+        RidisegnaCartaDelProgramma(disegno, vista);
         prima = disegno.Carta().copy();
         cambi = 0;
     }
 
     TEsitoMappa Disegna(const std::string& contenuto) {
         cartella.Scrivi(NomeFileMappa(false), contenuto);
-        return disegno.DisegnaMappa();
+        return disegno.DisegnaMappa(StatoCarta());
     }
 
     CartellaProva cartella;
@@ -82,7 +82,7 @@ TEST_F(DisegnoMappa, FileDiProva) {
         {"una mossa sola", "-1 0 0 1 0 0", {}},
     };
     for (const Caso& caso : casi) {
-        disegno.RidisegnaCarta(vista);
+        RidisegnaCartaDelProgramma(disegno, vista);
         EXPECT_EQ(Disegna(caso.dati), emLetta) << caso.nome;
         std::vector<QPoint> cambiati = Differenze(prima, disegno.Carta());
         EXPECT_EQ(cambiati, caso.tratto) << caso.nome;
@@ -100,14 +100,14 @@ TEST_F(DisegnoMappa, ScompareAlRidisegno) {
     // A second map without a redraw draws over the first.
     ASSERT_EQ(Disegna("-1 0 -600 0 600 -600 1 0 0"), emLetta);
     EXPECT_FALSE(Differenze(prima, disegno.Carta()).empty());
-    disegno.RidisegnaCarta(vista);
+    RidisegnaCartaDelProgramma(disegno, vista);
     EXPECT_TRUE(Differenze(prima, disegno.Carta()).empty());
 }
 
 TEST_F(DisegnoMappa, FileMancante) {
     StatoCarta().AntiGreenwich = true;
     cartella.Scrivi(NomeFileMappa(false), "-1 0 0 0 600 0 1 0 0");  // the other convention's
-    EXPECT_EQ(disegno.DisegnaMappa(), emFileMancante);
+    EXPECT_EQ(disegno.DisegnaMappa(StatoCarta()), emFileMancante);
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     ControllaMessaggio(messaggi.chiamate[0],
                        {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOAG.MAP"),
@@ -189,11 +189,11 @@ TEST_P(MappeSpedite, GenovaSullaCostaAZoom3200) {
     const int y = YCarta(genova->Latitudine);
     s.CentroX = 0.5 - x * scala / W;
     s.CentroY = 0.5 + y * scala / H;
-    disegno.RidisegnaCarta(vista);
+    RidisegnaCartaDelProgramma(disegno, vista);
     prima = disegno.Carta().copy();
 
     ImpostaCartellaDati(CartellaRisorse());
-    EXPECT_EQ(disegno.DisegnaMappa(), emLetta);
+    EXPECT_EQ(disegno.DisegnaMappa(StatoCarta()), emLetta);
     ImpostaCartellaDati("");
     EXPECT_TRUE(messaggi.chiamate.empty());
 

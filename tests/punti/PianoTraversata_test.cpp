@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "PassaggioProva.h"
 #include "Supporto.h"
@@ -77,6 +79,59 @@ TEST_F(Piano, SenzaOrariEConGruppiEsclusi) {
     EXPECT_TRUE(vuoto.Schema.empty());
     EXPECT_TRUE(vuoto.Righe.empty());
     EXPECT_TRUE(vuoto.Riepilogo.empty());
+}
+
+// The pagination of the plan by heights alone, on pages from 0 down to 10 (2 to 10 where said).
+TEST(Impagina, IPezziVannoAPaginaSecondoLeLoroRegole) {
+    // A piece of height h; a heading with `titolo`; with its heading `ripeti` repeated.
+    const auto P = [](double h, bool titolo = false, std::optional<std::size_t> ripeti = {}) {
+        TPezzoPagina p;
+        p.Altezza = h;
+        p.ConIlSeguente = titolo;
+        p.Ripeti = ripeti;
+        return p;
+    };
+    const struct {
+        const char* caso;
+        std::vector<TPezzoPagina> pezzi;
+        double alto;
+        std::vector<TPostoPagina> posti;
+    } casi[] = {
+        {"nessun pezzo", {}, 0, {}},
+        {"tutti in una pagina", {P(3), P(3), P(3)}, 0, {{0, 0, 0}, {0, 3, 1}, {0, 6, 2}}},
+        {"una pagina piena fino al fondo", {P(5), P(5)}, 0, {{0, 0, 0}, {0, 5, 1}}},
+        {"chi non ci sta apre la pagina dopo",
+         {P(4), P(4), P(4)},
+         0,
+         {{0, 0, 0}, {0, 4, 1}, {1, 0, 2}}},
+        {"dall'alto della pagina", {P(5), P(5.5)}, 2, {{0, 2, 0}, {1, 2, 1}}},
+        {"un titolo va col pezzo che segue",
+         {P(4), P(4), P(1, true), P(3)},
+         0,
+         {{0, 0, 0}, {0, 4, 1}, {1, 0, 2}, {1, 1, 3}}},
+        {"e così una fila di titoli",
+         {P(6), P(1, true), P(1, true), P(3)},
+         0,
+         {{0, 0, 0}, {1, 0, 1}, {1, 1, 2}, {1, 2, 3}}},
+        {"un titolo in fondo al flusso", {P(9), P(2, true)}, 0, {{0, 0, 0}, {1, 0, 1}}},
+        {"un titolo che ci sta col seguente resta",
+         {P(6), P(1, true), P(3)},
+         0,
+         {{0, 0, 0}, {0, 6, 1}, {0, 7, 2}}},
+        {"un pezzo più alto di una pagina",
+         {P(2), P(12), P(2)},
+         0,
+         {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}}},
+        {"in cima alla prima pagina resta", {P(12)}, 0, {{0, 0, 0}}},
+        {"la testata si ripete sulla pagina nuova",
+         {P(4, true), P(3, false, 0), P(3, false, 0), P(3, false, 0)},
+         0,
+         {{0, 0, 0}, {0, 4, 1}, {0, 7, 2}, {1, 0, 0}, {1, 4, 3}}},
+        {"una testata che non c'è", {P(8), P(3, false, 5)}, 0, {{0, 0, 0}, {1, 0, 1}}},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(Impagina(c.pezzi, c.alto, 10), c.posti) << c.caso;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CartellaProva.h"
 #include "ImprontaStato.h"
@@ -832,6 +833,146 @@ TEST_F(ProvaFileSchema, LaDescrizioneDiUnSalvataggioFermatoEQuellaNuova) {
     EXPECT_EQ(descrizione, "nuova");
     EXPECT_EQ(NomiNellaCartella(), (std::set<std::string>{"MARI-001.DAT", "PUNT-001.DAT"}));
     EXPECT_EQ(cartella.Leggi("PUNT-001.DAT"), puntiNuovi);
+}
+
+// The archive dialog's pairs lie in the folder it shows, given as an argument: the program's
+// archive directory is neither used nor changed, and the start pair stays in the program
+// directory.
+TEST_F(ProvaFileSchema, UnaCoppiaNellaCartellaDataNonTiraInBalloLArchivio) {
+    const CartellaProva archivio, altra;
+    ImpostaCartellaProgramma(cartella.Cartella());
+    ImpostaCartellaArchivio(archivio.Cartella());
+    const std::string p = cartella.Cartella(), b = altra.Cartella();
+    const struct {
+        std::string nome, schema, punti;
+    } casi[] = {
+        {"MARI-003.DAT", b + "MARI-003.DAT", b + "PUNT-003.DAT"},
+        {"AVVIO", p + "MARIVO.DAT", p + "PUNTI.DAT"},
+    };
+    for (const auto& c : casi) {
+        const TNomiFileSchema n = NomiFileSchema(c.nome, b);
+        EXPECT_EQ(n.Schema, c.schema) << c.nome;
+        EXPECT_EQ(n.Punti, c.punti) << c.nome;
+    }
+
+    SchemaCampione();
+    const TNomiFileSchema nomi = NomiFileSchema("MARI-003.DAT", b);
+    ASSERT_TRUE(SalvaSchema(nomi, mfScritturaConDomanda, "Nell'altra"));
+    EXPECT_EQ(altra.Leggi("MARI-003.DAT").size(), 315u);
+    EXPECT_EQ(altra.Leggi("PUNT-003.DAT").size(), 1164u);
+    EXPECT_FALSE(fs::exists(archivio.Percorso("MARI-003.DAT")));
+    EXPECT_EQ(CartellaArchivio(), archivio.Cartella());
+
+    Descrizione() = "prima";
+    Schema().Valori[grPartenza][0] = 0;
+    ASSERT_TRUE(RipristinaSchema(nomi));
+    EXPECT_EQ(Descrizione(), "Nell'altra");
+    EXPECT_EQ(Schema().Valori[grPartenza][0], 45.5);
+    EXPECT_EQ(CartellaArchivio(), archivio.Cartella());
+    // By the archive's name the pair is not there.
+    EXPECT_FALSE(RipristinaSchema("MARI-003.DAT"));
+}
+
+// A write with a description of its own: the description becomes the program's, as stored, only
+// when the pair is written; a refused overwrite and a failed write leave the one there was.
+TEST_F(ProvaFileSchema, LaDescrizioneDiUnaScritturaValeSoloSeLaCoppiaEScritta) {
+    cartella.Scrivi("MARI-001.DAT", "vecchio");
+    const struct {
+        const char* caso;
+        std::string cartella;  // of the pair
+        std::string nome;
+        int modo;
+        std::uint8_t risposta;  // to "Sovrascrivere.."
+        std::string testo;
+        bool scritto;
+        std::string descrizione;  // the program's afterwards
+        std::size_t messaggi;
+    } casi[] = {
+        {"nuova", cartella.Cartella(), "MARI-002.DAT", mfScritturaConDomanda, mrSI, "Golfo ☃", true,
+         "Golfo ?", 0},
+        {"sovrascritta", cartella.Cartella(), "MARI-001.DAT", mfScritturaConDomanda, mrSI, "Rada",
+         true, "Rada", 1},
+        {"rifiutata", cartella.Cartella(), "MARI-001.DAT", mfScritturaConDomanda, mrNO, "Rada",
+         false, "prima", 1},
+        {"cartella mancante", cartella.Percorso("mancante/"), "MARI-003.DAT", mfScrittura, mrSI,
+         "Rada", false, "prima", 1},
+        {"modo sconosciuto", cartella.Cartella(), "MARI-004.DAT", mfLettura, mrSI, "Rada", false,
+         "prima", 0},
+        {"avvio", cartella.Cartella(), "AVVIO", mfScrittura, mrSI, "Rada", true, "File d'avvio", 0},
+    };
+    for (const auto& c : casi) {
+        messaggi.chiamate.clear();
+        messaggi.risposte.clear();
+        messaggi.Rispondi(c.risposta);
+        Descrizione() = "prima";
+        SchemaSalvato() = false;
+        EXPECT_EQ(SalvaSchema(NomiFileSchema(c.nome, c.cartella), c.modo, c.testo), c.scritto)
+            << c.caso;
+        EXPECT_EQ(Descrizione(), c.descrizione) << c.caso;
+        EXPECT_EQ(SchemaSalvato(), c.scritto) << c.caso;
+        EXPECT_EQ(messaggi.chiamate.size(), c.messaggi) << c.caso;
+    }
+    EXPECT_EQ(cartella.Leggi("MARI-002.DAT").substr(0, 8),
+              "\x07"
+              "Golfo ?");
+}
+
+// Reading a pair as both windows do: the restore, the labels redrawn, the window's step, the
+// solve, in this order; nothing of it after a restore that fails.
+TEST_F(ProvaFileSchema, CaricaSchemaRipristinaAggiornaEPoiRisolve) {
+    ImpostaCartellaArchivio(cartella.Cartella());
+    // A passage entered but not solved yet: the solve gives the rhumb-line distance.
+    Schema().Valori[grPartenza][0] = 44;
+    Schema().Stati[grPartenza][0] = svInserito;
+    Schema().Valori[grPartenza][1] = 9;
+    Schema().Stati[grPartenza][1] = svInserito;
+    Schema().Valori[grArrivo][0] = 40.7;
+    Schema().Stati[grArrivo][0] = svInserito;
+    Schema().Valori[grArrivo][1] = -74;
+    Schema().Stati[grArrivo][1] = svInserito;
+    Descrizione() = "Genova - New York";
+    ASSERT_TRUE(SalvaSchema("MARI-005.DAT", mfScrittura));
+    cartella.Scrivi("MARI-006.DAT", "corto");
+    cartella.Scrivi("PUNT-006.DAT", "corto");
+
+    const struct {
+        const char* nome;
+        TAvvisiFile avvisi;
+        bool letto;
+        std::size_t messaggi;
+    } casi[] = {
+        {"MARI-005.DAT", afMessaggi, true, 0},   {"MARI-005.DAT", afSoloEsito, true, 0},
+        {"MARI-007.DAT", afMessaggi, false, 0},  // missing: in silence
+        {"MARI-006.DAT", afMessaggi, false, 1},  // short records: "Errore nella lettura"
+        {"MARI-006.DAT", afSoloEsito, false, 0},
+    };
+    for (const auto& c : casi) {
+        AzzeraSchema();
+        Descrizione() = "prima";
+        messaggi.chiamate.clear();
+        int etichette = 0;
+        ImpostaOsservatoreSchema([&etichette](int, int) { ++etichette; });
+        std::vector<std::string> passi;
+        const bool letto = CaricaSchema(NomiFileSchema(c.nome), c.avvisi, [&] {
+            passi.push_back(Descrizione());
+            EXPECT_GT(etichette, 0) << c.nome;          // redrawn before
+            EXPECT_EQ(Stato(elMl), svVuoto) << c.nome;  // solved after
+            EXPECT_EQ(Valore(elPaLa), 44) << c.nome;
+        });
+        ImpostaOsservatoreSchema(nullptr);
+        EXPECT_EQ(letto, c.letto) << c.nome << ' ' << c.avvisi;
+        EXPECT_EQ(messaggi.chiamate.size(), c.messaggi) << c.nome << ' ' << c.avvisi;
+        if (c.letto) {
+            EXPECT_EQ(passi, std::vector<std::string>{"Genova - New York"}) << c.nome;
+            EXPECT_EQ(Stato(elMl), svCalcolato) << c.nome;
+            EXPECT_GT(Valore(elMl), 3000) << c.nome;
+        } else {
+            EXPECT_TRUE(passi.empty()) << c.nome;
+            EXPECT_EQ(etichette, 0) << c.nome;
+            EXPECT_EQ(Descrizione(), "prima") << c.nome;
+            EXPECT_EQ(Stato(elPaLa), svVuoto) << c.nome;
+        }
+    }
 }
 
 }  // namespace
