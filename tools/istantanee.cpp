@@ -217,6 +217,15 @@ void Porti(Raccolta& r) {
     r.Salva(QStringLiteral("porti-scelti"), porti);
     porti.ColoreGradiente(false);
     r.Salva(QStringLiteral("porti-scelti-monocolore"), porti);
+    porti.ColoreGradiente(true);
+    // Names beyond ASCII, across the Indian Ocean.
+    const std::pair<const char*, const char*> oceano[] = {{"hcPar", "Città del Capo"},
+                                                          {"hcArr", "Fremantle"}};
+    for (const auto& [lista, porto] : oceano) {
+        auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
+        if (l) l->setCurrentIndex(l->findText(QString::fromUtf8(porto)));
+    }
+    r.Salva(QStringLiteral("porti-oceano-indiano"), porti);
     ImpostaCartellaDati({});
 }
 

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QScreen>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Attrezzi.h"
 #include "CartellaProva.h"
 #include "Supporto.h"
 #include "carta/MondoPorti.h"
 #include "finestre/Mar_Stile.h"
+#include "schema/FileAtomico.h"
 #include "schema/Inserimento.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
@@ -310,6 +313,31 @@ TEST_F(DialogoPorti, GradienteOMonocolore) {
     EXPECT_EQ(d.palette().color(QPalette::Window), ColoreFinestra);
     EXPECT_EQ(Trova<TShadeButton>(&d, "hbArrivo")->GradientStyle(), gsSVert);
     EXPECT_EQ(hcArr->GradientStyle(), gsSVert);
+}
+
+TEST_F(DialogoPorti, IlFileSpeditoInUnSoloElencoPerLeDueListe) {
+    std::string testo;
+    ASSERT_TRUE(LeggiFile(CartellaRisorse() + NomeFilePorti, testo));
+    TfrmPorti& d = Crea(testo.c_str());
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    // The world's ports are not copied into each list at start-up: both show the dialog's own.
+    EXPECT_EQ(hcPar->model(), hcArr->model());
+    const std::vector<TPorto>& porti = d.Elenco().Porti;
+    ASSERT_GE(porti.size(), 1000u);
+    for (TShadeComboBox* l : {hcPar, hcArr}) {
+        ASSERT_EQ(l->count(), static_cast<int>(porti.size()));
+        EXPECT_EQ(l->itemText(0).toStdString(), porti.front().Nome);
+        EXPECT_EQ(l->itemText(l->count() - 1).toStdString(), porti.back().Nome);
+        EXPECT_EQ(l->currentIndex(), -1);
+    }
+    // A name with letters beyond ASCII, each list on its own port.
+    Scegli(hcPar, "Città del Capo");
+    Scegli(hcArr, "Fremantle");
+    EXPECT_EQ(Testo("lblLatPar"),
+              QString::fromStdString(FormattaValore(tvLatitudine, -33.91, svInserito)));
+    EXPECT_EQ(Testo("lblLonArr"),
+              QString::fromStdString(FormattaValore(tvLongitudine, 115.74, svInserito)));
+    EXPECT_EQ(hcPar->currentText(), QString::fromUtf8("Città del Capo"));
 }
 
 }  // namespace
