@@ -36,6 +36,8 @@ constexpr double LimiteStessoPorto = 20;  // km, between two entries of the laye
 constexpr double LimiteNostro = 50;       // km, between one of ours and one of the layer
 constexpr double LimiteVoceTabella = 5;   // km: how near an entry's position must be
 constexpr double RaggioTerra = 6371.0;    // km
+// The longest name the ports dialog's lists show whole, in characters.
+constexpr std::size_t NomeMassimo = 25;
 
 struct TVoce {
     const char* Nome;  // as in the layer
@@ -220,6 +222,9 @@ const TVoce Tabella[] = {
     {"Luderitz", Ovunque, Ovunque, "Lüderitz"},
     {"Lome", Ovunque, Ovunque, "Lomé"},
     {"Moin", Ovunque, Ovunque, "Moín"},
+    {"San Sebastian", Ovunque, Ovunque, "San Sebastián"},
+    // Shorter, to fit the dialog's lists.
+    {"San Sebastian de la Gomera", Ovunque, Ovunque, "San Sebastián (Gomera)"},
     // Places of the same name.
     {"Alexandria", 38.8, -77.04, "Alexandria (Virginia)"},
     {"Bayonne", 40.66, -74.1, "Bayonne (New Jersey)"},
@@ -238,13 +243,12 @@ const TVoce Tabella[] = {
     {"Portland", -38.35, 141.61, "Portland (Australia)"},
     {"Portland", 43.65, -70.24, "Portland (Maine)"},
     {"Portsmouth", 36.82, -76.29, "Portsmouth (Virginia)"},
-    {"Portsmouth", 43.09, -70.77, "Portsmouth (New Hampshire)"},
+    {"Portsmouth", 43.09, -70.77, "Portsmouth (N. Hampshire)"},
     {"Rio Grande", -53.79, -67.7, "Río Grande (Argentina)"},
     {"Rio Grande", -32.06, -52.08, "Rio Grande (Brasile)"},
     {"Sydney", 46.14, -60.2, "Sydney (Nuova Scozia)"},
     {"Vancouver", 45.63, -122.7, "Vancouver (Washington)"},
     {"Wilmington", 39.72, -75.52, "Wilmington (Delaware)"},
-    {"Wilmington", 34.19, -77.95, "Wilmington (Carolina del Nord)"},
     // A second entry of the same name whose place the layer does not say.
     {"Sorong", -1.31, 131.02, nullptr},
     {"Surabaya", -7.62, 113.92, nullptr},
@@ -466,6 +470,14 @@ int main(int argc, char** argv) {
         if (!nome) {
             std::printf("left out by the table: %s %.2f %.2f\n", origine.c_str(), la, lo);
             ++dallaTabella;
+            return;
+        }
+        std::size_t caratteri = 0;
+        for (const char c : *nome) caratteri += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (caratteri > NomeMassimo) {
+            std::fprintf(stderr, "genera_porti: %s is longer than %zu characters\n", nome->c_str(),
+                         NomeMassimo);
+            errore = true;
             return;
         }
         // Rounded first, so that the position checked is the one written.
