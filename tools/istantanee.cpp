@@ -208,23 +208,22 @@ void Porti(Raccolta& r) {
     TfrmPorti porti;
     porti.Prepara(cpMarivo);
     r.Salva(QStringLiteral("porti-vuoto"), porti);
-    const std::pair<const char*, const char*> scelte[] = {{"hcPar", "Genova"},
-                                                          {"hcArr", "New York"}};
-    for (const auto& [lista, porto] : scelte) {
-        auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
-        if (l) l->setCurrentIndex(l->findText(QString::fromLatin1(porto)));
-    }
+    // The departure and the arrival chosen by name.
+    const auto scegli = [&porti](const char* partenza, const char* arrivo) {
+        const std::pair<const char*, const char*> scelte[] = {{"hcPar", partenza},
+                                                              {"hcArr", arrivo}};
+        for (const auto& [lista, porto] : scelte) {
+            auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
+            if (l) l->setCurrentIndex(l->findText(QString::fromUtf8(porto)));
+        }
+    };
+    scegli("Genova", "New York");
     r.Salva(QStringLiteral("porti-scelti"), porti);
     porti.ColoreGradiente(false);
     r.Salva(QStringLiteral("porti-scelti-monocolore"), porti);
     porti.ColoreGradiente(true);
     // Names beyond ASCII, across the Indian Ocean.
-    const std::pair<const char*, const char*> oceano[] = {{"hcPar", "Città del Capo"},
-                                                          {"hcArr", "Fremantle"}};
-    for (const auto& [lista, porto] : oceano) {
-        auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
-        if (l) l->setCurrentIndex(l->findText(QString::fromUtf8(porto)));
-    }
+    scegli("Città del Capo", "Fremantle");
     r.Salva(QStringLiteral("porti-oceano-indiano"), porti);
     ImpostaCartellaDati({});
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -330,6 +331,11 @@ TEST_F(DialogoPorti, IlFileSpeditoInUnSoloElencoPerLeDueListe) {
         EXPECT_EQ(l->itemText(l->count() - 1).toStdString(), porti.back().Nome);
         EXPECT_EQ(l->currentIndex(), -1);
     }
+    // Every name shows whole in the lists, left of their drop button.
+    const QFontMetrics metrica(hcPar->font());
+    const int spazio = hcPar->width() - hcPar->LarghezzaBottone() - 2 - 3;
+    for (const TPorto& p : porti)
+        EXPECT_LE(metrica.horizontalAdvance(QString::fromStdString(p.Nome)), spazio) << p.Nome;
     // A name with letters beyond ASCII, each list on its own port.
     Scegli(hcPar, "Città del Capo");
     Scegli(hcArr, "Fremantle");
