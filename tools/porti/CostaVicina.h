@@ -85,10 +85,11 @@ class TCostaVicina {
     };
     static constexpr int LatoCella = 64;  // map units
     static int Cella(double v) { return static_cast<int>(std::floor(v / LatoCella)); }
-    static std::int64_t Chiave(int cx, int cy) {
-        return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
+    static std::uint64_t Chiave(int cx, int cy) {
+        return (std::uint64_t{static_cast<std::uint32_t>(cx)} << 32) |
+               static_cast<std::uint32_t>(cy);
     }
 
     bool antiGreenwich;
-    std::unordered_map<std::int64_t, std::vector<TSegmento>> celle;
+    std::unordered_map<std::uint64_t, std::vector<TSegmento>> celle;
 };

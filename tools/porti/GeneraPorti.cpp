@@ -299,6 +299,12 @@ const TAggiunto Aggiunti[] = {
     {"Castries", 14.01, -61.00},       // Saint Lucia
     {"Port of Spain", 10.65, -61.52},  // Trinidad and Tobago
     {"Victoria (Seychelles)", -4.62, 55.45},
+    {"George Town (Cayman)", 19.29, -81.38},
+    {"Road Town", 18.42, -64.62},  // British Virgin Islands
+    {"Macao", 22.19, 113.54},
+    {"Mamoudzou", -12.78, 45.23},  // Mayotte
+    {"Avarua", -21.20, -159.78},   // Cook Islands
+    {"Aiwo", -0.53, 166.91},       // Nauru
     {"Zanzibar", -6.16, 39.19},
     {"Tórshavn", 62.01, -6.77},           // Faroe Islands
     {"Nuuk", 64.17, -51.73},              // Greenland
