@@ -1,5 +1,6 @@
 #include "carta/Mar_Por.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -34,6 +35,30 @@ void DisegnaPunto(QPainter& p, TPixelMondo c, const QColor& colore) {
     p.fillRect(c.X - 1, c.Y - 2, 3, 5, colore);
     p.fillRect(c.X - 2, c.Y - 1, 5, 3, colore);
 }
+
+// Both lists show the ports through one model over the dialog's own list: nothing is copied
+// when the dialog is created, and a name is converted only when a list shows it. Filling the
+// lists item by item cost more than reading the file at start-up (about 1.6 ms for a thousand
+// ports). An item's data is its index in the list.
+class TModelloPorti : public QAbstractListModel {
+  public:
+    TModelloPorti(const TElencoPorti& elenco, QObject* parent)
+        : QAbstractListModel(parent), elenco(elenco) {}
+    int rowCount(const QModelIndex& genitore) const override {
+        return genitore.isValid() ? 0 : static_cast<int>(elenco.Numero());
+    }
+    QVariant data(const QModelIndex& indice, int ruolo) const override {
+        if (!indice.isValid() || indice.row() >= rowCount({})) return {};
+        if (ruolo == Qt::DisplayRole || ruolo == Qt::EditRole)
+            return QString::fromStdString(
+                elenco.Porto(static_cast<std::size_t>(indice.row())).Nome);
+        if (ruolo == Qt::UserRole) return indice.row();
+        return {};
+    }
+
+  private:
+    const TElencoPorti& elenco;
+};
 
 QString TestoCoordinata(int tipo, double valore) {
     return QString::fromStdString(FormattaValore(tipo, valore, svInserito));
@@ -124,10 +149,9 @@ TfrmPorti::TfrmPorti(QWidget* parent)
 
     // The file is read now, with its messages; the lists stay disabled without a file.
     elenco = LeggiPorti();
+    auto* modello = new TModelloPorti(elenco, this);
     for (TShadeComboBox* lista : liste) {
-        for (std::size_t k = 0; k < elenco.Numero(); ++k) {
-            lista->addItem(QString::fromStdString(elenco.Porto(k).Nome), static_cast<int>(k));
-        }
+        lista->setModel(modello);
         // No port is chosen until the user picks one.
         lista->setCurrentIndex(-1);
         lista->setEnabled(elenco.Abilitato);

@@ -61,6 +61,7 @@ class TfrmPorti : public QDialog {
     void Seleziona();  // redraws both dots on the clean picture and fills the labels
     void Memorizza(int gruppo, const TShadeComboBox* lista);
 
+    // Both lists show it through one model that refers to it: set once, at creation.
     TElencoPorti elenco;
     TChiamantePorti chiamante = cpMarivo;
     QImage mondoPulito;

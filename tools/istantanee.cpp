@@ -211,12 +211,16 @@ void Porti(Raccolta& r) {
     TfrmPorti porti;
     porti.Prepara(cpMarivo);
     r.Salva(QStringLiteral("porti-vuoto"), porti);
-    const std::pair<const char*, const char*> scelte[] = {{"hcPar", "Genova"},
-                                                          {"hcArr", "New York"}};
-    for (const auto& [lista, porto] : scelte) {
-        auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
-        if (l) l->setCurrentIndex(l->findText(QString::fromLatin1(porto)));
-    }
+    // The departure and the arrival chosen by name.
+    const auto scegli = [&porti](const char* partenza, const char* arrivo) {
+        const std::pair<const char*, const char*> scelte[] = {{"hcPar", partenza},
+                                                              {"hcArr", arrivo}};
+        for (const auto& [lista, porto] : scelte) {
+            auto* l = porti.findChild<QComboBox*>(QString::fromLatin1(lista));
+            if (l) l->setCurrentIndex(l->findText(QString::fromUtf8(porto)));
+        }
+    };
+    scegli("Genova", "New York");
     r.Salva(QStringLiteral("porti-scelti"), porti);
     // The departure list with the keyboard focus, and its drop-down open.
     porti.show();
@@ -236,6 +240,10 @@ void Porti(Raccolta& r) {
         QApplication::sendEvent(l, &via);
     }
     r.Salva(QStringLiteral("porti-scelti-monocolore"), porti);
+    porti.ColoreGradiente(true);
+    // Names beyond ASCII, across the Indian Ocean.
+    scegli("Città del Capo", "Fremantle");
+    r.Salva(QStringLiteral("porti-oceano-indiano"), porti);
     // Without a ports file both lists are disabled, and look it.
     QTemporaryDir vuota;
     if (vuota.isValid()) {

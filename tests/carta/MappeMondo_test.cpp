@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Supporto.h"
@@ -16,32 +17,12 @@
 #include "carta/PuntiCarta.h"
 #include "schema/Ambiente.h"
 #include "schema/FileAtomico.h"
+#include "tools/porti/CostaVicina.h"
 
 namespace {
 
-// The coastlines as drawn: each run from a "move to" entry.
-class Coste : public TDisegnoMappa {
-  public:
-    void MuoviA(std::int16_t x, std::int16_t y) override { linee.push_back({{x, y}}); }
-    void LineaA(std::int16_t x, std::int16_t y) override {
-        if (linee.empty())
-            ++senzaInizio;
-        else
-            linee.back().push_back({x, y});
-    }
-    std::vector<std::vector<TPuntoCarta>> linee;
-    int senzaInizio = 0;  // lines drawn before any "move to" entry
-};
-
 double Lunghezza(TPuntoCarta a, TPuntoCarta b) {
     return std::hypot(b.X - a.X, b.Y - a.Y);
-}
-
-double DistanzaDalSegmento(double x, double y, TPuntoCarta a, TPuntoCarta b) {
-    const double ux = b.X - a.X, uy = b.Y - a.Y, vx = x - a.X, vy = y - a.Y;
-    const double l2 = ux * ux + uy * uy;
-    const double t = l2 > 0 ? std::clamp((ux * vx + uy * vy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(vx - t * ux, vy - t * uy);
 }
 
 class MappeMondo : public StatoPulito, public ::testing::WithParamInterface<bool> {
@@ -58,7 +39,7 @@ class MappeMondo : public StatoPulito, public ::testing::WithParamInterface<bool
         StatoPulito::TearDown();
     }
     std::string precedente;
-    Coste coste;
+    TCosteMappa coste;
 };
 
 INSTANTIATE_TEST_SUITE_P(Convenzioni, MappeMondo, ::testing::Values(false, true),
@@ -72,25 +53,25 @@ TEST_P(MappeMondo, SiLeggeFinoAllaVoceDiFine) {
         LeggiFile(CartellaRisorse() + NomeFileMappa(GetParam()), testo, {DimensioneMassimaMappa}),
         TEsitoLettura::Letto);
     // The reader stops at the entry with code 1: anything after it is never read.
-    Coste seguito;
+    TCosteMappa seguito;
     EXPECT_EQ(LeggiDatiMappa(testo + "x", seguito), emLetta);
-    EXPECT_EQ(seguito.linee, coste.linee);
+    EXPECT_EQ(seguito.Linee, coste.Linee);
 
     // The whole world at 1:10m: thousands of coastlines, each a line of at least two points.
-    EXPECT_EQ(coste.senzaInizio, 0);
+    EXPECT_EQ(coste.SenzaInizio, 0);
     std::size_t punti = 0;
-    for (const auto& linea : coste.linee) {
+    for (const auto& linea : coste.Linee) {
         EXPECT_GE(linea.size(), 2u);
         punti += linea.size();
     }
-    EXPECT_GT(coste.linee.size(), 3000u);
+    EXPECT_GT(coste.Linee.size(), 3000u);
     EXPECT_GT(punti, 150000u);
 }
 
 TEST_P(MappeMondo, OgniPuntoNelRettangoloDelMondo) {
     // The data's land reaches from 85.2° S (Antarctica) to 83.6° N (Greenland).
     const std::int16_t sud = YCarta(-86), nord = YCarta(84);
-    for (const auto& linea : coste.linee)
+    for (const auto& linea : coste.Linee)
         for (const TPuntoCarta& p : linea) {
             ASSERT_LE(std::abs(p.X), MezzoGiroCarta) << p.X << ' ' << p.Y;
             ASSERT_GE(p.Y, sud) << p.X << ' ' << p.Y;
@@ -102,7 +83,7 @@ TEST_P(MappeMondo, NessunTrattoAttraversaLaCarta) {
     // The longest straight coasts of the data (Antarctic ice fronts) are about 300 map units; a
     // coastline carried across the side edge would jump by some 21600.
     double massimo = 0;
-    for (const auto& linea : coste.linee)
+    for (const auto& linea : coste.Linee)
         for (std::size_t i = 1; i < linea.size(); ++i)
             massimo = std::max(massimo, Lunghezza(linea[i - 1], linea[i]));
     EXPECT_LT(massimo, 400);
@@ -112,7 +93,7 @@ TEST_P(MappeMondo, NessunLatoArtificialeLungoIl180) {
     // The data cut their polygons along the 180° meridian (Chukotka, Fiji): those edges are no
     // coast. A real coast meets that meridian for a unit or two at most.
     const int meridiano180 = std::abs(XCarta(180, GetParam()));
-    for (const auto& linea : coste.linee)
+    for (const auto& linea : coste.Linee)
         for (std::size_t i = 1; i < linea.size(); ++i) {
             const TPuntoCarta a = linea[i - 1], b = linea[i];
             if (std::abs(a.X) == meridiano180 && std::abs(b.X) == meridiano180) {
@@ -134,12 +115,42 @@ TEST_P(MappeMondo, IPortiStannoSullaCosta) {
         const double x = XCarta(porto->Longitudine, GetParam());
         const double y = YCarta(porto->Latitudine);
         double minima = std::numeric_limits<double>::infinity();
-        for (const auto& linea : coste.linee)
+        for (const auto& linea : coste.Linee)
             for (std::size_t i = 1; i < linea.size(); ++i)
                 minima = std::min(minima, DistanzaDalSegmento(x, y, linea[i - 1], linea[i]));
         // A few map units: a few pixels at the chart's largest zoom.
         EXPECT_LE(minima, 3) << nome;
     }
+}
+
+TEST_P(MappeMondo, OgniPortoEntro30KmDallaCosta) {
+    std::string testo;
+    ASSERT_EQ(LeggiFile(CartellaRisorse() + NomeFilePorti, testo, {DimensioneMassimaPorti}),
+              TEsitoLettura::Letto);
+    const TElencoPorti elenco = PortiDaTesto(testo, NomeFilePorti);
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    // The world's ports, Fremantle among them.
+    const std::vector<TPorto> porti = elenco.Porti();
+    EXPECT_GE(porti.size(), 1000u);
+    EXPECT_TRUE(std::any_of(porti.begin(), porti.end(),
+                            [](const TPorto& p) { return p.Nome == "Fremantle"; }));
+    const TCostaVicina costa(coste, GetParam());
+    for (const TPorto& p : porti)
+        EXPECT_LE(costa.DistanzaKm(p.Latitudine, p.Longitudine, 30), 30)
+            << p.Nome << ' ' << p.Latitudine << ' ' << p.Longitudine;
+}
+
+TEST(PortiSpediti, NessunPortoDoppio) {
+    std::string testo;
+    ASSERT_EQ(LeggiFile(CartellaRisorse() + NomeFilePorti, testo, {DimensioneMassimaPorti}),
+              TEsitoLettura::Letto);
+    std::vector<TPorto> porti = PortiDaTesto(testo, NomeFilePorti).Porti();
+    const auto chiave = [](const TPorto& p) {
+        return std::tie(p.Nome, p.Latitudine, p.Longitudine);
+    };
+    std::sort(porti.begin(), porti.end(),
+              [&](const TPorto& a, const TPorto& b) { return chiave(a) < chiave(b); });
+    EXPECT_EQ(std::adjacent_find(porti.begin(), porti.end()), porti.end());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -13,12 +14,14 @@
 #include <QTest>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Attrezzi.h"
 #include "CartellaProva.h"
 #include "Supporto.h"
 #include "carta/MondoPorti.h"
 #include "finestre/Mar_Stile.h"
+#include "schema/FileAtomico.h"
 #include "schema/Inserimento.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
@@ -406,6 +409,37 @@ TEST_F(DialogoPorti, GradienteOMonocolore) {
         EXPECT_EQ(hcPar->Color(), gradiente ? ColoreFinestra : ColoreArgento);
         EXPECT_EQ(hcArr->Color(), gradiente ? ColoreFinestra : ColoreArgento);
     }
+}
+
+TEST_F(DialogoPorti, IlFileSpeditoInUnSoloElencoPerLeDueListe) {
+    std::string testo;
+    ASSERT_EQ(LeggiFile(CartellaRisorse() + NomeFilePorti, testo, {DimensioneMassimaPorti}),
+              TEsitoLettura::Letto);
+    TfrmPorti& d = Crea(testo.c_str());
+    EXPECT_TRUE(messaggi.chiamate.empty());
+    // The world's ports are not copied into each list at start-up: both show the dialog's own.
+    EXPECT_EQ(hcPar->model(), hcArr->model());
+    const std::vector<TPorto> porti = d.Elenco().Porti();
+    ASSERT_GE(porti.size(), 1000u);
+    for (TShadeComboBox* l : {hcPar, hcArr}) {
+        ASSERT_EQ(l->count(), static_cast<int>(porti.size()));
+        EXPECT_EQ(l->itemText(0).toStdString(), porti.front().Nome);
+        EXPECT_EQ(l->itemText(l->count() - 1).toStdString(), porti.back().Nome);
+        EXPECT_EQ(l->currentIndex(), -1);
+    }
+    // Every name shows whole in the lists, left of their drop button.
+    const QFontMetrics metrica(hcPar->font());
+    const int spazio = hcPar->width() - hcPar->LarghezzaBottone() - 2 - 3;
+    for (const TPorto& p : porti)
+        EXPECT_LE(metrica.horizontalAdvance(QString::fromStdString(p.Nome)), spazio) << p.Nome;
+    // A name with letters beyond ASCII, each list on its own port.
+    Scegli(hcPar, "Città del Capo");
+    Scegli(hcArr, "Fremantle");
+    EXPECT_EQ(Testo("lblLatPar"),
+              QString::fromStdString(FormattaValore(tvLatitudine, -33.91, svInserito)));
+    EXPECT_EQ(Testo("lblLonArr"),
+              QString::fromStdString(FormattaValore(tvLongitudine, 115.74, svInserito)));
+    EXPECT_EQ(hcPar->currentText(), QString::fromUtf8("Città del Capo"));
 }
 
 }  // namespace
