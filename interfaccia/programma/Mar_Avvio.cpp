@@ -5,6 +5,7 @@
 #include "interfaccia/corredo/Mar_Immagini.h"
 #include "interfaccia/corredo/Mar_Tast.h"
 #include "interfaccia/corredo/Messaggi.h"
+#include "interfaccia/esportazioni/Mar_PianoPdf.h"
 #include "interfaccia/finestre/archivio/Mar_File.h"
 #include "interfaccia/finestre/carta/Mar_Cta.h"
 #include "interfaccia/finestre/carta/Mar_Por.h"
@@ -88,6 +89,7 @@ void TProgramma::Avvia() {
                                    .MostraCarta = [this] { frmCarta->MostraCarta(); },
                                    .ApriRiepilogo = [this] { frmRpl->Mostra(); },
                                    .MostraInfo = [this] { frmInfo->MostraInfo(1); }});
+    frmPunti->ImpostaPianoPdf(TitoloPianoPdf, EsportaPianoPdf);
     frmMarivo->Collegamenti.ApriCarta = [this] { frmCarta->MostraCarta(); };
     frmCarta->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpCarta); };
     frmPorti->AggiornaCarta = [this] { frmCarta->Aggiorna(); };

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "nucleo/schema/Metodi.h"
 #include "nucleo/schema/Ortodromia.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
-#include "nucleo/spezzata/Spezzata.h"
 
 namespace {
 

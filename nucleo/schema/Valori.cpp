@@ -6,9 +6,9 @@
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Metodi.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
-#include "nucleo/spezzata/Spezzata.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 #pragma once
-// The broken line ("spezzata"): the record kept in the points file, and the method codes.
+// The broken line ("spezzata"): the record kept in the points file. The method codes are the
+// schema's element Metodo (nucleo/schema/Metodi.h).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "nucleo/schema/Metodi.h"
 
 struct TPunto {
     double Lat = 0;  // degrees, north positive
@@ -30,17 +33,3 @@ inline constexpr std::size_t DimensioneSpezzata = 1164;
 
 // The program's one broken line.
 TSpezzata& Spezzata();
-
-enum TMetodo : std::uint8_t {
-    mtAutomatico = 0,
-    mtCoordinateVertice = 1,
-    mtParalleloLimite = 2,
-    mtEquazioneCircolo = 3,
-    mtPratico = 4,
-};
-inline constexpr int NumeroMetodi = 5;
-
-// Method names, index = Metodo value.
-inline constexpr std::array<const char*, NumeroMetodi> NomiMetodi = {
-    "Automatico", "Coordinate del Vertice", "Parallelo Limite", "Equazione del Circolo Massimo",
-    "Metodo Pratico"};

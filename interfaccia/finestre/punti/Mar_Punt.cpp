@@ -24,7 +24,6 @@
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
 #include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeHdr.h"
-#include "interfaccia/esportazioni/Mar_PianoPdf.h"
 #include "interfaccia/finestre/punti/Mar_DisegnoPunti.h"
 #include "nucleo/esportazioni/EsportaGpx.h"
 #include "nucleo/programma/Resoconti.h"
@@ -484,7 +483,7 @@ TChiediFile TfrmPunti::ImpostaChiediFile(TChiediFile chiedi) {
 void TfrmPunti::AbilitaEsportazioni() {
     const bool linea = !lista.Punti.empty();
     mnuF_Gpx->setEnabled(linea);
-    mnuF_Pdf->setEnabled(linea);
+    mnuF_Pdf->setEnabled(linea && scriviPiano);
 }
 
 void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, const QString& filtro,
@@ -512,7 +511,14 @@ void TfrmPunti::EsportaGpxMenu() {
 }
 
 void TfrmPunti::PianoPdfMenu() {
-    Esporta(TitoloPianoPdf, ".pdf", QStringLiteral("Documenti PDF (*.pdf)"), EsportaPianoPdf);
+    if (scriviPiano)
+        Esporta(titoloPiano, ".pdf", QStringLiteral("Documenti PDF (*.pdf)"), scriviPiano);
+}
+
+void TfrmPunti::ImpostaPianoPdf(std::string_view titolo, TScriviEsportazione scrivi) {
+    titoloPiano = titolo;
+    scriviPiano = scrivi;
+    AbilitaEsportazioni();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -99,6 +99,12 @@ class TfrmPunti : public QMainWindow {
     // export or the documents folder). Enabled only while the list shows a line.
     void EsportaGpxMenu();
     void PianoPdfMenu();
+    // Writes the published line to `percorso`, telling the user of a failure itself.
+    using TScriviEsportazione = bool (*)(const std::string& percorso, const TListaPunti& lista);
+    // The plan's PDF is drawn on the floor above the windows (it needs the chart's drawing as well
+    // as the line): the program installs its writer and title at start-up. Without one the menu
+    // item stays disabled.
+    void ImpostaPianoPdf(std::string_view titolo, TScriviEsportazione scrivi);
     // The file-name question of the two exports; gives back the one it replaces. Tests answer it.
     TChiediFile ImpostaChiediFile(TChiediFile chiedi);
 
@@ -119,11 +125,12 @@ class TfrmPunti : public QMainWindow {
     void AbilitaEsportazioni();
     // An export of the published line: the file named by the user (the proposed name made from
     // the description), then written by `scrivi`, which tells the user of a failure itself.
-    using TScriviEsportazione = bool (*)(const std::string& percorso, const TListaPunti& lista);
     void Esporta(std::string_view titolo, std::string_view estensione, const QString& filtro,
                  TScriviEsportazione scrivi);
 
     QWidget* principale = nullptr;
+    std::string_view titoloPiano;
+    TScriviEsportazione scriviPiano = nullptr;
     const QWidget* pannelloSchema = nullptr;
     QWidget* client = nullptr;
     TShadeHeader* hhFix = nullptr;

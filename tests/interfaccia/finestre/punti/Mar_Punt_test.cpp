@@ -29,6 +29,7 @@
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
 #include "interfaccia/corredo/shade/ShadeHdr.h"
+#include "interfaccia/esportazioni/Mar_PianoPdf.h"
 #include "nucleo/esportazioni/EsportaGpx.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/FileAtomico.h"
@@ -50,6 +51,7 @@ class FinestraPunti : public StatoPulito {
     void SetUp() override {
         StatoPulito::SetUp();
         finestra = std::make_unique<TfrmPunti>();
+        finestra->ImpostaPianoPdf(TitoloPianoPdf, EsportaPianoPdf);  // as the program does
         lista = Trova<QListWidget>(finestra.get(), "lstPunti");
         hhVar = Trova<TShadeHeader>(finestra.get(), "hhVar");
         hhFix = Trova<TShadeHeader>(finestra.get(), "hhFix");
