@@ -396,6 +396,8 @@ TEST_F(Avvio, CartaEPuntiSiRichiamanoAVicenda) {
     ASSERT_TRUE(p.Punti().isVisible());
     QAction* carta = Trova<QAction>(&p.Punti(), "mnuF_Carta");
     ASSERT_TRUE(carta->isEnabled());
+    // The plan's PDF, a floor above the points window, is wired by the start-up too.
+    EXPECT_TRUE(Trova<QAction>(&p.Punti(), "mnuF_Pdf")->isEnabled());
     carta->trigger();
     EXPECT_TRUE(p.Carta().isVisible());
     EXPECT_EQ(Trova<QLabel>(&p.Carta(), "lblCooArLa")->text(), "40.7 N");
