@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "finestre/StatoProgramma.h"
-#include "punti/ListaPunti.h"
-#include "punti/MetodiSpezzata.h"
-#include "punti/ParametriSpezzata.h"
-#include "punti/Spezzata.h"
-#include "schema/CanaleMessaggi.h"
-#include "schema/Risolutore.h"
-#include "schema/Schema.h"
-#include "schema/Tempo.h"
+#include "nucleo/programma/StatoProgramma.h"
+#include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Risolutore.h"
+#include "nucleo/schema/Schema.h"
+#include "nucleo/schema/Tempo.h"
+#include "nucleo/spezzata/ListaPunti.h"
+#include "nucleo/spezzata/MetodiSpezzata.h"
+#include "nucleo/spezzata/ParametriSpezzata.h"
+#include "nucleo/spezzata/Spezzata.h"
 
 inline void InserisciPassaggio() {
     ImpostaValore(elPaLa, 44.4, svInserito);

@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "schema/Ambiente.h"
+#include "nucleo/schema/Ambiente.h"
 
 class CartellaProva {
   public:

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "punti/FileSpezzata.h"
-#include "punti/Spezzata.h"
-#include "schema/CodificaLE.h"
-#include "schema/Schema.h"
+#include "nucleo/schema/CodificaLE.h"
+#include "nucleo/schema/Schema.h"
+#include "nucleo/spezzata/FileSpezzata.h"
+#include "nucleo/spezzata/Spezzata.h"
 
 namespace prova {
 

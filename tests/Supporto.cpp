@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "finestre/StatoProgramma.h"
-#include "schema/Ambiente.h"
+#include "nucleo/programma/StatoProgramma.h"
+#include "nucleo/schema/Ambiente.h"
 
 const std::string& CartellaRisorse() {
     static const std::string cartella =

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "finestre/StatoProgramma.h"
-#include "schema/CanaleMessaggi.h"
-#include "schema/CanaleTastierino.h"
-#include "schema/FileAtomico.h"
+#include "nucleo/programma/StatoProgramma.h"
+#include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/CanaleTastierino.h"
+#include "nucleo/schema/FileAtomico.h"
 
 // Installed for its lifetime: keeps every call and answers with the next scripted result, or with
 // the default button when the script is empty.

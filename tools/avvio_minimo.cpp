@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "finestre/Mar_FineAvvio.h"
+#include "interfaccia/programma/Mar_FineAvvio.h"
 
 int main(int argc, char** argv) {
     QApplication applicazione(argc, argv);

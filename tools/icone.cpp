@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "finestre/DisegnoIcona.h"
-#include "finestre/Mar_Immagini.h"
+#include "interfaccia/corredo/Mar_Immagini.h"
+#include "nucleo/programma/DisegnoIcona.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -9,7 +9,7 @@
 
 #include "Attrezzi.h"
 #include "Cornici.h"
-#include "finestre/Mar_Stile.h"
+#include "interfaccia/corredo/Mar_Stile.h"
 
 namespace {
 QString motivo;

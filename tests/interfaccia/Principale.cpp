@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "Attrezzi.h"
-#include "finestre/Mar_Stile.h"
+#include "interfaccia/corredo/Mar_Stile.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

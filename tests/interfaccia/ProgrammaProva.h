@@ -7,7 +7,7 @@
 
 #include "CartellaProva.h"
 #include "Supporto.h"
-#include "finestre/Mar_Avvio.h"
+#include "interfaccia/programma/Mar_Avvio.h"
 
 class ProgrammaProva : public StatoPulito {
   protected:

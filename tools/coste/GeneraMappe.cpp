@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "Poligoni.h"
-#include "carta/GeometriaCarta.h"
-#include "carta/Mappa.h"
-#include "carta/PuntiCarta.h"
-#include "schema/FileAtomico.h"
+#include "nucleo/carta/GeometriaCarta.h"
+#include "nucleo/carta/Mappa.h"
+#include "nucleo/carta/PuntiCarta.h"
+#include "nucleo/schema/FileAtomico.h"
 
 namespace {
 

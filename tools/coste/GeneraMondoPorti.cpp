@@ -1,6 +1,6 @@
 // Draws the world picture of the ports dialog from the land polygons decoded by
 // topojson-polilinee.mjs: land filled on a sea colour, 400 × 194 pixels, in the dialog's own
-// projection (carta/MondoPorti.h), written as a PNG:
+// projection (nucleo/carta/MondoPorti.h), written as a PNG:
 //
 //   genera_mondo_porti <rings.txt> <picture.png>
 //
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "Poligoni.h"
-#include "carta/MondoPorti.h"
+#include "nucleo/carta/MondoPorti.h"
 
 namespace {
 

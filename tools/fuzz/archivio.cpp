@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "finestre/Archivio.h"
-#include "schema/Ambiente.h"
-#include "schema/FileSchema.h"
+#include "nucleo/archivio/Archivio.h"
+#include "nucleo/archivio/FileSchema.h"
+#include "nucleo/schema/Ambiente.h"
 
 namespace {
 

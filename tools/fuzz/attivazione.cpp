@@ -23,15 +23,15 @@
 #include <string_view>
 
 #include "LettoreFuzz.h"
-#include "finestre/StatoProgramma.h"
-#include "punti/FileSpezzata.h"
-#include "punti/MetodiSpezzata.h"
-#include "punti/ParametriSpezzata.h"
-#include "punti/Spezzata.h"
-#include "schema/CanaleMessaggi.h"
-#include "schema/Inserimento.h"
-#include "schema/Schema.h"
-#include "schema/Tempo.h"
+#include "nucleo/programma/StatoProgramma.h"
+#include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Inserimento.h"
+#include "nucleo/schema/Schema.h"
+#include "nucleo/schema/Tempo.h"
+#include "nucleo/spezzata/FileSpezzata.h"
+#include "nucleo/spezzata/MetodiSpezzata.h"
+#include "nucleo/spezzata/ParametriSpezzata.h"
+#include "nucleo/spezzata/Spezzata.h"
 
 namespace {
 

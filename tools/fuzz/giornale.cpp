@@ -32,7 +32,7 @@
 #include <system_error>
 #include <vector>
 
-#include "schema/FileAtomico.h"
+#include "nucleo/schema/FileAtomico.h"
 
 namespace fs = std::filesystem;
 

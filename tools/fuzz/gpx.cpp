@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "LettoreFuzz.h"
-#include "punti/EsportaGpx.h"
-#include "punti/ListaPunti.h"
-#include "schema/Codifica1252.h"
+#include "nucleo/esportazioni/EsportaGpx.h"
+#include "nucleo/schema/Codifica1252.h"
+#include "nucleo/spezzata/ListaPunti.h"
 
 namespace {
 

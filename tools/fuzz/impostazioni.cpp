@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "finestre/Impostazioni.h"
+#include "nucleo/programma/Impostazioni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const std::string_view testo(reinterpret_cast<const char*>(dati), n);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "carta/Mappa.h"
+#include "nucleo/carta/Mappa.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "carta/Porti.h"
-#include "schema/CanaleMessaggi.h"
-#include "schema/Codifica1252.h"
+#include "nucleo/carta/Porti.h"
+#include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Codifica1252.h"
 
 namespace {
 

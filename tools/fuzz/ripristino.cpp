@@ -21,16 +21,16 @@
 #include <string_view>
 #include <system_error>
 
-#include "finestre/StatoProgramma.h"
-#include "punti/FileSpezzata.h"
-#include "punti/Spezzata.h"
-#include "schema/Ambiente.h"
-#include "schema/CanaleMessaggi.h"
-#include "schema/Codifica1252.h"
-#include "schema/FileSchema.h"
-#include "schema/Risolutore.h"
-#include "schema/Schema.h"
-#include "schema/Valori.h"
+#include "nucleo/archivio/FileSchema.h"
+#include "nucleo/programma/StatoProgramma.h"
+#include "nucleo/schema/Ambiente.h"
+#include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Codifica1252.h"
+#include "nucleo/schema/Risolutore.h"
+#include "nucleo/schema/Schema.h"
+#include "nucleo/schema/Valori.h"
+#include "nucleo/spezzata/FileSpezzata.h"
+#include "nucleo/spezzata/Spezzata.h"
 #include "tests/ImprontaStato.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "carta/GeometriaCarta.h"
-#include "carta/Mappa.h"
-#include "carta/PuntiCarta.h"
+#include "nucleo/carta/GeometriaCarta.h"
+#include "nucleo/carta/Mappa.h"
+#include "nucleo/carta/PuntiCarta.h"
 
 // The coastlines as drawn: each run from a "move to" entry.
 class TCosteMappa : public TDisegnoMappa {

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "CostaVicina.h"
-#include "carta/Porti.h"
-#include "schema/FileAtomico.h"
-#include "schema/Formato.h"
+#include "nucleo/carta/Porti.h"
+#include "nucleo/schema/FileAtomico.h"
+#include "nucleo/schema/Formato.h"
 
 namespace {
 

@@ -1,0 +1,47 @@
+// Cost of the printable passage plan of a 60-point line (Genoa to New York by the great-circle
+// equation, with times): the chart of the passage with the world map, and the whole PDF document
+// (plan data, chart, pages) as the export makes it before writing. Each is one run per iteration,
+// repeated to report the median. The counters: the document's bytes, the chart's pixels.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QImage>
+
+#include "PassaggioTipico.h"
+#include "interfaccia/esportazioni/Mar_PianoPdf.h"
+#include "nucleo/esportazioni/PianoTraversata.h"
+#include "nucleo/schema/Ambiente.h"
+
+namespace {
+
+void BM_CartaPiano60Punti(benchmark::State& stato) {
+    const TListaPunti lista = Linea60Punti();
+    ImpostaCartellaDati(CartellaRisorse());
+    QImage carta;
+    for (auto _ : stato) {
+        carta = CartaTraversata(lista);
+        benchmark::DoNotOptimize(carta.constBits());
+    }
+    stato.counters["pixel"] = static_cast<double>(carta.width()) * carta.height();
+}
+BENCHMARK(BM_CartaPiano60Punti)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_PianoPdf60Punti(benchmark::State& stato) {
+    const TListaPunti lista = Linea60Punti();
+    ImpostaCartellaDati(CartellaRisorse());
+    QByteArray pdf;
+    for (auto _ : stato) {
+        pdf = DocumentoPianoPdf(PianoTraversata(lista), CartaTraversata(lista));
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    stato.counters["byte"] = static_cast<double>(pdf.size());
+}
+BENCHMARK(BM_PianoPdf60Punti)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

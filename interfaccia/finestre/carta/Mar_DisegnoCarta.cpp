@@ -1,0 +1,466 @@
+#include "interfaccia/finestre/carta/Mar_DisegnoCarta.h"
+
+#include <QCursor>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "nucleo/schema/Angoli.h"
+#include "nucleo/schema/Arrotondamento.h"
+#include "nucleo/spezzata/Spezzata.h"
+
+namespace {
+
+constexpr int PassoOrtodromia = 2;    // degrees of longitude between two great-circle dots
+constexpr int PuntiOrtodromia = 180;  // dots on each side of V1: to 360°
+constexpr int PuntiTangenti = 90;     // on each side of V′ and V″: to 180°
+constexpr int AltezzaBanda = 10;      // character height of the rotated band, pixels
+
+QPen Penna(const QColor& colore) {
+    QPen penna(colore);
+    penna.setWidth(1);
+    penna.setCosmetic(true);  // one pixel at every zoom, whatever the mapping's scale
+    return penna;
+}
+
+// The pixel that the raster engine lights for a one-pixel line at a device coordinate: the one
+// the coordinate falls in (lines are not rounded to the nearest pixel centre). The rulers place
+// their numbers by it, so that they stand on the chart's lines at every zoom.
+// Beyond it every position lies far off any surface (a screen is at most 32767 pixels across),
+// so coordinates are held within it and sums of them never overflow: a centre read from the
+// settings file is not clamped, and may put the origin billions of pixels away.
+constexpr int LimitePixel = 1 << 24;
+
+int Pixel(double v) {
+    return static_cast<int>(std::clamp(std::floor(v), -1.0 * LimitePixel, 1.0 * LimitePixel));
+}
+
+// An axis-parallel line of the graticule, from map point a to map point b, as the one-pixel span
+// of the pixels that the raster engine lights when it strokes it: filled instead of stroked, the
+// graticule of a full-screen chart costs a seventh of the time, and lights the same pixels.
+QRect Tratto(const QTransform& t, QPointF a, QPointF b) {
+    const QPointF p = t.map(a), q = t.map(b);
+    return {QPoint(Pixel(std::min(p.x(), q.x())), Pixel(std::min(p.y(), q.y()))),
+            QPoint(Pixel(std::max(p.x(), q.x())), Pixel(std::max(p.y(), q.y())))};
+}
+
+void Riempi(QPainter& p, const std::vector<QRect>& tratti, const QColor& colore) {
+    if (tratti.empty()) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(colore);
+    p.drawRects(tratti.data(), static_cast<int>(tratti.size()));
+}
+
+// The dots of the great circle whose vertex lies at map X xv and latitude fiv, on both sides.
+void AggiungiOrtodromia(std::vector<QPoint>& punti, int xv, double fiv, int n) {
+    const double t = Tangente(fiv * GradiRadianti);
+    for (int k = 1; k <= n; ++k) {
+        const int d = PassoOrtodromia * k;
+        const double fi = std::atan(t * std::cos(d * GradiRadianti)) / GradiRadianti;
+        const int y = YCarta(fi);
+        punti.emplace_back(xv - 60 * d, y);
+        punti.emplace_back(xv + 60 * d, y);
+    }
+}
+
+}  // namespace
+
+PuntatoreAttesa::PuntatoreAttesa() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void PuntatoreAttesa::Ripristina() {
+    if (attivo) QGuiApplication::restoreOverrideCursor();
+    attivo = false;
+}
+
+TMisureRighelli MisureRighelli(const QFont& font) {
+    const QFontMetrics m(font);
+    return {ArrotondaIntero<int>(2.5 * m.horizontalAdvance(QStringLiteral("00"))),
+            ArrotondaIntero<int>(2.5 * m.height())};
+}
+
+bool ArialInstallato() {
+    const QStringList famiglie = QFontDatabase::families();
+    for (const QString& f : famiglie)
+        if (f.compare(QStringLiteral("arial"), Qt::CaseInsensitive) == 0) return true;
+    // Where Arial itself is missing, fontconfig answers for it with a family of the same widths.
+    static const std::array<QString, 4> compatibili = {
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Albany"),
+        QStringLiteral("Albany AMT")};
+    const QString data = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    for (const QString& c : compatibili)
+        if (data.compare(c, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, const QFont& font,
+                  const QString& testo, bool trasparente) {
+    superficie.save();
+    superficie.setBackgroundMode(trasparente ? Qt::TransparentMode : Qt::OpaqueMode);
+    superficie.setFont(font);
+    superficie.translate(x, y);
+    // Turned glyphs are drawn as outlines; left smoothed, a 10-pixel band stays legible (without,
+    // its letters lose their spacing).
+    superficie.rotate(-angolo);  // the painter turns clockwise, the angle counts the other way
+    superficie.drawText(0, QFontMetrics(font).ascent(), testo);
+    superficie.restore();
+    return true;
+}
+
+bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, int dimensione,
+                  const QString& nomeFont, const QString& testo, bool trasparente) {
+    QFont font(nomeFont);
+    font.setPixelSize(std::max(dimensione, 1));
+    return TestoRuotato(superficie, x, y, angolo, font, testo, trasparente);
+}
+
+QTransform TrasformazioneCarta(const TMappatura& m) {
+    return QTransform(m.Scala, 0, 0, -m.Scala, m.OrigineX, m.OrigineY);
+}
+
+TPennaMappa::TPennaMappa(QPainter& painter) : painter(painter) {
+    tratto.reserve(4096);
+}
+
+void TPennaMappa::MuoviA(std::int16_t x, std::int16_t y) {
+    Chiudi();
+    corrente = QPoint(x, y);
+    tratto.push_back(corrente);
+}
+
+void TPennaMappa::LineaA(std::int16_t x, std::int16_t y) {
+    if (tratto.empty()) tratto.push_back(corrente);
+    corrente = QPoint(x, y);
+    tratto.push_back(corrente);
+}
+
+void TPennaMappa::Chiudi() {
+    if (tratto.size() >= 2) painter.drawPolyline(tratto.data(), static_cast<int>(tratto.size()));
+    tratto.clear();
+}
+
+TDisegnoCarta::TDisegnoCarta(const QFont& font, bool arial)
+    : font(font), metriche(font), arial(arial), fontBanda(QStringLiteral("arial")) {
+    fontBanda.setPixelSize(AltezzaBanda);
+    ascesa = metriche.ascent();
+    mezzaI = metriche.height() / 2;
+    mezzo180 = metriche.horizontalAdvance(QStringLiteral("180")) / 2;
+    raggioCerchio = metriche.horizontalAdvance(QStringLiteral("x")) / 2;
+    // Measured in the font the band is written in, so that "Equatore" stands on the equator.
+    mezzaBanda = QFontMetrics(fontBanda).horizontalAdvance(BandaLatitudini) / 2;
+    QStringList tutti = {QStringLiteral("N"),  QStringLiteral("Eq"), QStringLiteral("S"),
+                         QStringLiteral("A"),  QStringLiteral("B"),  QStringLiteral("V1"),
+                         QStringLiteral("V2"), QStringLiteral("V'"), QStringLiteral("V\""),
+                         BandaGreenwich,       BandaAntiGreenwich};
+    for (int n = 0; n <= 180; ++n) tutti.append(QString::number(n));
+    for (const QString& t : tutti) {
+        TTestoPronto pronto{QStaticText(t), metriche.horizontalAdvance(t)};
+        pronto.testo.setTextFormat(Qt::PlainText);
+        pronto.testo.setPerformanceHint(QStaticText::AggressiveCaching);
+        pronto.testo.prepare(QTransform(), font);
+        testi.insert(t, pronto);
+    }
+}
+
+void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato) {
+    const TMisureRighelli r = MisureRighelli(font);
+    const int w = std::max<int>(stato.LarghezzaSchermo, 1);
+    const int h = std::max<int>(stato.AltezzaSchermo, 1);
+    carta = QImage(w, h, QImage::Format_RGB32);
+    carta.fill(Qt::white);
+    mappa = QImage(w, h, QImage::Format_RGB32);
+    latitudini = QImage(std::max(r.Larghezza, 1), h, QImage::Format_RGB32);
+    latitudini.fill(Qt::white);
+    longitudini = QImage(w, std::max(r.Altezza, 1), QImage::Format_RGB32);
+    longitudini.fill(Qt::white);
+}
+
+void TDisegnoCarta::Cambiato() const {
+    if (QuandoCambia) QuandoCambia();
+}
+
+void TDisegnoCarta::Scrivi(QPainter& p, int x, int y, const QString& testo) const {
+    // A text wholly off its surface is not laid out at all (at high zoom most of them are).
+    const QPaintDevice* d = p.device();
+    if (y >= d->height() || y + metriche.height() <= 0 || x >= d->width()) return;
+    const auto pronto = testi.constFind(testo);
+    if (pronto == testi.cend()) {
+        if (x + metriche.horizontalAdvance(testo) > 0) p.drawText(x, y + ascesa, testo);
+        return;
+    }
+    if (x + pronto->larghezza > 0) p.drawStaticText(x, y, pronto->testo);
+}
+
+int TDisegnoCarta::Larghezza(const QString& testo) const {
+    const auto pronto = testi.constFind(testo);
+    return pronto == testi.cend() ? metriche.horizontalAdvance(testo) : pronto->larghezza;
+}
+
+void TDisegnoCarta::Etichetta(QPainter& p, const QTransform& t, QPoint punto,
+                              const QString& testo) const {
+    const QPointF d = t.map(QPointF(punto));
+    Scrivi(p, Pixel(d.x()), Pixel(d.y()), testo);
+}
+
+void TDisegnoCarta::RidisegnaCarta(const TVistaCarta& vista, const TScenaCarta& scena) {
+    if (!ImmaginiCreate()) return;
+    RidisegnaSu(carta, latitudini, longitudini, vista, scena);
+    Cambiato();
+}
+
+void RidisegnaCartaDelProgramma(TDisegnoCarta& disegno, const TVistaCarta& vista) {
+    if (!disegno.ImmaginiCreate()) return;
+    AggiornaPassi(StatoCarta());
+    disegno.RidisegnaCarta(vista, ScenaCarta());
+}
+
+void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
+                                QPaintDevice& longitudini, const TVistaCarta& vista,
+                                const TScenaCarta& scena) const {
+    const TStatoCarta& stato = scena.Stato;
+    const TMappatura m = ImpostaMappatura(stato);
+    const QTransform t = TrasformazioneCarta(m);
+
+    QPainter c(&carta);
+    QPainter la(&latitudini);
+    QPainter lo(&longitudini);
+    for (QPainter* p : {&c, &la, &lo}) {
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setRenderHint(QPainter::TextAntialiasing, false);
+        p->setFont(font);
+    }
+    SfondoERighelli(c, la, lo, vista, stato, m, t);
+    la.end();
+    lo.end();
+    c.setBrush(Qt::NoBrush);  // labels without background, circles as outlines
+    if (vista.Ortodromia) DisegnaOrtodromie(c, vista, scena, t);
+    if (vista.Spezzata && stato.ModoSpezzata != 0) DisegnaSpezzata(c, vista, scena.Punti, t);
+    DisegnaLossodromia(c, vista, scena.Punti, t);
+}
+
+void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
+                                    const TVistaCarta& vista, const TStatoCarta& stato,
+                                    const TMappatura& m, const QTransform& t) const {
+    const int larghezza = stato.LarghezzaSchermo;
+    const int altezza = stato.AltezzaSchermo;
+    const std::int32_t l = stato.AltezzaMappa;
+    const int vox = std::clamp(m.OrigineX, -LimitePixel, LimitePixel);
+    const int voy = std::clamp(m.OrigineY, -LimitePixel, LimitePixel);
+
+    for (QPainter* r : {&la, &lo}) {
+        r->fillRect(QRect(QPoint(0, 0), QSize(r->device()->width(), r->device()->height())),
+                    Qt::white);
+        r->setPen(ColoreReticolo);
+    }
+
+    // The world rectangle, filled, with its border inside it on all four sides (as a plotter's
+    // rectangle stops one pixel short of its right and bottom corners), so that the border shows
+    // at the image edges at zoom 100.
+    const QRectF mondo =
+        t.mapRect(QRectF(QPointF(-MezzoGiroCarta, l / 2), QPointF(MezzoGiroCarta, (-l) / 2)));
+    const int sinistra = Pixel(mondo.left()), destra = Pixel(mondo.right()) - 1;
+    const int alto = Pixel(mondo.top()), basso = Pixel(mondo.bottom()) - 1;
+    c.fillRect(QRect(QPoint(sinistra, alto), QPoint(destra, basso)), ColoreMare);
+    std::vector<QRect> fucsia = {QRect(QPoint(sinistra, alto), QPoint(destra, alto)),
+                                 QRect(QPoint(sinistra, basso), QPoint(destra, basso)),
+                                 QRect(QPoint(sinistra, alto), QPoint(sinistra, basso)),
+                                 QRect(QPoint(destra, alto), QPoint(destra, basso))};
+    if (!vista.Reticolo && !vista.Diciture) {
+        Riempi(c, fucsia, ColoreReticolo);
+        return;
+    }
+
+    const int passo = stato.PassoReticolo;
+    fucsia.reserve(fucsia.size() + 2 * (80 + 180));
+    const double xMondo = MezzoGiroCarta;
+    const double yMondo = l / 2, yMondoSud = (-l) / 2;
+
+    const int h = la.device()->width() / 2;
+    if (vista.Diciture) Scrivi(la, h + mezzo180 / 2, voy - mezzaI, QStringLiteral("0"));
+    for (int k = 1; k <= 80; ++k) {
+        const int fi = k * passo;
+        if (fi > 80) break;
+        const std::int16_t mp = YCarta(fi);
+        // Rows of the ruler through the same mapping as the chart's lines, so that they meet.
+        const int yN = Pixel(t.map(QPointF(0, mp)).y());
+        const int yS = Pixel(t.map(QPointF(0, -mp)).y());
+        if (yN < 0 && yS > altezza) break;
+        if (vista.Diciture) {
+            Scrivi(la, h, yN - mezzaI, QString::number(fi));
+            Scrivi(la, h, yS - mezzaI, QString::number(fi));
+        }
+        if (vista.Reticolo) {
+            fucsia.push_back(Tratto(t, {-xMondo, 1.0 * mp}, {xMondo, 1.0 * mp}));
+            fucsia.push_back(Tratto(t, {-xMondo, -1.0 * mp}, {xMondo, -1.0 * mp}));
+        }
+    }
+
+    if (vista.Diciture) {
+        la.setPen(ColoreCosta);
+        if (arial) {
+            // Turned text is drawn as outlines: not at all when it lies off the ruler.
+            if (voy + mezzaBanda >= 0 && voy - mezzaBanda < altezza)
+                TestoRuotato(la, 1, voy + mezzaBanda, 90, fontBanda, BandaLatitudini, true);
+        } else {
+            Scrivi(la, 1, voy / 2 - mezzaI, QStringLiteral("N"));
+            Scrivi(la, 1, voy - mezzaI, QStringLiteral("Eq"));
+            Scrivi(la, 1, 3 * (voy / 2) - mezzaI, QStringLiteral("S"));
+        }
+    }
+
+    const int hh = lo.device()->height() / 2;
+    if (vista.Diciture) {
+        const QString riferimento =
+            stato.AntiGreenwich ? QStringLiteral("180") : QStringLiteral("0");
+        Scrivi(lo, vox - Larghezza(riferimento) / 2, hh, riferimento);
+    }
+    for (int k = 1; k <= 180; ++k) {
+        const int lambda = k * passo;
+        if (lambda > 180) break;
+        const int mx = lambda * 60;
+        const int xW = Pixel(t.map(QPointF(-mx, 0)).x());
+        const int xE = Pixel(t.map(QPointF(mx, 0)).x());
+        if (xW < 0 && xE > larghezza) break;
+        if (vista.Diciture) {
+            const QString n = QString::number(stato.AntiGreenwich ? 180 - lambda : lambda);
+            const int mezzo = Larghezza(n) / 2;
+            Scrivi(lo, xW - mezzo, hh, n);
+            Scrivi(lo, xE - mezzo, hh, n);
+        }
+        if (vista.Reticolo) {
+            fucsia.push_back(Tratto(t, {-1.0 * mx, yMondo}, {-1.0 * mx, yMondoSud}));
+            fucsia.push_back(Tratto(t, {1.0 * mx, yMondo}, {1.0 * mx, yMondoSud}));
+        }
+    }
+    Riempi(c, fucsia, ColoreReticolo);
+
+    if (vista.Diciture) {
+        lo.setPen(ColoreCosta);
+        const QString& banda = stato.AntiGreenwich ? BandaAntiGreenwich : BandaGreenwich;
+        Scrivi(lo, vox - Larghezza(banda) / 2, 1, banda);
+    }
+    if (vista.Reticolo)
+        Riempi(c, {Tratto(t, {-xMondo, 0}, {xMondo, 0}), Tratto(t, {0, yMondo}, {0, yMondoSud})},
+               ColoreCosta);
+}
+
+void TDisegnoCarta::DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista,
+                                      const TScenaCarta& scena, const QTransform& t) const {
+    const TPuntiCarta& punti = scena.Punti;
+    const bool tangenti = scena.Stato.ModoSpezzata == mtParalleloLimite && punti.TangentiDefinite;
+    std::vector<QPoint> dots;
+    dots.reserve(2 * (PuntiOrtodromia + 2 * PuntiTangenti));
+    if (punti.VerticiDefiniti)
+        AggiungiOrtodromia(dots, punti.V1.X, scena.LatitudineV1, PuntiOrtodromia);
+    if (tangenti) {
+        const double limite = scena.LatitudineLimite;
+        AggiungiOrtodromia(dots, punti.VPrimo.X, limite, PuntiTangenti);
+        AggiungiOrtodromia(dots, punti.VSecondo.X, limite, PuntiTangenti);
+    }
+    c.setPen(Penna(ColoreOrtodromia));
+    if (!dots.empty()) {
+        c.setTransform(t);
+        c.drawPoints(dots.data(), static_cast<int>(dots.size()));
+        c.resetTransform();
+    }
+    if (!vista.Diciture) return;
+    if (punti.VerticiDefiniti) {
+        Etichetta(c, t, {punti.V1.X, punti.V1.Y}, QStringLiteral("V1"));
+        Etichetta(c, t, {punti.V2.X, punti.V2.Y}, QStringLiteral("V2"));
+    }
+    if (tangenti) {
+        Etichetta(c, t, {punti.VPrimo.X, punti.VPrimo.Y}, QStringLiteral("V'"));
+        Etichetta(c, t, {punti.VSecondo.X, punti.VSecondo.Y}, QStringLiteral("V\""));
+    }
+}
+
+void TDisegnoCarta::DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const TPuntiCarta& punti,
+                                    const QTransform& t) const {
+    std::array<QPoint, NumeroPuntiCarta + 1> linea;
+    int n = 0;
+    for (int i = 0; i <= punti.Intermedi; ++i) {
+        const TPuntoCarta& p = punti.Punti[static_cast<std::size_t>(i)];
+        linea[static_cast<std::size_t>(n++)] = QPoint(p.X, p.Y);
+    }
+    linea[static_cast<std::size_t>(n++)] = QPoint(punti.B.X, punti.B.Y);
+    c.setPen(Penna(ColoreSpezzata));
+    c.setTransform(t);
+    c.drawPolyline(linea.data(), n);
+    c.resetTransform();
+    if (!vista.Diciture) return;
+    for (int i = 1; i <= punti.Intermedi; ++i) {
+        const QPointF d = t.map(QPointF(linea[static_cast<std::size_t>(i)]));
+        c.drawEllipse(QPoint(Pixel(d.x()), Pixel(d.y())), raggioCerchio, raggioCerchio);
+    }
+}
+
+void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
+                                       const TPuntiCarta& punti, const QTransform& t) const {
+    const QPoint a(punti.Punti[0].X, punti.Punti[0].Y);
+    const QPoint b(punti.B.X, punti.B.Y);
+    c.setPen(Penna(ColoreLossodromia));
+    c.setTransform(t);
+    c.drawLine(a, b);
+    c.resetTransform();
+    if (!vista.Diciture) return;
+    Etichetta(c, t, a, QStringLiteral("A"));
+    Etichetta(c, t, b, QStringLiteral("B"));
+}
+
+namespace {
+
+// The map drawn into the map bitmap: prepared once the file is known to exist, shown in one step
+// when the reading ends, before any message about it.
+class MappaSuBitmap : public TDisegnoMappa {
+  public:
+    MappaSuBitmap(QImage& carta, QImage& mappa, const TMappatura& mappatura,
+                  const std::function<void()>& mostra)
+        : carta(carta), mappa(mappa), mappatura(mappatura), mostra(mostra), penna(painter) {}
+
+    void Inizia() override {
+        attesa.emplace();
+        std::memcpy(mappa.bits(), carta.constBits(), static_cast<std::size_t>(carta.sizeInBytes()));
+        painter.begin(&mappa);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setTransform(TrasformazioneCarta(mappatura));
+        painter.setPen(Penna(ColoreCosta));
+        painter.setBrush(Qt::NoBrush);
+    }
+    void MuoviA(std::int16_t x, std::int16_t y) override { penna.MuoviA(x, y); }
+    void LineaA(std::int16_t x, std::int16_t y) override { penna.LineaA(x, y); }
+    void Termina() override {
+        penna.Chiudi();
+        painter.end();
+        carta.swap(mappa);
+        if (attesa) attesa->Ripristina();
+        mostra();
+    }
+
+  private:
+    QImage& carta;
+    QImage& mappa;
+    const TMappatura mappatura;
+    const std::function<void()>& mostra;
+    QPainter painter;
+    TPennaMappa penna;
+    std::optional<PuntatoreAttesa> attesa;
+};
+
+}  // namespace
+
+TEsitoMappa TDisegnoCarta::DisegnaMappa(const TStatoCarta& stato) {
+    if (!ImmaginiCreate()) return emLetta;
+    const std::function<void()> mostra = [this] { Cambiato(); };
+    MappaSuBitmap disegno(carta, mappa, ImpostaMappatura(stato), mostra);
+    return LeggiMappa(stato.AntiGreenwich, disegno);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Texts of the chart's "Limiti" and "Scale" panels, from the view.
+
+#include <string>
+
+#include "nucleo/carta/GeometriaCarta.h"
+
+struct TTestiLimiti {
+    std::string Titolo;  // "Limiti (GW)" or "Limiti (AG)"
+    std::string Nord;
+    std::string Sud;
+    std::string Est;
+    std::string Ovest;
+};
+
+// Edge latitudes as "79.2 N" / "79.2 S" / "0"; edge longitudes as "180 E" / "20 W" / "0". Under the
+// anti-Greenwich convention the longitudes shown are the true ones, −NormalizzaLongitudine(180 − e)
+// for an edge e degrees east of the 180° meridian.
+TTestiLimiti TestiLimiti(const TStatoCarta& stato);
+
+struct TTestiScale {
+    std::string Zoom;           // "100%"
+    std::string LatMedia;       // mean of the edge latitudes, as "12.3 N"
+    std::string ScalaEquatore;  // "1:1852000" at zoom 100, shrinking in proportion to the zoom
+    std::string ScalaLatMedia;  // the equatorial scale × cos(mean latitude)
+};
+
+TTestiScale TestiScale(const TStatoCarta& stato);

@@ -1,0 +1,20 @@
+#pragma once
+// The methods of the broken line: the codes and names of the schema's element Metodo. They sit with
+// the schema because its values are checked and written without the broken line.
+
+#include <array>
+#include <cstdint>
+
+enum TMetodo : std::uint8_t {
+    mtAutomatico = 0,
+    mtCoordinateVertice = 1,
+    mtParalleloLimite = 2,
+    mtEquazioneCircolo = 3,
+    mtPratico = 4,
+};
+inline constexpr int NumeroMetodi = 5;
+
+// Method names, index = Metodo value.
+inline constexpr std::array<const char*, NumeroMetodi> NomiMetodi = {
+    "Automatico", "Coordinate del Vertice", "Parallelo Limite", "Equazione del Circolo Massimo",
+    "Metodo Pratico"};

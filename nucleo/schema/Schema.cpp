@@ -1,0 +1,130 @@
+#include "nucleo/schema/Schema.h"
+
+#include <utility>
+
+namespace {
+
+TSchema schema;
+std::string descrizione;
+TStoriaModifiche storia = {};
+bool schemaSalvato = false;
+TOsservatoreSchema osservatore;
+
+}  // namespace
+
+TSchema& Schema() {
+    return schema;
+}
+std::string& Descrizione() {
+    return descrizione;
+}
+TStoriaModifiche& StoriaModifiche() {
+    return storia;
+}
+bool& SchemaSalvato() {
+    return schemaSalvato;
+}
+
+TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
+    return std::exchange(osservatore, std::move(nuovo));
+}
+
+void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
+    if (!ElementoValido(gruppo, elemento)) return;
+    schema.StatiPrecedenti[gruppo][elemento] = schema.Stati[gruppo][elemento];
+    if (stato > 0) schema.ValoriPrecedenti[gruppo][elemento] = schema.Valori[gruppo][elemento];
+    schema.Valori[gruppo][elemento] = valore;
+    schema.Stati[gruppo][elemento] = stato;
+    // The points module's parameters have no label.
+    if (osservatore && TElemento{gruppo, elemento} != elDLonPNrPt) osservatore(gruppo, elemento);
+}
+
+void ImpostaValore(TElemento x, double valore, std::int8_t stato) {
+    ImpostaValore(x.Gruppo, x.Elemento, valore, stato);
+}
+
+double Valore(TElemento x) {
+    return ElementoValido(x) ? schema.Valori[x.Gruppo][x.Elemento] : 0;
+}
+std::int8_t Stato(TElemento x) {
+    return ElementoValido(x) ? schema.Stati[x.Gruppo][x.Elemento] : std::int8_t{0};
+}
+double ValorePrecedente(TElemento x) {
+    return ElementoValido(x) ? schema.ValoriPrecedenti[x.Gruppo][x.Elemento] : 0;
+}
+std::int8_t StatoPrecedente(TElemento x) {
+    return ElementoValido(x) ? schema.StatiPrecedenti[x.Gruppo][x.Elemento] : std::int8_t{0};
+}
+
+void AggiornaSchema() {
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e)
+            ImpostaValore(g, e, schema.Valori[g][e], schema.Stati[g][e]);
+}
+
+void AzzeraSchema() {
+    for (int g = 0; g < NumeroGruppi; ++g)
+        for (int e = 0; e < NumeroElementi; ++e) {
+            ImpostaValore(g, e, 0, svVuoto);
+            schema.ValoriPrecedenti[g][e] = 0;
+            schema.StatiPrecedenti[g][e] = 0;
+        }
+    schema.MarcheRegole.Byte.fill(0);
+}
+
+std::string NomeValore(int gruppo, int elemento) {
+    static constexpr const char* estremi[NumeroElementi] = {
+        "Latitudine",  "Longitudine",      "Ora locale",
+        "Data locale", "Ora di Greenwich", "Data di Greenwich"};
+    static constexpr const char* percorso1[NumeroElementi] = {
+        "Rotta vera",       "Velocità propulsiva", "Rotta iniziale",
+        "Latitudine di V1", "Longitudine di V1",   "Metodo per la spezzata"};
+    static constexpr const char* percorso2[NumeroElementi] = {
+        "Cammino lossodromico", "Differenza di tempo", "Cammino Ortodromico",
+        "Latitudine di V2",     "Longitudine di V2",   ""};
+    if (!ElementoValido(gruppo, elemento)) return {};
+    switch (gruppo) {
+        case grPartenza:
+            return std::string(estremi[elemento]) + " di Partenza";
+        case grArrivo:
+            return std::string(estremi[elemento]) + " di Arrivo";
+        case grPercorso1:
+            return percorso1[elemento];
+        default:
+            return percorso2[elemento];
+    }
+}
+
+TTipoValore TipoElemento(int gruppo, int elemento) {
+    static constexpr TTipoValore estremi[NumeroElementi] = {tvLatitudine, tvLongitudine, tvOra,
+                                                            tvData,       tvOra,         tvData};
+    static constexpr TTipoValore percorso1[NumeroElementi] = {
+        tvRotta, tvVelocita, tvRotta, tvLatitudine, tvLongitudine, tvLatitudine};
+    static constexpr TTipoValore percorso2[NumeroElementi] = {
+        tvCammino, tvIntervallo, tvCammino, tvLatitudine, tvLongitudine, tvLatitudine};
+    if (!ElementoValido(gruppo, elemento)) return tvLatitudine;
+    switch (gruppo) {
+        case grPartenza:
+        case grArrivo:
+            return estremi[elemento];
+        case grPercorso1:
+            return percorso1[elemento];
+        default:
+            return percorso2[elemento];
+    }
+}
+
+void RegistraModifica(int gruppo, int elemento) {
+    const TModifica nuova{static_cast<std::int8_t>(gruppo), static_cast<std::int8_t>(elemento)};
+    if (!ElementoValido(gruppo, elemento) || storia[0] == nuova) return;
+    for (std::size_t i = storia.size() - 1; i > 0; --i) storia[i] = storia[i - 1];
+    storia[0] = nuova;
+}
+
+void RegistraModifica(TElemento x) {
+    RegistraModifica(x.Gruppo, x.Elemento);
+}
+
+void AzzeraStoria() {
+    storia.fill(TModifica{});
+}

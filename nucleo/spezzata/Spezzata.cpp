@@ -1,0 +1,9 @@
+#include "nucleo/spezzata/Spezzata.h"
+
+namespace {
+TSpezzata spezzata;
+}
+
+TSpezzata& Spezzata() {
+    return spezzata;
+}

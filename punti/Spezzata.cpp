@@ -1,9 +1,0 @@
-#include "punti/Spezzata.h"
-
-namespace {
-TSpezzata spezzata;
-}
-
-TSpezzata& Spezzata() {
-    return spezzata;
-}

@@ -1,0 +1,275 @@
+#include "nucleo/carta/Mappa.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CartellaProva.h"
+#include "Supporto.h"
+
+namespace {
+
+struct TTratto {
+    char tipo;  // 'M' move, 'L' line, 'I' start
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    bool operator==(const TTratto&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const TTratto& t) {
+    return o << t.tipo << '(' << t.x << ',' << t.y << ')';
+}
+
+class Registro : public TDisegnoMappa {
+  public:
+    void Inizia() override { tratti.push_back({'I'}); }
+    void MuoviA(std::int16_t x, std::int16_t y) override { tratti.push_back({'M', x, y}); }
+    void LineaA(std::int16_t x, std::int16_t y) override { tratti.push_back({'L', x, y}); }
+    std::vector<TTratto> tratti;
+};
+
+struct TCaso {
+    std::string dati;
+    std::vector<TTratto> tratti;
+    TEsitoMappa esito;
+};
+
+const std::vector<TCaso>& Casi() {
+    using V = std::vector<TTratto>;
+    static const std::vector<TCaso> casi = {
+        {"", {}, emLetta},
+        {" \r\n\t ", {}, emLetta},
+        // One line along the equator, then the end mark; what follows is not read.
+        {"-1 0 0\r\n0 600 0\r\n1 0 0\r\n0 1200 0\r\n", V{{'M', 0, 0}, {'L', 600, 0}}, emLetta},
+        {"-1 0 0 0 600 0 1 0 0 xyz", V{{'M', 0, 0}, {'L', 600, 0}}, emLetta},
+        {"-1 5 6 0 7 8 0 -9 -10", V{{'M', 5, 6}, {'L', 7, 8}, {'L', -9, -10}}, emLetta},
+        // Other codes are skipped without drawing.
+        {"2 5 5 -1 1 2 -2 0 0 32767 1 1 -32768 2 2 0 3 4", V{{'M', 1, 2}, {'L', 3, 4}}, emLetta},
+        // Line structure carries no meaning; any character up to code 32 separates.
+        {"-1\n1\n\n2   0\t3\x01\x1f"
+         "4\x7f",
+         V{{'M', 1, 2}}, emErroreLettura},
+        {"-1\n1\n\n2   0\t3\x01\x1f"
+         "4",
+         V{{'M', 1, 2}, {'L', 3, 4}}, emLetta},
+        {std::string("-1\0"
+                     "1\0"
+                     "2",
+                     6),
+         V{{'M', 1, 2}}, emLetta},
+        // 16-bit values.
+        {"-1 -32768 32767", V{{'M', -32768, 32767}}, emLetta},
+        {"-1 32768 0", {}, emErroreLettura},
+        {"-1 0 0 0 1 -32769", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 99999999999999999999999 0", V{{'M', 0, 0}}, emErroreLettura},
+        {"-65537 0 0", {}, emErroreLettura},  // would wrap to −1
+        {"65536 0 0", {}, emErroreLettura},   // would wrap to 0
+        {"-1 000000000000000000001 -0000032768 +0 +5 -0", V{{'M', 1, -32768}, {'L', 5, 0}},
+         emLetta},
+        // Not whole numbers: everything before the faulty entry is delivered, nothing after.
+        {"-1 0 0 0 1.5 2 0 3 3", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 1e3 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 0x10 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 + 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 - 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 --2 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 2- 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 2,3 2", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 1\xC2\xA0"
+         "2 3",
+         V{{'M', 0, 0}}, emErroreLettura},  // a no-break space
+        {"-1 0 0 0 1 abc", V{{'M', 0, 0}}, emErroreLettura},
+        {"1 x 0", {}, emErroreLettura},  // the end entry's x and y are read too
+        // Code 26 ends the data, also right after a number.
+        {"-1 0 0 0 10 10\x1a 0 20 20", V{{'M', 0, 0}, {'L', 10, 10}}, emLetta},
+        {"-1 0 0 0 10 10\x1a"
+         "abc",
+         V{{'M', 0, 0}, {'L', 10, 10}}, emLetta},
+        {"\x1a-1 0 0", {}, emLetta},
+        // An entry cut short by the end of the data.
+        {"-1 0 0 0 10", V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 0 10\x1a"
+         "10",
+         V{{'M', 0, 0}}, emErroreLettura},
+        {"-1 0 0 1", V{{'M', 0, 0}}, emErroreLettura},
+    };
+    return casi;
+}
+
+TEST(LeggiDatiMappa, VociDelFile) {
+    for (const TCaso& c : Casi()) {
+        Registro r;
+        EXPECT_EQ(LeggiDatiMappa(c.dati, r), c.esito) << c.dati;
+        EXPECT_EQ(r.tratti, c.tratti) << c.dati;
+    }
+}
+
+// Blocks may be cut anywhere, also inside a number or between a sign and its digits.
+TEST(LettoreMappa, LoStessoRisultatoComunqueSiTaglinoIBlocchi) {
+    for (const TCaso& c : Casi()) {
+        for (std::size_t taglio = 0; taglio <= c.dati.size(); ++taglio) {
+            Registro r;
+            TLettoreMappa lettore(r);
+            if (lettore.Leggi(c.dati.data(), taglio))
+                lettore.Leggi(c.dati.data() + taglio, c.dati.size() - taglio);
+            EXPECT_EQ(lettore.Fine(), c.esito) << c.dati << " cut at " << taglio;
+            EXPECT_EQ(r.tratti, c.tratti) << c.dati << " cut at " << taglio;
+        }
+        Registro r;
+        TLettoreMappa lettore(r);
+        for (const char ch : c.dati)
+            if (!lettore.Leggi(&ch, 1)) break;
+        EXPECT_EQ(lettore.Fine(), c.esito) << c.dati;
+        EXPECT_EQ(r.tratti, c.tratti) << c.dati;
+    }
+}
+
+TEST(LettoreMappa, DopoLaFineNonLeggePiu) {
+    Registro r;
+    TLettoreMappa lettore(r);
+    EXPECT_FALSE(lettore.Leggi("1 0 0 ", 6));
+    EXPECT_FALSE(lettore.Leggi("-1 5 5 ", 7));
+    EXPECT_EQ(lettore.Fine(), emLetta);
+    EXPECT_TRUE(r.tratti.empty());
+}
+
+class Mappa : public StatoPulito {
+  protected:
+    CartellaProva cartella;
+};
+
+TEST_F(Mappa, IlFileDellaConvenzione) {
+    EXPECT_EQ(NomeFileMappa(false), "MONDOGW.MAP");
+    EXPECT_EQ(NomeFileMappa(true), "MONDOAG.MAP");
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0 1 0 0\r\n");
+
+    Registro gw;
+    EXPECT_EQ(LeggiMappa(false, gw), emLetta);
+    EXPECT_EQ(gw.tratti, (std::vector<TTratto>{{'I'}, {'M', 0, 0}, {'L', 600, 0}}));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+
+    Registro ag;
+    EXPECT_EQ(LeggiMappa(true, ag), emFileMancante);
+    EXPECT_TRUE(ag.tratti.empty());  // not even started: the chart stays as it is
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    const TMessaggio& m = messaggi.chiamate[0];
+    ControllaMessaggio(m, {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOAG.MAP"),
+                           "File non trovato", "Impossibile disegnare la mappa"});
+
+    cartella.Scrivi("MONDOAG.MAP", "-1 -10800 0 0 -10200 0");
+    Registro ag2;
+    EXPECT_EQ(LeggiMappa(true, ag2), emLetta);
+    EXPECT_EQ(ag2.tratti, (std::vector<TTratto>{{'I'}, {'M', -10800, 0}, {'L', -10200, 0}}));
+}
+
+TEST_F(Mappa, ErroreDiLetturaDopoIlDisegnoFattoFinoALi) {
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0 0 600 60.5 0 0 0");
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emErroreLettura);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}, {'M', 0, 0}, {'L', 600, 0}}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    const TMessaggio& m = messaggi.chiamate[0];
+    ControllaMessaggio(m, {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOGW.MAP"),
+                           "Errore nella lettura del file.", ""});
+}
+
+TEST_F(Mappa, TerminaDopoLeVociPrimaDelMessaggio) {
+    // Termina closes every reading that was started, before its message (if any) is shown.
+    class ConFine : public Registro {
+      public:
+        explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
+        void Termina() override {
+            tratti.push_back({'T'});
+            messaggiAllaFine = messaggi.chiamate.size();
+        }
+        const RegistratoreMessaggi& messaggi;
+        std::size_t messaggiAllaFine = 99;
+    };
+    struct Caso {
+        const char* dati;
+        TEsitoMappa esito;
+        std::vector<TTratto> tratti;
+    };
+    const Caso casi[] = {
+        {"-1 0 0 0 600 0 1 0 0", emLetta, {{'I'}, {'M', 0, 0}, {'L', 600, 0}, {'T'}}},
+        {"", emLetta, {{'I'}, {'T'}}},
+        {"-1 0 0 0 600 0 0 x", emErroreLettura, {{'I'}, {'M', 0, 0}, {'L', 600, 0}, {'T'}}},
+    };
+    for (const Caso& c : casi) {
+        messaggi.chiamate.clear();
+        cartella.Scrivi("MONDOGW.MAP", c.dati);
+        ConFine r(messaggi);
+        EXPECT_EQ(LeggiMappa(false, r), c.esito) << c.dati;
+        EXPECT_EQ(r.tratti, c.tratti) << c.dati;
+        EXPECT_EQ(r.messaggiAllaFine, 0u) << c.dati;
+    }
+    ConFine mancante(messaggi);
+    EXPECT_EQ(LeggiMappa(true, mancante), emFileMancante);
+    EXPECT_TRUE(mancante.tratti.empty());
+}
+
+TEST_F(Mappa, FileIlleggibileErroreDiLettura) {
+    if (geteuid() == 0) GTEST_SKIP() << "the administrator reads every file";
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0\n");
+    std::filesystem::permissions(cartella.Percorso("MONDOGW.MAP"), std::filesystem::perms::none);
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emErroreLettura);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "Errore nella lettura del file.");
+}
+
+// A file far larger than a map (here sparse) is refused before anything is drawn.
+TEST_F(Mappa, UnFileOltreIlLimiteNonSiDisegna) {
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0\n");
+    std::filesystem::resize_file(cartella.Percorso("MONDOGW.MAP"), DimensioneMassimaMappa + 1);
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emErroreLettura);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}}));
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOGW.MAP"),
+                        "Errore nella lettura del file.", ""});
+}
+
+TEST_F(Mappa, FileVuotoNessunTrattoNessunMessaggio) {
+    cartella.Scrivi("MONDOGW.MAP", "");
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emLetta);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}}));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(Mappa, UnaCartellaAlPostoDelFileNonSiDisegna) {
+    std::filesystem::create_directory(cartella.Percorso("MONDOGW.MAP"));
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emFileMancante);
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    EXPECT_EQ(messaggi.chiamate[0].Testo, "File non trovato");
+}
+
+// A file of many blocks: numbers cut by the block edges are read whole.
+TEST_F(Mappa, FileGrandeLettoABlocchi) {
+    std::string dati;
+    std::vector<TTratto> attesi = {{'I'}};
+    for (int i = 0; i < 40000; ++i) {
+        const auto x = static_cast<std::int16_t>(i % 21601 - 10800);
+        const auto y = static_cast<std::int16_t>((i * 7) % 48000 - 24000);
+        const int codice = i % 50 == 0 ? -1 : (i % 17 == 0 ? 3 : 0);
+        dati += std::to_string(codice) + (i % 3 ? " " : "\r\n") + std::to_string(x) + ' ' +
+                std::to_string(y) + '\n';
+        if (codice != 3) attesi.push_back({codice == -1 ? 'M' : 'L', x, y});
+    }
+    ASSERT_GT(dati.size(), 3u * 65536);
+    cartella.Scrivi("MONDOGW.MAP", dati + "1 0 0\x1a");
+    Registro r;
+    EXPECT_EQ(LeggiMappa(false, r), emLetta);
+    EXPECT_EQ(r.tratti, attesi);
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+}  // namespace
