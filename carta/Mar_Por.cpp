@@ -1,15 +1,21 @@
 #include "carta/Mar_Por.h"
 
 #include <QAbstractListModel>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
+#include <utility>
 
+#include "carta/ImportaGpx.h"
 #include "carta/MondoPorti.h"
 #include "finestre/Mar_Posizione.h"
 #include "finestre/Mar_Stile.h"
 #include "finestre/Mar_TastiDialogo.h"
+#include "finestre/Mar_Testo.h"
 #include "schema/Schema.h"
 #include "schema/Valori.h"
 #include "shade/ShadeBtn.h"
@@ -36,6 +42,12 @@ void DisegnaPunto(QPainter& p, TPixelMondo c, const QColor& colore) {
     p.fillRect(c.X - 2, c.Y - 1, 5, 3, colore);
 }
 
+QString TestoCoordinata(int tipo, double valore) {
+    return QString::fromStdString(FormattaValore(tipo, valore, svInserito));
+}
+
+}  // namespace
+
 // Both lists show the ports through one model over the dialog's own list: nothing is copied
 // when the dialog is created, and a name is converted only when a list shows it. Filling the
 // lists item by item cost more than reading the file at start-up (about 1.6 ms for a thousand
@@ -44,6 +56,9 @@ class TModelloPorti : public QAbstractListModel {
   public:
     TModelloPorti(const TElencoPorti& elenco, QObject* parent)
         : QAbstractListModel(parent), elenco(elenco) {}
+    // Around a change of the list it refers to.
+    void InizioCambio() { beginResetModel(); }
+    void FineCambio() { endResetModel(); }
     int rowCount(const QModelIndex& genitore) const override {
         return genitore.isValid() ? 0 : static_cast<int>(elenco.Numero());
     }
@@ -59,12 +74,6 @@ class TModelloPorti : public QAbstractListModel {
   private:
     const TElencoPorti& elenco;
 };
-
-QString TestoCoordinata(int tipo, double valore) {
-    return QString::fromStdString(FormattaValore(tipo, valore, svInserito));
-}
-
-}  // namespace
 
 TfrmPorti::TfrmPorti(QWidget* parent)
     : QDialog(parent),
@@ -148,8 +157,9 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     connect(hbArrivo, &TShadeButton::clicked, this, &TfrmPorti::Arrivo);
 
     // The file is read now, with its messages; the lists stay disabled without a file.
-    elenco = LeggiPorti();
-    auto* modello = new TModelloPorti(elenco, this);
+    spediti = LeggiFilePorti(FilePorti());
+    elenco = TElencoPorti::Unisci(spediti, LeggiFilePorti(FileMieiPorti()));
+    modello = new TModelloPorti(elenco, this);
     for (TShadeComboBox* lista : liste) {
         lista->setModel(modello);
         // No port is chosen until the user picks one.
@@ -171,6 +181,35 @@ void TfrmPorti::Prepara(TChiamantePorti c) {
 void TfrmPorti::MostraPorti(TChiamantePorti c) {
     Prepara(c);
     exec();
+}
+
+TChiediFileDaAprire TfrmPorti::ImpostaChiediFile(TChiediFileDaAprire chiedi) {
+    return std::exchange(chiediFile,
+                         chiedi ? std::move(chiedi) : TChiediFileDaAprire(ChiediFileDaAprire));
+}
+
+void TfrmPorti::ImportaGpx(QWidget* padre) {
+    QString cartella = cartellaGpx;
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
+    const QString nome = chiediFile(padre, Testo(std::string(TitoloImportaGpx)), cartella,
+                                    QStringLiteral("File GPX (*.gpx *.GPX)"));
+    if (nome.isEmpty()) return;
+    cartellaGpx = QFileInfo(nome).path();
+    if (ImportaPortiGpx(QDir::toNativeSeparators(nome).toStdString()).Aggiunti == 0) return;
+
+    // The chosen ports are found again by name in the new list.
+    const QString partenza = hcPar->currentIndex() < 0 ? QString() : hcPar->currentText();
+    const QString arrivo = hcArr->currentIndex() < 0 ? QString() : hcArr->currentText();
+    modello->InizioCambio();
+    elenco = TElencoPorti::Unisci(spediti, LeggiFilePorti(FileMieiPorti()));
+    modello->FineCambio();
+    for (auto [lista, scelto] : {std::pair{hcPar, partenza}, std::pair{hcArr, arrivo}}) {
+        lista->setEnabled(elenco.Abilitato);
+        lista->setCurrentIndex(scelto.isEmpty() ? -1 : lista->findText(scelto));
+    }
+    Seleziona();
 }
 
 void TfrmPorti::PreparaMondo() {

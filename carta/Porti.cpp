@@ -539,17 +539,6 @@ bool LeggiTestoPorti(const std::string& nome, std::string& testo) {
     return TestoUtf8(leggi, testo);
 }
 
-// A ports file read whole, with its messages: none when it is missing.
-TElencoPorti LeggiFilePorti(const std::string& nome) {
-    if (!FileEsiste(nome)) return {};
-    std::string testo;
-    if (!LeggiTestoPorti(nome, testo)) {
-        Errore("Marivo: Porti", nome, "Errore nella lettura del file.");
-        return {};
-    }
-    return PortiDaUtf8(std::move(testo), nome);
-}
-
 bool Cifra(char c) {
     return c >= '0' && c <= '9';
 }
@@ -652,6 +641,16 @@ TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile) {
     TestoUtf8([testo](const TBloccoFile& blocco) { return blocco(testo.data(), testo.size()); },
               utf8);
     return PortiDaUtf8(std::move(utf8), nomeFile);
+}
+
+TElencoPorti LeggiFilePorti(const std::string& nome) {
+    if (!FileEsiste(nome)) return {};
+    std::string testo;
+    if (!LeggiTestoPorti(nome, testo)) {
+        Errore("Marivo: Porti", nome, "Errore nella lettura del file.");
+        return {};
+    }
+    return PortiDaUtf8(std::move(testo), nome);
 }
 
 TElencoPorti LeggiPorti() {

@@ -101,6 +101,9 @@ std::string FileMieiPorti();
 // Then the same for the user's file (its own path heading its messages), merged in (Unisci).
 TElencoPorti LeggiPorti();
 
+// One ports file `nome` as LeggiPorti reads each of the two, with its messages.
+TElencoPorti LeggiFilePorti(const std::string& nome);
+
 // The same on the file's content; `nomeFile` is the header of the messages.
 TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile);
 

@@ -42,7 +42,6 @@ constexpr int BordoPannello = 4;
 // Width of the main window's schema panel when it cannot be asked.
 constexpr int LarghezzaSchema = 505;
 
-
 // The texts of the bars' sections at creation: the initial widths.
 const std::vector<TSezioneHeader> SezioniRichiamo = {
     {QStringLiteral("DLon"), 34}, {QStringLiteral("DLonAV"), 48}, {QStringLiteral("Risp"), 29}};
@@ -462,20 +461,40 @@ void TfrmPunti::Copia(bool tutto) {
     ScriviAppunti(TestoCopia(tutto));
 }
 
-QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
-                            const QString& filtro, const QString& suffisso) {
-    QFileDialog dialogo(padre, titolo, QFileInfo(proposto).path(), filtro);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setFileMode(QFileDialog::AnyFile);
+namespace {
+
+// The file chosen in a dialog set up by `prepara`; empty for a cancel.
+QString FileScelto(QWidget* padre, const QString& titolo, const QString& cartella,
+                   const QString& filtro, const std::function<void(QFileDialog&)>& prepara) {
+    QFileDialog dialogo(padre, titolo, cartella, filtro);
     // Qt's own dialog, in Italian like the rest of the program: a desktop's native one would
     // speak the system's language.
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    // A plotter or a viewer knows the file by its suffix: "rotta" is saved as "rotta.gpx".
-    dialogo.setDefaultSuffix(suffisso);
-    dialogo.selectFile(QFileInfo(proposto).fileName());
+    prepara(dialogo);
     if (dialogo.exec() != QDialog::Accepted) return {};
     const QStringList scelti = dialogo.selectedFiles();
     return scelti.isEmpty() ? QString() : scelti.front();
+}
+
+}  // namespace
+
+QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
+                            const QString& filtro, const QString& suffisso) {
+    return FileScelto(padre, titolo, QFileInfo(proposto).path(), filtro, [&](QFileDialog& d) {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        // A plotter or a viewer knows the file by its suffix: "rotta" is saved as "rotta.gpx".
+        d.setDefaultSuffix(suffisso);
+        d.selectFile(QFileInfo(proposto).fileName());
+    });
+}
+
+QString ChiediFileDaAprire(QWidget* padre, const QString& titolo, const QString& cartella,
+                           const QString& filtro) {
+    return FileScelto(padre, titolo, cartella, filtro, [](QFileDialog& d) {
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+    });
 }
 
 TChiediFile TfrmPunti::ImpostaChiediFile(TChiediFile chiedi) {

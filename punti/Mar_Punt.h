@@ -38,6 +38,13 @@ using TChiediFile =
 QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
                             const QString& filtro, const QString& suffisso);
 
+// Asks for an existing file to read: the dialog's caption, the folder it opens in and the filter.
+// An empty answer is a cancel.
+using TChiediFileDaAprire = std::function<QString(QWidget* padre, const QString& titolo,
+                                                  const QString& cartella, const QString& filtro)>;
+QString ChiediFileDaAprire(QWidget* padre, const QString& titolo, const QString& cartella,
+                           const QString& filtro);
+
 struct TCollegamentiPunti {
     std::function<void()> MostraMarivo;   // "Marivo": the main window brought forward
     std::function<void()> MostraCarta;    // "Carta": the chart window brought forward
