@@ -206,6 +206,17 @@ TEST_F(ImportaGpx, PuntiScrittiDaGpsbabel) {
                                        {"Molo \"Vecchio\" *", -33.9, 18.42}}));
         EXPECT_EQ(ImportaPortiGpx(gpx).Presenti, 4u);
     }
+    // The same points as a route: its points are the same places.
+    const std::string rotta = cartella.Percorso("rotta.gpx");
+    std::string uscita;
+    ASSERT_TRUE(Uscita(
+        "gpsbabel -i unicsv -f '" + csv + "' -x transform,rte=wpt,del -o gpx -F '" + rotta + "'",
+        uscita))
+        << uscita;
+    ASSERT_EQ(LuoghiDaGpx(cartella.Leggi("rotta.gpx")).Luoghi.size(), 4u);
+    const TEsitoImportaGpx esito = ImportaPortiGpx(rotta);
+    EXPECT_EQ(esito.Aggiunti, 0u);
+    EXPECT_EQ(esito.Presenti, 4u);
 }
 
 }  // namespace
