@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <utility>
 
 #include "carta/ImportaGpx.h"
@@ -189,12 +188,9 @@ TChiediFileDaAprire TfrmPorti::ImpostaChiediFile(TChiediFileDaAprire chiedi) {
 }
 
 void TfrmPorti::ImportaGpx(QWidget* padre) {
-    QString cartella = cartellaGpx;
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
-        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
-    const QString nome = chiediFile(padre, Testo(std::string(TitoloImportaGpx)), cartella,
-                                    QStringLiteral("File GPX (*.gpx *.GPX)"));
+    const QString nome =
+        chiediFile(padre, Testo(std::string(TitoloImportaGpx)), CartellaProposta(cartellaGpx),
+                   QStringLiteral("File GPX (*.gpx *.GPX)"));
     if (nome.isEmpty()) return;
     cartellaGpx = QFileInfo(nome).path();
     if (ImportaPortiGpx(QDir::toNativeSeparators(nome).toStdString()).Aggiunti == 0) return;

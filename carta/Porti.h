@@ -40,7 +40,7 @@ inline constexpr std::size_t DimensioneMassimaPorti = std::size_t{128} << 20;
 inline constexpr std::size_t RigheErrateMostrate = 5;
 
 struct TPorto {
-    std::string Nome;  // at most 255 characters
+    std::string Nome;  // at most 255 characters (and MarcaMieiPorti after a user's port)
     double Latitudine = 0;
     double Longitudine = 0;
     bool operator==(const TPorto&) const = default;

@@ -489,6 +489,15 @@ QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString
     });
 }
 
+QString CartellaProposta(const QString& ultima) {
+    QString cartella = ultima;
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
+        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
+    return cartella;
+}
+
 QString ChiediFileDaAprire(QWidget* padre, const QString& titolo, const QString& cartella,
                            const QString& filtro) {
     return FileScelto(padre, titolo, cartella, filtro, [](QFileDialog& d) {
@@ -513,11 +522,7 @@ void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, co
     // The line is the list's as published now: taken before the dialog, which lets the
     // window be activated again behind it.
     const TListaPunti linea = lista;
-    QString cartella = cartellaEsportazioni;
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
-        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
+    const QString cartella = CartellaProposta(cartellaEsportazioni);
     const QString proposto = QDir(cartella).filePath(Testo(NomeFileProposto(estensione)));
     const QString nome = chiediFile(this, Testo(std::string(titolo)), proposto, filtro,
                                     Testo(std::string(estensione.substr(1))));

@@ -38,6 +38,10 @@ using TChiediFile =
 QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
                             const QString& filtro, const QString& suffisso);
 
+// Where a file dialog opens: `ultima` (the folder of the last file chosen) while it is a folder,
+// else the user's documents, else the home folder.
+QString CartellaProposta(const QString& ultima);
+
 // Asks for an existing file to read: the dialog's caption, the folder it opens in and the filter.
 // An empty answer is a cancel.
 using TChiediFileDaAprire = std::function<QString(QWidget* padre, const QString& titolo,
