@@ -51,6 +51,7 @@
 #include "nucleo/programma/StatoProgramma.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/FileAtomico.h"
 #include "nucleo/schema/Inserimento.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/schema/Schema.h"
@@ -127,6 +128,11 @@ void Messaggi(Raccolta& r) {
         {"ora-data",
          {"Marivo: Ora/Data", "?", "SN", "S", "Inserire come ora e data di partenza..",
           "14:30\r25-12-2006", ""}},
+        {"importa-gpx",
+         {"Marivo: Importa GPX", "I", "O", "O", "/home/marinaio/.local/share/marivo/MIEIPORTI.TXT",
+          "Porti aggiunti: 12\rGià presenti: 3\rTralasciati per la posizione (oltre ±90° di "
+          "latitudine o ±180° di longitudine): 2",
+          ""}},
     };
     for (const auto& [nome, messaggio] : casi) {
         dialogo.Prepara(messaggio);
@@ -244,6 +250,21 @@ void Porti(Raccolta& r) {
     // Names beyond ASCII, across the Indian Ocean.
     scegli("Città del Capo", "Fremantle");
     r.Salva(QStringLiteral("porti-oceano-indiano"), porti);
+    // The user's own ports among the shipped ones, marked.
+    QTemporaryDir miei;
+    if (miei.isValid()) {
+        const std::string programma = CartellaProgramma();
+        ImpostaCartellaProgramma(miei.path().toStdString() + "/");
+        ScriviFileAtomico(FileMieiPorti(),
+                          "Cala di Volpe,41.09,9.54\nPorto Cervo,41.13,9.53\n"
+                          "\"Cala Gonone, Marina\",40.28,9.64\n");
+        TfrmPorti conMiei;
+        conMiei.Prepara(cpMarivo);
+        auto* l = conMiei.findChild<QComboBox*>(QStringLiteral("hcPar"));
+        if (l) l->setCurrentIndex(l->findText(QStringLiteral("Cala Gonone, Marina *")));
+        r.Salva(QStringLiteral("porti-miei"), conMiei);
+        ImpostaCartellaProgramma(programma);
+    }
     // Without a ports file both lists are disabled, and look it.
     QTemporaryDir vuota;
     if (vuota.isValid()) {

@@ -74,6 +74,7 @@ void TProgramma::Avvia() {
         frmCarta->hide();
     };
     frmMarivo->Collegamenti.ApriPorti = [this] { frmPorti->MostraPorti(cpMarivo); };
+    frmMarivo->Collegamenti.ImportaGpx = [this] { frmPorti->ImportaGpx(frmMarivo.get()); };
     frmMarivo->Collegamenti.ApriArchivio = [this] { frmFile->MostraArchivio(); };
     frmFile->MostraFile = [this](const QString& descrizione, const QString& nome) {
         frmMarivo->ImpostaDescrizione(descrizione);

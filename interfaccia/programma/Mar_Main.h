@@ -28,6 +28,7 @@ class TSuggerimenti;
 struct TCollegamentiMarivo {
     std::function<void()> ApriArchivio;    // "Archivio...": the archive dialog
     std::function<void()> ApriPorti;       // "Porti...": the ports dialog, main-window mode
+    std::function<void()> ImportaGpx;      // "Importa porti da GPX...": into the user's ports
     std::function<void()> ApriPunti;       // "Punti", once ModuloDisponibile allowed it
     std::function<void()> ApriCarta;       // "Carta", once ModuloDisponibile allowed it
     std::function<void()> NascondiModuli;  // "Azzera..": hides the points and chart windows

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -529,6 +531,14 @@ bool TestoUtf8(const std::function<bool(const TBloccoFile&)>& leggi, std::string
     return true;
 }
 
+// The text of a ports file in UTF-8, through the guarded read; false when it cannot be read.
+bool LeggiTestoPorti(const std::string& nome, std::string& testo) {
+    const auto leggi = [&nome](const TBloccoFile& blocco) {
+        return LeggiFileABlocchi(nome, blocco, {DimensioneMassimaPorti}) == TEsitoLettura::Letto;
+    };
+    return TestoUtf8(leggi, testo);
+}
+
 bool Cifra(char c) {
     return c >= '0' && c <= '9';
 }
@@ -582,13 +592,41 @@ std::string FilePorti() {
     return CartellaDati() + NomeFilePorti;
 }
 
+std::string FileMieiPorti() {
+    return CartellaProgramma() + NomeFileMieiPorti;
+}
+
 TElencoPorti::TElencoPorti(std::string righe, std::vector<std::uint32_t> inizi, bool abilitato)
     : Abilitato(abilitato), righe(std::move(righe)), inizi(std::move(inizi)) {}
 
+TElencoPorti TElencoPorti::Unisci(TElencoPorti spediti, TElencoPorti miei) {
+    if (miei.Numero() == 0) {
+        spediti.Abilitato = spediti.Abilitato || miei.Abilitato;
+        return spediti;
+    }
+    if (spediti.righe.size() + miei.righe.size() > TestoMassimo) return spediti;
+    TElencoPorti r;
+    r.Abilitato = true;
+    r.inizioMiei = static_cast<std::uint32_t>(spediti.righe.size());
+    r.righe = std::move(spediti.righe);
+    r.righe += miei.righe;
+    std::string().swap(miei.righe);
+    for (std::uint32_t& inizio : miei.inizi) inizio += r.inizioMiei;
+    r.inizi.resize(spediti.inizi.size() + miei.inizi.size());
+    const std::string_view testo = r.righe;
+    std::merge(spediti.inizi.begin(), spediti.inizi.end(), miei.inizi.begin(), miei.inizi.end(),
+               r.inizi.begin(), [testo](std::uint32_t a, std::uint32_t b) {
+                   return Precede(RigaA(testo, a), RigaA(testo, b));
+               });
+    return r;
+}
+
 TPorto TElencoPorti::Porto(std::size_t i) const {
     const TCampiPorto campi = CampiPorto(RigaA(righe, inizi[i]));
-    return {std::string(campi.Campi[0]), CoordinataPorto(campi.Campi[1]),
-            CoordinataPorto(campi.Campi[2])};
+    TPorto p{std::string(campi.Campi[0]), CoordinataPorto(campi.Campi[1]),
+             CoordinataPorto(campi.Campi[2])};
+    if (Mio(i)) p.Nome += MarcaMieiPorti;
+    return p;
 }
 
 std::vector<TPorto> TElencoPorti::Porti() const {
@@ -605,18 +643,81 @@ TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile) {
     return PortiDaUtf8(std::move(utf8), nomeFile);
 }
 
-TElencoPorti LeggiPorti() {
-    const std::string nome = FilePorti();
+TElencoPorti LeggiFilePorti(const std::string& nome) {
     if (!FileEsiste(nome)) return {};
     std::string testo;
-    const auto leggi = [&nome](const TBloccoFile& blocco) {
-        return LeggiFileABlocchi(nome, blocco, {DimensioneMassimaPorti}) == TEsitoLettura::Letto;
-    };
-    if (!TestoUtf8(leggi, testo)) {
+    if (!LeggiTestoPorti(nome, testo)) {
         Errore("Marivo: Porti", nome, "Errore nella lettura del file.");
         return {};
     }
     return PortiDaUtf8(std::move(testo), nome);
+}
+
+TElencoPorti LeggiPorti() {
+    TElencoPorti spediti = LeggiFilePorti(FilePorti());
+    return TElencoPorti::Unisci(std::move(spediti), LeggiFilePorti(FileMieiPorti()));
+}
+
+std::string RigaPorto(const TPorto& porto) {
+    std::string nome(Taglia(porto.Nome, LunghezzaCampoPorto));
+    for (char& c : nome)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (nome.find(',') != std::string::npos || nome.starts_with('"')) {
+        std::replace(nome.begin(), nome.end(), '"', '\'');
+        nome = '"' + nome + '"';
+    }
+    return nome + ',' + FormattaNumero(porto.Latitudine, "0.######") + ',' +
+           FormattaNumero(porto.Longitudine, "0.######");
+}
+
+TEsitoMieiPorti AggiungiMieiPorti(const std::vector<TPorto>& luoghi, std::string_view titolo) {
+    TEsitoMieiPorti esito;
+    const std::string nome = FileMieiPorti();
+    // Two programs adding at once: each reads what the other wrote.
+    const TBloccoCartella blocco(nome, mbEsclusivo);
+    if (blocco.Esito() == ebOccupato) {
+        Errore(titolo, nome, "Errore nella scrittura del file.");
+        return esito;
+    }
+    std::string testo;
+    if (FileEsiste(nome) && !LeggiTestoPorti(nome, testo)) {
+        Errore(titolo, nome, "Errore nella lettura del file.");
+        return esito;
+    }
+    using TChiave = std::tuple<std::string, double, double>;
+    std::set<TChiave> presenti;
+    const auto chiave = [](std::string_view riga) {
+        const TCampiPorto c = CampiPorto(riga);
+        return TChiave{std::string(c.Campi[0]), CoordinataPorto(c.Campi[1]),
+                       CoordinataPorto(c.Campi[2])};
+    };
+    PerOgniRiga(testo, [&](std::string_view riga) {
+        if (RigaValida(riga)) presenti.insert(chiave(riga));
+    });
+    std::string nuove;
+    for (const TPorto& p : luoghi) {
+        const std::string riga = RigaPorto(p);
+        if (!presenti.insert(chiave(riga)).second) {
+            ++esito.Presenti;
+            continue;
+        }
+        nuove += riga + '\n';
+        ++esito.Aggiunti;
+    }
+    if (nuove.empty()) {
+        esito.Scritto = true;
+        return esito;
+    }
+    if (!testo.empty() && testo.back() != '\n' && testo.back() != '\r') testo += '\n';
+    testo += nuove;
+    if (testo.size() > DimensioneMassimaPorti || !ScriviFileAtomico(nome, std::move(testo))) {
+        Errore(titolo, nome, "Errore nella scrittura del file.");
+        esito.Aggiunti = 0;
+        esito.Presenti = 0;
+        return esito;
+    }
+    esito.Scritto = true;
+    return esito;
 }
 
 TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {

@@ -22,11 +22,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline constexpr const char* NomeFilePorti = "PORTI.TXT";
+// The user's own places, in the same format, beside the settings (CartellaProgramma): read after
+// the shipped list and offered with it, each name followed by MarcaMieiPorti.
+inline constexpr const char* NomeFileMieiPorti = "MIEIPORTI.TXT";
+inline constexpr std::string_view MarcaMieiPorti = " *";
 inline constexpr std::size_t LunghezzaCampoPorto = 255;  // characters
 // The largest ports file read: a list of every port of the world takes a few megabytes; a larger
 // file is refused ("Errore nella lettura del file.").
@@ -35,7 +40,7 @@ inline constexpr std::size_t DimensioneMassimaPorti = std::size_t{128} << 20;
 inline constexpr std::size_t RigheErrateMostrate = 5;
 
 struct TPorto {
-    std::string Nome;  // at most 255 characters
+    std::string Nome;  // at most 255 characters (and MarcaMieiPorti after a user's port)
     double Latitudine = 0;
     double Longitudine = 0;
     bool operator==(const TPorto&) const = default;
@@ -50,17 +55,25 @@ class TElencoPorti {
     // `righe`: lines each ended by a line feed; `inizi`: where each port's line begins, in order.
     TElencoPorti(std::string righe, std::vector<std::uint32_t> inizi, bool abilitato);
 
+    // The shipped list and the user's merged in one order, the user's names marked; enabled when
+    // either is. The shipped list alone when both would not fit in one list (4 GB of lines).
+    static TElencoPorti Unisci(TElencoPorti spediti, TElencoPorti miei);
+
     bool Abilitato = false;
 
     std::size_t Numero() const { return inizi.size(); }
-    // Port i, 0 .. Numero() − 1: the name and coordinates of its line.
+    // Port i, 0 .. Numero() − 1: the name and coordinates of its line; a name of the user's file
+    // followed by MarcaMieiPorti.
     TPorto Porto(std::size_t i) const;
+    bool Mio(std::size_t i) const { return inizi[i] >= inizioMiei; }
     // Every port, in order.
     std::vector<TPorto> Porti() const;
 
   private:
     std::string righe;
     std::vector<std::uint32_t> inizi;
+    std::uint32_t inizioMiei =
+        std::numeric_limits<std::uint32_t>::max();  // where the user's lines begin in `righe`
 };
 
 // The fields 0 … n of a line and whether exactly n separating commas were consumed.
@@ -75,6 +88,8 @@ double CoordinataPorto(std::string_view campo);
 
 // Data directory (CartellaDati) + "PORTI.TXT".
 std::string FilePorti();
+// Program directory (CartellaProgramma) + "MIEIPORTI.TXT".
+std::string FileMieiPorti();
 
 // Reads the file: no file gives an empty, disabled list without a message; a file that cannot be
 // read (or is larger than DimensioneMassimaPorti) "Errore nella lettura del file."; an invalid line
@@ -83,10 +98,33 @@ std::string FilePorti();
 // many ("Altre 12 righe errate sono state tralasciate.") instead of one each, so that a binary file
 // does not raise a message per line. The lines are taken in ascending order of their whole text,
 // without regard to case and with accented letters as their base letters.
+// Then the same for the user's file (its own path heading its messages), merged in (Unisci).
 TElencoPorti LeggiPorti();
+
+// One ports file `nome` as LeggiPorti reads each of the two, with its messages.
+TElencoPorti LeggiFilePorti(const std::string& nome);
 
 // The same on the file's content; `nomeFile` is the header of the messages.
 TElencoPorti PortiDaTesto(std::string_view testo, const std::string& nomeFile);
+
+// The line of a port in the file's format, which reads back as the same name and coordinates
+// rounded to 6 decimals: the name cut to 255 characters, control characters as blanks, quoted when
+// it holds a comma or begins with a quote (a quoted field cannot hold a quote: there it is an
+// apostrophe); no line end.
+std::string RigaPorto(const TPorto& porto);
+
+// Appends the places to the user's file (read whole first, in whichever encoding it is, and
+// written back in UTF-8 with the new lines, through the atomic file helper), each unless a line of
+// the same name and coordinates (as written) is there already, from the file or from earlier in
+// `luoghi`. Messages under `titolo` with the file's path: "Errore nella lettura del file." when
+// the file is there but cannot be read (nothing written), "Errore nella scrittura del file." when
+// the write fails or would make the file larger than DimensioneMassimaPorti.
+struct TEsitoMieiPorti {
+    bool Scritto = false;  // the file holds every place now (nothing to add counts as written)
+    std::size_t Aggiunti = 0;
+    std::size_t Presenti = 0;
+};
+TEsitoMieiPorti AggiungiMieiPorti(const std::vector<TPorto>& luoghi, std::string_view titolo);
 
 // The ordering of the lines: true when a comes before b.
 bool PrecedePorto(std::string_view a, std::string_view b);

@@ -46,7 +46,7 @@ endforeach()
 
 execute_process(COMMAND ${trovato_dpkg-deb} -f ${pacchetti} Package Version Depends Recommends
                 OUTPUT_VARIABLE campi)
-foreach(atteso "Package: marivo" "Version: ${VERSIONE}" "libqt6widgets6" "libstdc\\+\\+6"
+foreach(atteso "Package: marivo" "Version: ${VERSIONE}" "libqt6widgets6" "libstdc\\+\\+6" "libexpat1"
        "Recommends: qt6-translations-l10n")
   if(NOT campi MATCHES "${atteso}")
     message(SEND_ERROR "control fields lack ${atteso}:\n${campi}")

@@ -1,16 +1,21 @@
 #include "interfaccia/finestre/carta/Mar_Por.h"
 
 #include <QAbstractListModel>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <utility>
 
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_TastiDialogo.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeBtn.h"
 #include "interfaccia/corredo/shade/ShadeCmb.h"
+#include "nucleo/carta/ImportaGpx.h"
 #include "nucleo/carta/MondoPorti.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Valori.h"
@@ -36,6 +41,12 @@ void DisegnaPunto(QPainter& p, TPixelMondo c, const QColor& colore) {
     p.fillRect(c.X - 2, c.Y - 1, 5, 3, colore);
 }
 
+QString TestoCoordinata(int tipo, double valore) {
+    return QString::fromStdString(FormattaValore(tipo, valore, svInserito));
+}
+
+}  // namespace
+
 // Both lists show the ports through one model over the dialog's own list: nothing is copied
 // when the dialog is created, and a name is converted only when a list shows it. Filling the
 // lists item by item cost more than reading the file at start-up (about 1.6 ms for a thousand
@@ -44,6 +55,9 @@ class TModelloPorti : public QAbstractListModel {
   public:
     TModelloPorti(const TElencoPorti& elenco, QObject* parent)
         : QAbstractListModel(parent), elenco(elenco) {}
+    // Around a change of the list it refers to.
+    void InizioCambio() { beginResetModel(); }
+    void FineCambio() { endResetModel(); }
     int rowCount(const QModelIndex& genitore) const override {
         return genitore.isValid() ? 0 : static_cast<int>(elenco.Numero());
     }
@@ -59,12 +73,6 @@ class TModelloPorti : public QAbstractListModel {
   private:
     const TElencoPorti& elenco;
 };
-
-QString TestoCoordinata(int tipo, double valore) {
-    return QString::fromStdString(FormattaValore(tipo, valore, svInserito));
-}
-
-}  // namespace
 
 TfrmPorti::TfrmPorti(QWidget* parent)
     : QDialog(parent),
@@ -148,8 +156,9 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     connect(hbArrivo, &TShadeButton::clicked, this, &TfrmPorti::Arrivo);
 
     // The file is read now, with its messages; the lists stay disabled without a file.
-    elenco = LeggiPorti();
-    auto* modello = new TModelloPorti(elenco, this);
+    spediti = LeggiFilePorti(FilePorti());
+    elenco = TElencoPorti::Unisci(spediti, LeggiFilePorti(FileMieiPorti()));
+    modello = new TModelloPorti(elenco, this);
     for (TShadeComboBox* lista : liste) {
         lista->setModel(modello);
         // No port is chosen until the user picks one.
@@ -171,6 +180,32 @@ void TfrmPorti::Prepara(TChiamantePorti c) {
 void TfrmPorti::MostraPorti(TChiamantePorti c) {
     Prepara(c);
     exec();
+}
+
+TChiediFileDaAprire TfrmPorti::ImpostaChiediFile(TChiediFileDaAprire chiedi) {
+    return std::exchange(chiediFile,
+                         chiedi ? std::move(chiedi) : TChiediFileDaAprire(ChiediFileDaAprire));
+}
+
+void TfrmPorti::ImportaGpx(QWidget* padre) {
+    const QString nome =
+        chiediFile(padre, Testo(std::string(TitoloImportaGpx)), CartellaProposta(cartellaGpx),
+                   QStringLiteral("File GPX (*.gpx *.GPX)"));
+    if (nome.isEmpty()) return;
+    cartellaGpx = QFileInfo(nome).path();
+    if (ImportaPortiGpx(QDir::toNativeSeparators(nome).toStdString()).Aggiunti == 0) return;
+
+    // The chosen ports are found again by name in the new list.
+    const QString partenza = hcPar->currentIndex() < 0 ? QString() : hcPar->currentText();
+    const QString arrivo = hcArr->currentIndex() < 0 ? QString() : hcArr->currentText();
+    modello->InizioCambio();
+    elenco = TElencoPorti::Unisci(spediti, LeggiFilePorti(FileMieiPorti()));
+    modello->FineCambio();
+    for (auto [lista, scelto] : {std::pair{hcPar, partenza}, std::pair{hcArr, arrivo}}) {
+        lista->setEnabled(elenco.Abilitato);
+        lista->setCurrentIndex(scelto.isEmpty() ? -1 : lista->findText(scelto));
+    }
+    Seleziona();
 }
 
 void TfrmPorti::PreparaMondo() {

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "interfaccia/corredo/Mar_DialogoFile.h"
 #include "interfaccia/corredo/Mar_TastiDialogo.h"
 #include "nucleo/carta/Porti.h"
 
 class QLabel;
+class TModelloPorti;
 class TShadeButton;
 class TShadeComboBox;
 
@@ -41,6 +43,14 @@ class TfrmPorti : public QDialog {
     void Partenza();
     void Arrivo();
 
+    // "Importa porti da GPX..." of the main window: asks for the file (over `padre`), adds its
+    // places to the user's ports (ImportaPortiGpx, with its messages) and, when any was added,
+    // reads the user's file again: both lists offer them at once, the chosen ports kept.
+    void ImportaGpx(QWidget* padre);
+    // The file dialog ImportaGpx asks with; an empty one puts back Qt's own. Gives back the one
+    // it replaces.
+    TChiediFileDaAprire ImpostaChiediFile(TChiediFileDaAprire chiedi);
+
     // The ports offered, in the lists' order; each item of a list is its index here.
     const TElencoPorti& Elenco() const { return elenco; }
     // The picture as shown, with the chosen ports marked.
@@ -61,8 +71,13 @@ class TfrmPorti : public QDialog {
     void Seleziona();  // redraws both dots on the clean picture and fills the labels
     void Memorizza(int gruppo, const TShadeComboBox* lista);
 
-    // Both lists show it through one model that refers to it: set once, at creation.
+    // Both lists show it through one model that refers to it: set at creation, and again (the
+    // model told) when the user's file has changed.
     TElencoPorti elenco;
+    TElencoPorti spediti;  // PORTI.TXT alone, kept so that the user's file is read again alone
+    TModelloPorti* modello = nullptr;
+    TChiediFileDaAprire chiediFile = ChiediFileDaAprire;
+    QString cartellaGpx;  // where the last GPX file was taken from
     TChiamantePorti chiamante = cpMarivo;
     QImage mondoPulito;
     QImage mondo;

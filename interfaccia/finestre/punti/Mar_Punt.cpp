@@ -460,22 +460,6 @@ void TfrmPunti::Copia(bool tutto) {
     ScriviAppunti(TestoCopia(tutto));
 }
 
-QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
-                            const QString& filtro, const QString& suffisso) {
-    QFileDialog dialogo(padre, titolo, QFileInfo(proposto).path(), filtro);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog, in Italian like the rest of the program: a desktop's native one would
-    // speak the system's language.
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    // A plotter or a viewer knows the file by its suffix: "rotta" is saved as "rotta.gpx".
-    dialogo.setDefaultSuffix(suffisso);
-    dialogo.selectFile(QFileInfo(proposto).fileName());
-    if (dialogo.exec() != QDialog::Accepted) return {};
-    const QStringList scelti = dialogo.selectedFiles();
-    return scelti.isEmpty() ? QString() : scelti.front();
-}
-
 TChiediFile TfrmPunti::ImpostaChiediFile(TChiediFile chiedi) {
     return std::exchange(chiediFile, chiedi ? std::move(chiedi) : TChiediFile(ChiediFileDaSalvare));
 }
@@ -492,11 +476,7 @@ void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, co
     // The line is the list's as published now: taken before the dialog, which lets the
     // window be activated again behind it.
     const TListaPunti linea = lista;
-    QString cartella = cartellaEsportazioni;
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
-        cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) cartella = QDir::homePath();
+    const QString cartella = CartellaProposta(cartellaEsportazioni);
     const QString proposto = QDir(cartella).filePath(Testo(NomeFileProposto(estensione)));
     const QString nome = chiediFile(this, Testo(std::string(titolo)), proposto, filtro,
                                     Testo(std::string(estensione.substr(1))));

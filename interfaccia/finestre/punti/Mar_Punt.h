@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interfaccia/corredo/Mar_DialogoFile.h"
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
 #include "nucleo/spezzata/ListaPunti.h"
 #include "nucleo/spezzata/MetodiSpezzata.h"
@@ -29,16 +30,6 @@ class TSuggerimenti;
 
 // What the window's commands reach in other windows; set by the start-up code. An empty entry
 // leaves its item disabled (the chart) or does nothing.
-// Asks for the name of a file to save: the dialog's caption, the proposed path, the filter and the
-// suffix a name typed without one gets. An empty answer is a cancel.
-using TChiediFile =
-    std::function<QString(QWidget* padre, const QString& titolo, const QString& proposto,
-                          const QString& filtro, const QString& suffisso)>;
-
-// The platform's file dialog for saving, which asks before it replaces a file.
-QString ChiediFileDaSalvare(QWidget* padre, const QString& titolo, const QString& proposto,
-                            const QString& filtro, const QString& suffisso);
-
 struct TCollegamentiPunti {
     std::function<void()> MostraMarivo;   // "Marivo": the main window brought forward
     std::function<void()> MostraCarta;    // "Carta": the chart window brought forward

@@ -556,6 +556,19 @@ TEST_F(Avvio, PortiEArchivioDalMenu) {
     EXPECT_EQ(p.Porti().Chiamante(), cpMarivo);
 }
 
+// "Importa porti da GPX..." of the main window asks for the file over it, for the ports dialog.
+TEST_F(Avvio, ImportaGpxDalMenu) {
+    TProgramma& p = Avvia();
+    QWidget* padre = nullptr;
+    p.Porti().ImpostaChiediFile(
+        [&padre](QWidget* w, const QString&, const QString&, const QString&) {
+            padre = w;
+            return QString();
+        });
+    Trova<QAction>(&p.Marivo(), "mnuF_ImportaGpx")->trigger();
+    EXPECT_EQ(padre, &p.Marivo());
+}
+
 // A write or a read of the archive shows its description and file name in the main window.
 TEST_F(Avvio, LArchivioScriveNellaStrisciaENelloStato) {
     TProgramma& p = Avvia();

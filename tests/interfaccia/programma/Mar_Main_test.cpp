@@ -301,6 +301,7 @@ TEST_F(FinestraPrincipale, MenuConVociTastiSpuntaSeparatoriESuggerimenti) {
           {"Leggi..", "F12", "Ripristini dal file d'avvio", false},
           {nullptr, nullptr, nullptr, false},
           {"Porti...", "F4", "Richiami il modulo Porti", false},
+          {"Importa porti da GPX...", "", "Importi tra i tuoi porti i punti di un file GPX", false},
           {"Punti", "F6", "Richiami il modulo Punti", false},
           {"Carta", "F8", "Richiami il modulo Carta", false},
           {nullptr, nullptr, nullptr, false},
@@ -1252,14 +1253,17 @@ TEST_F(FinestraPrincipale, CollegamentiDelleAltreFinestre) {
     std::vector<std::string> fatti;
     B("hsFile")->Click();  // nothing set yet: nothing happens
     B("hsPorti")->Click();
+    A("mnuF_ImportaGpx")->trigger();
     A("mnuG_Inf")->trigger();
     finestra->Collegamenti.ApriArchivio = [&fatti] { fatti.emplace_back("archivio"); };
     finestra->Collegamenti.ApriPorti = [&fatti] { fatti.emplace_back("porti"); };
+    finestra->Collegamenti.ImportaGpx = [&fatti] { fatti.emplace_back("gpx"); };
     finestra->Collegamenti.MostraInfo = [&fatti] { fatti.emplace_back("info"); };
     B("hsFile")->Click();
     B("hsPorti")->Click();
+    A("mnuF_ImportaGpx")->trigger();
     B("hsInfo")->Click();
-    EXPECT_EQ(fatti, (std::vector<std::string>{"archivio", "porti", "info"}));
+    EXPECT_EQ(fatti, (std::vector<std::string>{"archivio", "porti", "gpx", "info"}));
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
