@@ -2,11 +2,16 @@
 // legs), Genoa to New York at 15.9 knots with a course change every 4 hours: 57 points, 113
 // lines. Each iteration is one activation of the window (the line recomputed, the list filled)
 // and one paint of the whole list. The counters: UltimoPunto and the lines of the list.
+// PuntiControListaSemplice times the same in turn with its pavimentoImmagine, a plain QListWidget
+// of the same size filled with the same lines and painted, and gives both medians and their ratio.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QListWidget>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "PassaggioTipico.h"
 #include "finestre/StatoProgramma.h"
@@ -19,14 +24,11 @@
 
 namespace {
 
-void AttivazionePuntiPratico(benchmark::State& stato) {
-    AzzeraStatoProgramma();
-    const TGestoreMessaggi messaggi =
-        ImpostaGestoreMessaggi([](const TMessaggio&) { return std::uint8_t{1}; });
+// The window on the longest line; its list.
+QListWidget* PreparaPunti(TfrmPunti& finestra) {
     InserisciPassaggio();
     ImpostaValore(elVp, 15.9, svInserito);
     Risolvi();
-    TfrmPunti finestra;
     finestra.Attiva();
     ScegliMetodo(mtPratico);
     // The shortest interval the method allows: the longest line.
@@ -38,6 +40,16 @@ void AttivazionePuntiPratico(benchmark::State& stato) {
     auto* lista = finestra.findChild<QListWidget*>(QStringLiteral("lstPunti"));
     // Tall enough to show every line.
     finestra.resize(finestra.width(), 15 * (2 * sp.UltimoPunto + 1) + 120);
+    return lista;
+}
+
+void AttivazionePuntiPratico(benchmark::State& stato) {
+    AzzeraStatoProgramma();
+    const TGestoreMessaggi messaggi =
+        ImpostaGestoreMessaggi([](const TMessaggio&) { return std::uint8_t{1}; });
+    TfrmPunti finestra;
+    QListWidget* lista = PreparaPunti(finestra);
+    const TSpezzata& sp = Spezzata();
     QImage immagine(lista->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : stato) {
         finestra.Attiva();
@@ -52,5 +64,65 @@ BENCHMARK(AttivazionePuntiPratico)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+double Mediana(std::vector<double> v) {
+    auto meta = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), meta, v.end());
+    return *meta;
+}
+
+template <class F>
+double Millisecondi(F&& f) {
+    const auto inizio = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
+        .count();
+}
+
+void PuntiControListaSemplice(benchmark::State& stato) {
+    AzzeraStatoProgramma();
+    const TGestoreMessaggi messaggi =
+        ImpostaGestoreMessaggi([](const TMessaggio&) { return std::uint8_t{1}; });
+    TfrmPunti finestra;
+    QListWidget* lista = PreparaPunti(finestra);
+    // Both shown (offscreen), so that each list has its final size.
+    finestra.show();
+    finestra.Attiva();
+    QStringList righe;
+    for (int i = 0; i < lista->count(); ++i) righe.push_back(lista->item(i)->text());
+    QListWidget semplice;
+    semplice.setFont(lista->font());
+    semplice.resize(lista->size());
+    semplice.show();
+    QImage immagine(lista->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage pavimentoImmagine(lista->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> punti;
+    std::vector<double> pavimento;
+    for (auto _ : stato) {
+        punti.push_back(Millisecondi([&] {
+            finestra.Attiva();
+            lista->viewport()->render(&immagine);
+        }));
+        pavimento.push_back(Millisecondi([&] {
+            semplice.clear();
+            semplice.addItems(righe);
+            semplice.doItemsLayout();
+            semplice.viewport()->render(&pavimentoImmagine);
+        }));
+        benchmark::DoNotOptimize(immagine.constBits());
+        benchmark::DoNotOptimize(pavimentoImmagine.constBits());
+    }
+    const double m = Mediana(punti);
+    const double f = Mediana(pavimento);
+    stato.counters["punti_ms"] = m;
+    stato.counters["lista_semplice_ms"] = f;
+    stato.counters["rapporto"] = m / f;
+    stato.counters["righe"] = lista->count();
+    stato.counters["righe_semplici"] = semplice.count();
+    stato.counters["altezza"] = lista->viewport()->height();
+    stato.counters["altezza_semplice"] = semplice.viewport()->height();
+    ImpostaGestoreMessaggi(messaggi);
+}
+BENCHMARK(PuntiControListaSemplice)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
