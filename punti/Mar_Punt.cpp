@@ -42,7 +42,6 @@ constexpr int BordoPannello = 4;
 // Width of the main window's schema panel when it cannot be asked.
 constexpr int LarghezzaSchema = 505;
 
-
 // The texts of the bars' sections at creation: the initial widths.
 const std::vector<TSezioneHeader> SezioniRichiamo = {
     {QStringLiteral("DLon"), 34}, {QStringLiteral("DLonAV"), 48}, {QStringLiteral("Risp"), 29}};
@@ -433,7 +432,7 @@ void TfrmPunti::ScegliMetodoMenu(int metodo) {
     }
     // The core marks a chosen method entered in the schema directly; the main window's label is
     // told, so that it shows the colour of an entered value.
-    if (ScegliMetodo(metodo)) ImpostaValore(elMetodo, Valore(elMetodo), Stato(elMetodo));
+    if (ScegliMetodo(metodo)) AggiornaElemento(elMetodo);
     AggiornaSpunte();
 }
 
