@@ -7,10 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "Misura.h"
 #include "PassaggioTipico.h"
 #include "finestre/Mar_Main.h"
 #include "finestre/StatoProgramma.h"
@@ -19,23 +18,13 @@
 
 namespace {
 
-// Microseconds of the reset and the seven entries with their solves.
-double MicrosecondiPassaggio() {
-    const auto inizio = std::chrono::steady_clock::now();
+// The reset and the seven entries with their solves.
+void Passaggio() {
     AzzeraSchema();
     bool tenuti = true;
     for (const TInserimento& v : VociPassaggio())
         tenuti = InserisciValore(v.Elemento, v.Valore) && tenuti;
-    const auto fine = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(tenuti);
-    return std::chrono::duration<double, std::micro>(fine - inizio).count();
-}
-
-double Mediana(std::vector<double> v) {
-    if (v.empty()) return 0;
-    auto meta = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
-    std::nth_element(v.begin(), meta, v.end());
-    return *meta;
 }
 
 void PassaggioNellaFinestra(benchmark::State& stato) {
@@ -48,9 +37,9 @@ void PassaggioNellaFinestra(benchmark::State& stato) {
     std::vector<double> nucleo;
     std::vector<double> conFinestra;
     for (auto _ : stato) {
-        nucleo.push_back(MicrosecondiPassaggio());
+        nucleo.push_back(Microsecondi(Passaggio));
         ImpostaOsservatoreSchema(etichette);
-        const double t = MicrosecondiPassaggio();
+        const double t = Microsecondi(Passaggio);
         ImpostaOsservatoreSchema(nullptr);
         conFinestra.push_back(t);
         stato.SetIterationTime(t * 1e-6);

@@ -9,10 +9,10 @@
 
 #include <QImage>
 #include <QListWidget>
-#include <algorithm>
-#include <chrono>
+#include <memory>
 #include <vector>
 
+#include "Misura.h"
 #include "PassaggioTipico.h"
 #include "finestre/StatoProgramma.h"
 #include "punti/Mar_Punt.h"
@@ -24,31 +24,41 @@
 
 namespace {
 
-// The window on the longest line; its list.
-QListWidget* PreparaPunti(TfrmPunti& finestra) {
-    InserisciPassaggio();
-    ImpostaValore(elVp, 15.9, svInserito);
-    Risolvi();
-    finestra.Attiva();
-    ScegliMetodo(mtPratico);
-    // The shortest interval the method allows: the longest line.
-    TSpezzata& sp = Spezzata();
-    sp.DtP = LimitiPratico().DtPMin;
-    sp.DmP = sp.DtP * Valore(elVp);
-    sp.ParametroPratico = ppDtP;
-    ImpostaMetodo(mtPratico);
-    auto* lista = finestra.findChild<QListWidget*>(QStringLiteral("lstPunti"));
-    // Tall enough to show every line.
-    finestra.resize(finestra.width(), 15 * (2 * sp.UltimoPunto + 1) + 120);
-    return lista;
-}
+// The points window on the longest line, every message answered with its first button while it
+// lives.
+struct TPuntiPronti {
+    TGestoreMessaggi messaggi;
+    std::unique_ptr<TfrmPunti> finestra;  // made once the program's state is reset
+    QListWidget* lista = nullptr;
+
+    TPuntiPronti() {
+        AzzeraStatoProgramma();
+        messaggi = ImpostaGestoreMessaggi([](const TMessaggio&) { return std::uint8_t{1}; });
+        finestra = std::make_unique<TfrmPunti>();
+        InserisciPassaggio();
+        ImpostaValore(elVp, 15.9, svInserito);
+        Risolvi();
+        finestra->Attiva();
+        ScegliMetodo(mtPratico);
+        // The shortest interval the method allows: the longest line.
+        TSpezzata& sp = Spezzata();
+        sp.DtP = LimitiPratico().DtPMin;
+        sp.DmP = sp.DtP * Valore(elVp);
+        sp.ParametroPratico = ppDtP;
+        ImpostaMetodo(mtPratico);
+        lista = finestra->findChild<QListWidget*>(QStringLiteral("lstPunti"));
+        // Tall enough to show every line.
+        finestra->resize(finestra->width(), 15 * (2 * sp.UltimoPunto + 1) + 120);
+    }
+    ~TPuntiPronti() { ImpostaGestoreMessaggi(messaggi); }
+    TPuntiPronti(const TPuntiPronti&) = delete;
+    TPuntiPronti& operator=(const TPuntiPronti&) = delete;
+};
 
 void AttivazionePuntiPratico(benchmark::State& stato) {
-    AzzeraStatoProgramma();
-    const TGestoreMessaggi messaggi =
-        ImpostaGestoreMessaggi([](const TMessaggio&) { return std::uint8_t{1}; });
-    TfrmPunti finestra;
-    QListWidget* lista = PreparaPunti(finestra);
+    TPuntiPronti pronti;
+    TfrmPunti& finestra = *pronti.finestra;
+    QListWidget* lista = pronti.lista;
     const TSpezzata& sp = Spezzata();
     QImage immagine(lista->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : stato) {
@@ -58,33 +68,16 @@ void AttivazionePuntiPratico(benchmark::State& stato) {
     }
     stato.counters["punti"] = sp.UltimoPunto;
     stato.counters["righe"] = lista->count();
-    ImpostaGestoreMessaggi(messaggi);
 }
 BENCHMARK(AttivazionePuntiPratico)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-double Mediana(std::vector<double> v) {
-    auto meta = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
-    std::nth_element(v.begin(), meta, v.end());
-    return *meta;
-}
-
-template <class F>
-double Millisecondi(F&& f) {
-    const auto inizio = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
-        .count();
-}
-
 void PuntiControListaSemplice(benchmark::State& stato) {
-    AzzeraStatoProgramma();
-    const TGestoreMessaggi messaggi =
-        ImpostaGestoreMessaggi([](const TMessaggio&) { return std::uint8_t{1}; });
-    TfrmPunti finestra;
-    QListWidget* lista = PreparaPunti(finestra);
+    TPuntiPronti pronti;
+    TfrmPunti& finestra = *pronti.finestra;
+    QListWidget* lista = pronti.lista;
     // Both shown (offscreen), so that each list has its final size.
     finestra.show();
     finestra.Attiva();
@@ -99,16 +92,16 @@ void PuntiControListaSemplice(benchmark::State& stato) {
     std::vector<double> punti;
     std::vector<double> pavimento;
     for (auto _ : stato) {
-        punti.push_back(Millisecondi([&] {
-            finestra.Attiva();
-            lista->viewport()->render(&immagine);
-        }));
-        pavimento.push_back(Millisecondi([&] {
-            semplice.clear();
-            semplice.addItems(righe);
-            semplice.doItemsLayout();
-            semplice.viewport()->render(&pavimentoImmagine);
-        }));
+        punti.push_back(1e-3 * Microsecondi([&] {
+                            finestra.Attiva();
+                            lista->viewport()->render(&immagine);
+                        }));
+        pavimento.push_back(1e-3 * Microsecondi([&] {
+                                semplice.clear();
+                                semplice.addItems(righe);
+                                semplice.doItemsLayout();
+                                semplice.viewport()->render(&pavimentoImmagine);
+                            }));
         benchmark::DoNotOptimize(immagine.constBits());
         benchmark::DoNotOptimize(pavimentoImmagine.constBits());
     }
@@ -121,7 +114,6 @@ void PuntiControListaSemplice(benchmark::State& stato) {
     stato.counters["righe_semplici"] = semplice.count();
     stato.counters["altezza"] = lista->viewport()->height();
     stato.counters["altezza_semplice"] = semplice.viewport()->height();
-    ImpostaGestoreMessaggi(messaggi);
 }
 BENCHMARK(PuntiControListaSemplice)->Unit(benchmark::kMillisecond)->Iterations(60);
 

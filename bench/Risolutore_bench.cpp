@@ -4,9 +4,8 @@
 // functions, and gives both medians and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
+#include "Misura.h"
 #include "PassaggioTipico.h"
 
 #include "schema/Lossodromia.h"
@@ -70,12 +69,6 @@ void Pavimento(const TSchema& s, double (&uscite)[15]) {
     DividiDataOra(af, uscite[13], uscite[14]);
 }
 
-double Mediana(std::vector<double> v) {
-    auto meta = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
-    std::nth_element(v.begin(), meta, v.end());
-    return *meta;
-}
-
 void RisolviControPavimento(benchmark::State& stato) {
     constexpr int Volte = 200;
     AzzeraSchema();
@@ -96,24 +89,20 @@ void RisolviControPavimento(benchmark::State& stato) {
     }
     std::vector<double> risolvi;
     std::vector<double> pavimento;
-    using Orologio = std::chrono::steady_clock;
     for (auto _ : stato) {
-        auto inizio = Orologio::now();
-        for (int i = 0; i < Volte; ++i) {
-            Schema() = preparato;
-            benchmark::DoNotOptimize(Risolvi());
-        }
-        auto fine = Orologio::now();
-        risolvi.push_back(std::chrono::duration<double, std::nano>(fine - inizio).count() / Volte);
-        inizio = Orologio::now();
-        for (int i = 0; i < Volte; ++i) {
-            Schema() = preparato;
-            Pavimento(Schema(), uscite);
-            benchmark::DoNotOptimize(uscite);
-        }
-        fine = Orologio::now();
-        pavimento.push_back(std::chrono::duration<double, std::nano>(fine - inizio).count() /
-                            Volte);
+        risolvi.push_back(1e3 / Volte * Microsecondi([&] {
+                              for (int i = 0; i < Volte; ++i) {
+                                  Schema() = preparato;
+                                  benchmark::DoNotOptimize(Risolvi());
+                              }
+                          }));
+        pavimento.push_back(1e3 / Volte * Microsecondi([&] {
+                                for (int i = 0; i < Volte; ++i) {
+                                    Schema() = preparato;
+                                    Pavimento(Schema(), uscite);
+                                    benchmark::DoNotOptimize(uscite);
+                                }
+                            }));
     }
     const double r = Mediana(risolvi);
     const double p = Mediana(pavimento);
