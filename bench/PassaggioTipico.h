@@ -3,12 +3,14 @@
 // departure's local time and date, entered as the keypad stores them (not yet solved); the 60-point
 // line of the exports; the folder of the shipped files.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "nucleo/programma/StatoProgramma.h"
 #include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Inserimento.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
@@ -17,14 +19,19 @@
 #include "nucleo/spezzata/ParametriSpezzata.h"
 #include "nucleo/spezzata/Spezzata.h"
 
+// The seven entries, in the order the user keys them in.
+inline std::array<TInserimento, 7> VociPassaggio() {
+    return {{{elPaLa, 44.4},
+             {elPaLo, 8.9},
+             {elArLa, 40.7},
+             {elArLo, -74.0},
+             {elVp, 12},
+             {elPaOraF, 14.5},
+             {elPaDataF, static_cast<double>(GiornoDaData(2024, 3, 10))}}};
+}
+
 inline void InserisciPassaggio() {
-    ImpostaValore(elPaLa, 44.4, svInserito);
-    ImpostaValore(elPaLo, 8.9, svInserito);
-    ImpostaValore(elArLa, 40.7, svInserito);
-    ImpostaValore(elArLo, -74.0, svInserito);
-    ImpostaValore(elVp, 12, svInserito);
-    ImpostaValore(elPaOraF, 14.5, svInserito);
-    ImpostaValore(elPaDataF, static_cast<double>(GiornoDaData(2024, 3, 10)), svInserito);
+    for (const TInserimento& v : VociPassaggio()) ImpostaValore(v.Elemento, v.Valore, svInserito);
 }
 
 // The passage solved and broken by the great-circle equation with 58 intermediate points, with

@@ -82,6 +82,11 @@ QColor ColoreStato(std::int8_t stato) {
     return ColoreNero;
 }
 
+// The slot of a state's palette among the window's three.
+std::size_t IndicePalette(std::int8_t stato) {
+    return Inserito(stato) ? 0 : Calcolato(stato) ? 1 : 2;
+}
+
 QColor ColoreCopia(TCopiaGruppo stato) {
     switch (stato) {
         case cgValori:
@@ -130,6 +135,12 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     // Keys are seen by the window before any of its controls.
     qApp->installEventFilter(this);
 
+    // Only the text colour is set: every other role still follows the panel.
+    for (const std::int8_t stato : {svInserito, svCalcolato, svVuoto}) {
+        QPalette& p = paletteStati[IndicePalette(stato)];
+        p = QPalette();
+        p.setColor(QPalette::WindowText, ColoreStato(stato));
+    }
     ImpostaOsservatoreSchema([this](int g, int e) { AggiornaEtichetta(g, e); });
     for (int g = 0; g < NumeroGruppi; ++g) {
         for (int e = 0; e < NumeroElementi; ++e) AggiornaEtichetta(g, e);
@@ -215,6 +226,8 @@ void TfrmMarivo::CreaPannello() {
             if (TElemento{g, e} == elMetodo) {
                 v->setGeometry(XMetodo, y, LarghezzaMetodo, v->height());
                 v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            } else {
+                DimensionaValore(v, g);
             }
             valori[g][e] = v;
         }
@@ -232,12 +245,22 @@ void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
     const int tipo =
         TElemento{gruppo, elemento} == elMetodo ? tvMetodo : TipoElemento(gruppo, elemento);
     const std::int8_t stato = s.Stati[gruppo][elemento];
-    l->setText(Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato)));
-    ColoreTesto(l, ColoreStato(stato));
-    if (TElemento{gruppo, elemento} != elMetodo) {
-        l->adjustSize();
-        l->resize(std::max(l->width(), LarghezzaMinimaValore[gruppo]), l->height());
-    }
+    // A label is touched only where it changes: a new palette or a new size throws away the
+    // sizes Qt keeps for it, and most writes of a solve leave the text and the colour as they are.
+    const QPalette& palette = paletteStati[IndicePalette(stato)];
+    if (l->palette().color(QPalette::WindowText) != palette.color(QPalette::WindowText))
+        l->setPalette(palette);
+    const QString testo = Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato));
+    if (testo == l->text()) return;
+    l->setText(testo);
+    if (TElemento{gruppo, elemento} != elMetodo) DimensionaValore(l, gruppo);
+}
+
+void TfrmMarivo::DimensionaValore(QLabel* l, int gruppo) {
+    // adjustSize and the widening in one resize.
+    l->ensurePolished();
+    const QSize s = l->sizeHint();
+    l->resize(std::max(s.width(), LarghezzaMinimaValore[gruppo]), s.height());
 }
 
 void TfrmMarivo::AggiornaColoreGruppo(int gruppo) {

@@ -8,6 +8,7 @@
 // the exit procedure through uscitaRichiesta(), which the start-up code connects.
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <functional>
@@ -129,6 +130,8 @@ class TfrmMarivo : public QMainWindow {
     // The hint line: kept whole, shown cut to the room section 1 has.
     void MostraSuggerimento(const QString& testo);
     void AggiornaEtichetta(int gruppo, int elemento);
+    // A value's label as wide as its text, never narrower than its column.
+    static void DimensionaValore(QLabel* l, int gruppo);
     void AggiornaColoreGruppo(int gruppo);
 
     // Mouse and keys.
@@ -150,6 +153,8 @@ class TfrmMarivo : public QMainWindow {
     std::array<QLabel*, 3> lblGruppi{};
     QLabel* didascalie[4][6]{};
     QLabel* valori[4][6]{};
+    std::array<QPalette, 3>
+        paletteStati;  // the value labels' text colour: entered, computed, empty
     std::vector<std::pair<QWidget*, TControllo>> controlli;
 
     QAction* mnuO_Gradiente = nullptr;

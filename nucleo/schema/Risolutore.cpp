@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ TEsito Regola13() {
     return {ok, {lat, lon}, std::fabs(lat) > 90 ? elArLa : elArLo};
 }
 
+// Counts the solves: a rule's kept result serves only the passes of the solve that computed it.
+unsigned risoluzione = 0;
+
+// Rules 11 and 12 read only the two positions, and every pass of a solve tries them again: within
+// one solve the result is kept with the positions' bits and given back while they are unchanged.
+template <TEsito (*Calcolo)()>
+TEsito DallePosizioni() {
+    static double ingressi[4];
+    static TEsito esito;
+    static unsigned calcolatoIn = 0;
+    const double ora[4] = {Valore(elPaLa), Valore(elPaLo), Valore(elArLa), Valore(elArLo)};
+    if (calcolatoIn != risoluzione || std::memcmp(ora, ingressi, sizeof ora) != 0) {
+        esito = Calcolo();
+        std::memcpy(ingressi, ora, sizeof ora);
+        calcolatoIn = risoluzione;
+    }
+    return esito;
+}
+
 constexpr TElemento BersagliPaG[] = {elPaOraG, elPaDataG};
 constexpr TElemento BersagliArG[] = {elArOraG, elArDataG};
 constexpr TElemento BersagliPaF[] = {elPaOraF, elPaDataF};
@@ -164,8 +184,8 @@ constexpr TRegola Regole[] = {
     {8, 44, true, BersagliArG, SorgentiPartenzaDt, Regola8},
     {9, 32, true, BersaglioDt, SorgentiPartenzaArrivo, Regola9},
     {10, 14, true, BersagliPaG, SorgentiArrivoDt, Regola10},
-    {11, 31, true, BersagliLossodromia, SorgentiPosizioni, Regola11},
-    {12, 33, false, BersagliOrtodromia, SorgentiPosizioni, Regola12},
+    {11, 31, true, BersagliLossodromia, SorgentiPosizioni, DallePosizioni<Regola11>},
+    {12, 33, false, BersagliOrtodromia, SorgentiPosizioni, DallePosizioni<Regola12>},
     {13, 42, true, BersagliArrivo, SorgentiRotta, Regola13},
 };
 
@@ -206,6 +226,8 @@ bool PassoRisolutore() {
 }
 
 bool Risolvi() {
+    // Never 0, the count no result was kept in.
+    if (++risoluzione == 0) ++risoluzione;
     TSchema& s = Schema();
     TElemento mobile;
     for (int passo = 0; passo < PassiMassimiRisolutore; ++passo) {

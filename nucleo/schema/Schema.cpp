@@ -1,10 +1,11 @@
 #include "nucleo/schema/Schema.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
 
-TSchema schema;
+using dettaglio::schema;
 std::string descrizione;
 TStoriaModifiche storia = {};
 bool schemaSalvato = false;
@@ -12,9 +13,6 @@ TOsservatoreSchema osservatore;
 
 }  // namespace
 
-TSchema& Schema() {
-    return schema;
-}
 std::string& Descrizione() {
     return descrizione;
 }
@@ -25,41 +23,45 @@ bool& SchemaSalvato() {
     return schemaSalvato;
 }
 
+namespace {
+void Osserva(int gruppo, int elemento) {
+    // The points module's parameters have no label.
+    if (osservatore && TElemento{gruppo, elemento} != elDLonPNrPt) osservatore(gruppo, elemento);
+}
+}  // namespace
+
 TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema nuovo) {
     return std::exchange(osservatore, std::move(nuovo));
 }
 
 void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato) {
     if (!ElementoValido(gruppo, elemento)) return;
+    double& cella = schema.Valori[gruppo][elemento];
+    // Compared by bits: a NaN written again is no change, 0 after -0 is one.
+    const bool cambiato =
+        schema.Stati[gruppo][elemento] != stato || std::memcmp(&cella, &valore, sizeof valore) != 0;
     schema.StatiPrecedenti[gruppo][elemento] = schema.Stati[gruppo][elemento];
-    if (stato > 0) schema.ValoriPrecedenti[gruppo][elemento] = schema.Valori[gruppo][elemento];
-    schema.Valori[gruppo][elemento] = valore;
+    if (stato > 0) schema.ValoriPrecedenti[gruppo][elemento] = cella;
+    if (!cambiato) return;
+    cella = valore;
     schema.Stati[gruppo][elemento] = stato;
-    // The points module's parameters have no label.
-    if (osservatore && TElemento{gruppo, elemento} != elDLonPNrPt) osservatore(gruppo, elemento);
+    Osserva(gruppo, elemento);
 }
 
 void ImpostaValore(TElemento x, double valore, std::int8_t stato) {
     ImpostaValore(x.Gruppo, x.Elemento, valore, stato);
 }
 
-double Valore(TElemento x) {
-    return ElementoValido(x) ? schema.Valori[x.Gruppo][x.Elemento] : 0;
-}
-std::int8_t Stato(TElemento x) {
-    return ElementoValido(x) ? schema.Stati[x.Gruppo][x.Elemento] : std::int8_t{0};
-}
-double ValorePrecedente(TElemento x) {
-    return ElementoValido(x) ? schema.ValoriPrecedenti[x.Gruppo][x.Elemento] : 0;
-}
-std::int8_t StatoPrecedente(TElemento x) {
-    return ElementoValido(x) ? schema.StatiPrecedenti[x.Gruppo][x.Elemento] : std::int8_t{0};
-}
-
 void AggiornaSchema() {
     for (int g = 0; g < NumeroGruppi; ++g)
-        for (int e = 0; e < NumeroElementi; ++e)
+        for (int e = 0; e < NumeroElementi; ++e) {
             ImpostaValore(g, e, schema.Valori[g][e], schema.Stati[g][e]);
+            Osserva(g, e);
+        }
+}
+
+void AggiornaElemento(TElemento x) {
+    if (ElementoValido(x)) Osserva(x.Gruppo, x.Elemento);
 }
 
 void AzzeraSchema() {

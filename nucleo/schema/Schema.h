@@ -122,12 +122,18 @@ using TStoriaModifiche = std::array<TModifica, 4>;
 inline constexpr std::size_t LunghezzaMassimaDescrizione = 64;  // characters
 
 // The program's one schema and its companions.
-TSchema& Schema();
+namespace dettaglio {
+inline TSchema schema;  // read through Schema() and the accessors below
+}
+inline TSchema& Schema() {
+    return dettaglio::schema;
+}
 std::string& Descrizione();  // UTF-8, at most 64 characters
 TStoriaModifiche& StoriaModifiche();
 bool& SchemaSalvato();
 
-// Told after ImpostaValore has written an element that has a label (all but group 2 element 5).
+// Told after ImpostaValore has changed an element that has a label (all but group 2 element 5):
+// a new value (to the bit) or a new state. AggiornaSchema tells it of every element.
 using TOsservatoreSchema = std::function<void(int gruppo, int elemento)>;
 // Installs the observer and gives back the one it replaces (empty for none).
 TOsservatoreSchema ImpostaOsservatoreSchema(TOsservatoreSchema osservatore);
@@ -137,12 +143,22 @@ void ImpostaValore(int gruppo, int elemento, double valore, std::int8_t stato);
 void ImpostaValore(TElemento x, double valore, std::int8_t stato);
 
 // An element's value, state, previous value and previous state; 0 for a pair outside the record.
-double Valore(TElemento x);
-std::int8_t Stato(TElemento x);
-double ValorePrecedente(TElemento x);
-std::int8_t StatoPrecedente(TElemento x);
+inline double Valore(TElemento x) {
+    return ElementoValido(x) ? Schema().Valori[x.Gruppo][x.Elemento] : 0;
+}
+inline std::int8_t Stato(TElemento x) {
+    return ElementoValido(x) ? Schema().Stati[x.Gruppo][x.Elemento] : std::int8_t{0};
+}
+inline double ValorePrecedente(TElemento x) {
+    return ElementoValido(x) ? Schema().ValoriPrecedenti[x.Gruppo][x.Elemento] : 0;
+}
+inline std::int8_t StatoPrecedente(TElemento x) {
+    return ElementoValido(x) ? Schema().StatiPrecedenti[x.Gruppo][x.Elemento] : std::int8_t{0};
+}
 // Rewrites every element with its own value and state (after a restore): redraws every label.
 void AggiornaSchema();
+// Tells the observer of one element written directly in its cells: redraws its label.
+void AggiornaElemento(TElemento x);
 // Empties every element, the previous values and states, and every rule mark.
 void AzzeraSchema();
 // The element's name for messages; empty for a pair outside the table and for (2, 5).

@@ -15,20 +15,18 @@ namespace {
 const QColor ColoreBlu{0, 0, 255};
 
 // Text whose part before `ancora` ends at x and whose rest starts there; without the anchor, the
-// whole text ends at x.
+// whole text ends at x. Drawn on the baseline `linea`.
 void DisegnaAllineato(QPainter& p, const QFontMetrics& fm, const QString& testo,
-                      const QString& ancora, int x, int y, int altezza) {
+                      const QString& ancora, int x, qreal linea) {
     // An empty anchor is found at 0 by indexOf: it means no anchor, the text right-aligned.
     const int k = ancora.isEmpty() ? -1 : testo.indexOf(ancora);
-    const QString prima = k < 0 ? testo : testo.left(k);
-    const QString dopo = k < 0 ? QString() : testo.mid(k);
-    const int larghezza = fm.horizontalAdvance(prima);
-    const QRect r1(x - larghezza, y, larghezza, altezza);
-    p.drawText(r1, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, prima);
-    if (!dopo.isEmpty()) {
-        p.drawText(QRect(x, y, fm.horizontalAdvance(dopo), altezza),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, dopo);
+    if (k < 0) {
+        p.drawText(QPointF(x - fm.horizontalAdvance(testo), linea), testo);
+        return;
     }
+    const QString prima = testo.left(k);
+    p.drawText(QPointF(x - fm.horizontalAdvance(prima), linea), prima);
+    p.drawText(QPointF(x, linea), testo.mid(k));
 }
 
 }  // namespace
@@ -51,7 +49,16 @@ TColonne Colonne(const QFontMetrics& fm) {
 }
 
 TDisegnoRiga::TDisegnoRiga(QListWidget* lista, const TShadeHeader* colonne, QObject* padre)
-    : QStyledItemDelegate(padre), lista(lista), colonne(colonne) {}
+    : QStyledItemDelegate(padre),
+      lista(lista),
+      colonne(colonne),
+      font(FontProgramma()),
+      fm(font),
+      c(Colonne(fm)) {
+    // A line of the font centred in a row, as a vertically centred text rectangle places it.
+    const QFontMetricsF f(font);
+    linea = (AltezzaRigaPunti - (f.ascent() + f.descent())) / 2 + f.ascent();
+}
 
 QSize TDisegnoRiga::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     return {lista->viewport()->width(), AltezzaRigaPunti};
@@ -76,9 +83,7 @@ void TDisegnoRiga::paint(QPainter* p, const QStyleOptionViewItem& opzione,
     p->save();
     p->fillRect(r, sfondo);
     p->setPen(colore);
-    p->setFont(FontProgramma());
-    const QFontMetrics fm(FontProgramma());
-    const TColonne c = Colonne(fm);
+    p->setFont(font);
     const TShadeHeader* h = colonne;
     const int s0 = h->SectionWidth(0);
     const QStringList campi = indice.data(RuoloCampi).toStringList();
@@ -86,27 +91,22 @@ void TDisegnoRiga::paint(QPainter* p, const QStyleOptionViewItem& opzione,
     const QString grado = QString::fromUtf8("°");
     const QString punto = QStringLiteral(".");
     const int x = r.left();
-    const int y = r.top();
-    const int a = r.height();
+    const qreal y = r.top() + linea + (r.height() - AltezzaRigaPunti) / 2.0;
     if (tipo == trTratto) {
         const int x1 = x + s0;
-        DisegnaAllineato(*p, fm, campo(0), grado, x1 + c.GradoRv, y, a);
-        DisegnaAllineato(*p, fm, campo(1), punto, x1 + c.PuntoMl, y, a);
-        if (!campo(2).isEmpty()) DisegnaAllineato(*p, fm, campo(2), punto, x1 + c.PuntoDt, y, a);
+        DisegnaAllineato(*p, fm, campo(0), grado, x1 + c.GradoRv, y);
+        DisegnaAllineato(*p, fm, campo(1), punto, x1 + c.PuntoMl, y);
+        if (!campo(2).isEmpty()) DisegnaAllineato(*p, fm, campo(2), punto, x1 + c.PuntoDt, y);
     } else {
-        DisegnaAllineato(*p, fm, campo(0), QString(), x + c.FineEtichetta, y, a);
-        DisegnaAllineato(*p, fm, campo(1), grado, x + c.GradoLat, y, a);
-        DisegnaAllineato(*p, fm, campo(2), grado, x + c.GradoLon, y, a);
+        DisegnaAllineato(*p, fm, campo(0), QString(), x + c.FineEtichetta, y);
+        DisegnaAllineato(*p, fm, campo(1), grado, x + c.GradoLat, y);
+        DisegnaAllineato(*p, fm, campo(2), grado, x + c.GradoLon, y);
         const auto parti = DividiRiga(testo.toStdString());
         int xp = x + s0 + h->SectionWidth(1);
-        if (!parti[1].empty()) {
-            p->drawText(QRect(xp + 2, y, r.right() - xp, a), Qt::AlignLeft | Qt::AlignVCenter,
-                        QString::fromStdString(parti[1]));
-        }
+        if (!parti[1].empty()) p->drawText(QPointF(xp + 2, y), QString::fromStdString(parti[1]));
         if (!parti[2].empty()) {
             xp += h->SectionWidth(2);
-            p->drawText(QRect(xp + 2, y, std::max(0, r.right() - xp), a),
-                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(parti[2]));
+            p->drawText(QPointF(xp + 2, y), QString::fromStdString(parti[2]));
         }
     }
     p->restore();

@@ -2,9 +2,10 @@
 // The points list as the points window draws it: where the columns of its lines stand at the
 // program font, and the owner draw of its items, in the columns of the header above the list.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
 
-class QFontMetrics;
 class QListWidget;
 class TShadeHeader;
 
@@ -44,4 +45,9 @@ class TDisegnoRiga : public QStyledItemDelegate {
   private:
     QListWidget* lista;
     const TShadeHeader* colonne;
+    // The program font measured once: the columns and the baseline of a row.
+    QFont font;
+    QFontMetrics fm;
+    TColonne c;
+    qreal linea = 0;
 };

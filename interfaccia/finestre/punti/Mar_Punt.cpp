@@ -431,7 +431,7 @@ void TfrmPunti::ScegliMetodoMenu(int metodo) {
     }
     // The core marks a chosen method entered in the schema directly; the main window's label is
     // told, so that it shows the colour of an entered value.
-    if (ScegliMetodo(metodo)) ImpostaValore(elMetodo, Valore(elMetodo), Stato(elMetodo));
+    if (ScegliMetodo(metodo)) AggiornaElemento(elMetodo);
     AggiornaSpunte();
 }
 

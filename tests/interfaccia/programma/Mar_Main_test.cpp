@@ -13,6 +13,7 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -617,6 +618,41 @@ TEST_F(FinestraPrincipale, StatiDiCopiaConIColoriDelleDidascalie) {
     Clicca(L("lblPartenza"), Qt::RightButton);
     EXPECT_EQ(finestra->StatiCopia(), (std::array{cgEsclusa, cgEsclusa, cgValori}));
     EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+// The events a label receives, by type.
+class EventiEtichetta : public QObject {
+  public:
+    std::map<QEvent::Type, int> conteggi;
+    bool eventFilter(QObject*, QEvent* e) override {
+        ++conteggi[e->type()];
+        return false;
+    }
+};
+
+TEST_F(FinestraPrincipale, RiscrittureSenzaCambiamentiNonToccanoLeEtichette) {
+    PassaggioGenovaNewYork();
+    ImpostaValore(elPaLa, Valore(elPaLa), svCalcolato);
+    QCoreApplication::processEvents();
+    EventiEtichetta eventi;
+    std::vector<QLabel*> etichette;
+    for (const auto& riga : NomiValori) {
+        for (const char* nome : riga) {
+            if (!nome) continue;
+            etichette.push_back(L(nome));
+            etichette.back()->installEventFilter(&eventi);
+        }
+    }
+    // Every element written again with its own value and state: nothing for a label to do.
+    AggiornaSchema();
+    EXPECT_FALSE(Risolvi());
+    EXPECT_EQ(eventi.conteggi, (std::map<QEvent::Type, int>{}));
+    // A new colour alone changes the palette, not the size.
+    ImpostaValore(elPaLa, Valore(elPaLa), svInserito);
+    EXPECT_EQ(ColoreTesto(L("lblPaLa")), QColor(0, 0, 128));
+    EXPECT_EQ(eventi.conteggi[QEvent::PaletteChange], 1);
+    EXPECT_EQ(eventi.conteggi[QEvent::Resize], 0);
+    for (QLabel* l : etichette) l->removeEventFilter(&eventi);
 }
 
 TEST_F(FinestraPrincipale, ValoriCortiOccupanoLaLoroColonna) {

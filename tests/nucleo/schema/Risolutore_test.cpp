@@ -520,7 +520,9 @@ TEST_F(Risolutore, PosizioneNaNFermataDopoCentoPassi) {
     int scritture = 0;
     ImpostaOsservatoreSchema([&](int, int) { ++scritture; });
     EXPECT_TRUE(Risolvi());
-    EXPECT_EQ(scritture, 8 * PassiMassimiRisolutore);  // rules 11 and 12 in every pass
+    // Rules 11 and 12 write their eight values in every pass, but only the first pass changes
+    // them: the NaNs after it are the same bits again.
+    EXPECT_EQ(scritture, 8);
     // Named: the first computed element, in schema order, that never settles.
     std::string atteso;
     for (int g = 0; g < NumeroGruppi && atteso.empty(); ++g)

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "Supporto.h"
@@ -37,6 +39,43 @@ TEST_F(ProvaSchema, LOsservatoreSaDiOgniElementoConEtichetta) {
     scritti.clear();
     AggiornaSchema();
     EXPECT_EQ(scritti.size(), 23u);
+    scritti.clear();
+    AggiornaElemento(elMetodo);
+    AggiornaElemento(elDLonPNrPt);
+    AggiornaElemento(TElemento{});
+    EXPECT_EQ(scritti, (std::vector<std::pair<int, int>>{{1, 5}}));
+}
+
+// Only a real change is told: the same bits and state written again are not, though the write
+// still records the previous state and value as any write does.
+TEST_F(ProvaSchema, LOsservatoreSaSoloDeiCambiamenti) {
+    std::vector<std::pair<int, int>> scritti;
+    ImpostaOsservatoreSchema([&](int g, int e) { scritti.emplace_back(g, e); });
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct TCaso {
+        double valore;
+        std::int8_t stato;
+        bool detto;
+    };
+    const TCaso casi[] = {
+        {2.5, svCalcolato, true}, {2.5, svCalcolato, false}, {2.5, svInserito, true},
+        {2.5, svInserito, false}, {0.0, svInserito, true},   {-0.0, svInserito, true},
+        {nan, svCalcolato, true}, {nan, svCalcolato, false}, {0.0, svVuoto, true},
+    };
+    for (const TCaso& c : casi) {
+        scritti.clear();
+        const std::int8_t prima = Stato(elRv);
+        ImpostaValore(elRv, c.valore, c.stato);
+        EXPECT_EQ(scritti.size(), c.detto ? 1u : 0u) << c.valore << ' ' << int{c.stato};
+        EXPECT_EQ(StatoPrecedente(elRv), prima);
+        EXPECT_EQ(Stato(elRv), c.stato);
+        EXPECT_EQ(std::signbit(Valore(elRv)), std::signbit(c.valore));
+    }
+    ImpostaValore(elRv, 4, svInserito);
+    ImpostaValore(elRv, 4, svInserito);
+    EXPECT_EQ(ValorePrecedente(elRv), 4);
+    EXPECT_EQ(StatoPrecedente(elRv), svInserito);
+    ImpostaOsservatoreSchema(nullptr);
 }
 
 TEST_F(ProvaSchema, FuoriCampoNonScriveNulla) {
