@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "nucleo/schema/Angoli.h"
@@ -178,7 +177,6 @@ void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato) {
     const int h = std::max<int>(stato.AltezzaSchermo, 1);
     carta = QImage(w, h, QImage::Format_RGB32);
     carta.fill(Qt::white);
-    mappa = QImage(w, h, QImage::Format_RGB32);
     latitudini = QImage(std::max(r.Larghezza, 1), h, QImage::Format_RGB32);
     latitudini.fill(Qt::white);
     longitudini = QImage(w, std::max(r.Altezza, 1), QImage::Format_RGB32);
@@ -419,18 +417,18 @@ void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
 
 namespace {
 
-// The map drawn into the map bitmap: prepared once the file is known to exist, shown in one step
-// when the reading ends, before any message about it.
-class MappaSuBitmap : public TDisegnoMappa {
+// The map drawn straight into the chart image: prepared once the file is known to exist, shown
+// in one step when the reading ends, before any message about it (no event is handled while the
+// file is read, so nothing shows the image half drawn). A second image to draw into would cost
+// as much memory as the chart itself.
+class MappaSuCarta : public TDisegnoMappa {
   public:
-    MappaSuBitmap(QImage& carta, QImage& mappa, const TMappatura& mappatura,
-                  const std::function<void()>& mostra)
-        : carta(carta), mappa(mappa), mappatura(mappatura), mostra(mostra), penna(painter) {}
+    MappaSuCarta(QImage& carta, const TMappatura& mappatura, const std::function<void()>& mostra)
+        : carta(carta), mappatura(mappatura), mostra(mostra), penna(painter) {}
 
     void Inizia() override {
         attesa.emplace();
-        std::memcpy(mappa.bits(), carta.constBits(), static_cast<std::size_t>(carta.sizeInBytes()));
-        painter.begin(&mappa);
+        painter.begin(&carta);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setTransform(TrasformazioneCarta(mappatura));
         painter.setPen(Penna(ColoreCosta));
@@ -441,14 +439,12 @@ class MappaSuBitmap : public TDisegnoMappa {
     void Termina() override {
         penna.Chiudi();
         painter.end();
-        carta.swap(mappa);
         if (attesa) attesa->Ripristina();
         mostra();
     }
 
   private:
     QImage& carta;
-    QImage& mappa;
     const TMappatura mappatura;
     const std::function<void()>& mostra;
     QPainter painter;
@@ -461,6 +457,6 @@ class MappaSuBitmap : public TDisegnoMappa {
 TEsitoMappa TDisegnoCarta::DisegnaMappa(const TStatoCarta& stato) {
     if (!ImmaginiCreate()) return emLetta;
     const std::function<void()> mostra = [this] { Cambiato(); };
-    MappaSuBitmap disegno(carta, mappa, ImpostaMappatura(stato), mostra);
+    MappaSuCarta disegno(carta, ImpostaMappatura(stato), mostra);
     return LeggiMappa(stato.AntiGreenwich, disegno);
 }

@@ -121,7 +121,7 @@ class TDisegnoCarta {
     TDisegnoCarta(const QFont& font, bool arial);
 
     // Creates the chart image at the size fixed in the view (LarghezzaSchermo × AltezzaSchermo),
-    // the map bitmap of the same size and the two rulers (MisureRighelli of the font across, the
+    // and the two rulers (MisureRighelli of the font across, the
     // chart's height or width along). Until then nothing is drawn.
     void CreaImmagini(const TStatoCarta& stato);
     bool ImmaginiCreate() const { return !carta.isNull(); }
@@ -137,8 +137,8 @@ class TDisegnoCarta {
     void RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini, QPaintDevice& longitudini,
                      const TVistaCarta& vista, const TScenaCarta& scena) const;
 
-    // Draws the map file of the view's convention over the chart image as it stands, through the
-    // map bitmap, so that the chart changes in one step; the busy pointer is shown while the file
+    // Draws the map file of the view's convention over the chart image as it stands, into the
+    // image itself (shown once, when the drawing ends); the busy pointer is shown while the file
     // is read. A missing file and a read error are reported by message (the part drawn before an
     // error stays, and is shown before the message).
     TEsitoMappa DisegnaMappa(const TStatoCarta& stato);
@@ -184,7 +184,6 @@ class TDisegnoCarta {
     QHash<QString, TTestoPronto> testi;
 
     QImage carta;
-    QImage mappa;
     QImage latitudini;
     QImage longitudini;
 };

@@ -104,6 +104,16 @@ TEST_F(DisegnoMappa, ScompareAlRidisegno) {
     EXPECT_TRUE(Differenze(prima, disegno.Carta()).empty());
 }
 
+TEST_F(DisegnoMappa, NellaCartaStessa) {
+    // The map goes into the chart's own pixels: no second full-screen image is kept for it.
+    const uchar* pixel = disegno.Carta().constBits();
+    ASSERT_EQ(Disegna("-1 0 0 0 600 0 1 0 0"), emLetta);
+    EXPECT_EQ(disegno.Carta().constBits(), pixel);
+    ASSERT_EQ(Disegna("-1 0 -600 0 600 -600 1 0 0"), emLetta);
+    EXPECT_EQ(disegno.Carta().constBits(), pixel);
+    EXPECT_EQ(cambi, 2);
+}
+
 TEST_F(DisegnoMappa, FileMancante) {
     StatoCarta().AntiGreenwich = true;
     cartella.Scrivi(NomeFileMappa(false), "-1 0 0 0 600 0 1 0 0");  // the other convention's
