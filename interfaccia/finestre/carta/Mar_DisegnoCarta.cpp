@@ -417,39 +417,67 @@ void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
 
 namespace {
 
-// The map drawn straight into the chart image: prepared once the file is known to exist, shown
-// in one step when the reading ends, before any message about it (no event is handled while the
-// file is read, so nothing shows the image half drawn). A second image to draw into would cost
-// as much memory as the chart itself.
+// The map drawn straight into the chart image once its coastlines are up to date, then shown in
+// one step, before any message about the file (no event is handled meanwhile, so nothing shows the
+// image half drawn). A second image to draw into would cost as much memory as the chart itself.
 class MappaSuCarta : public TDisegnoMappa {
   public:
-    MappaSuCarta(QImage& carta, const TMappatura& mappatura, const std::function<void()>& mostra)
-        : carta(carta), mappatura(mappatura), mostra(mostra), penna(painter) {}
+    MappaSuCarta(QImage& carta, const TMappaInMemoria& coste, const TMappatura& mappatura,
+                 const std::function<void()>& mostra)
+        : carta(carta), coste(coste), mappatura(mappatura), mostra(mostra) {}
 
-    void Inizia() override {
-        attesa.emplace();
-        painter.begin(&carta);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setTransform(TrasformazioneCarta(mappatura));
-        painter.setPen(Penna(ColoreCosta));
-        painter.setBrush(Qt::NoBrush);
-    }
-    void MuoviA(std::int16_t x, std::int16_t y) override { penna.MuoviA(x, y); }
-    void LineaA(std::int16_t x, std::int16_t y) override { penna.LineaA(x, y); }
+    void Inizia() override { attesa.emplace(); }
+    void MuoviA(std::int16_t, std::int16_t) override {}
+    void LineaA(std::int16_t, std::int16_t) override {}
     void Termina() override {
-        penna.Chiudi();
-        painter.end();
+        Disegna();
         if (attesa) attesa->Ripristina();
         mostra();
     }
 
   private:
+    // Each run with a piece whose box meets the image, widened by two pixels all round (a
+    // one-pixel line lights only pixels it passes through), drawn whole as one polyline: a run
+    // clipped to its pieces in view would not always light the same pixels at the image's edges.
+    void Disegna() {
+        const QTransform t = TrasformazioneCarta(mappatura);
+        const QRectF vista =
+            t.inverted().mapRect(QRectF(-2, -2, carta.width() + 4, carta.height() + 4));
+        QPainter painter(&carta);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setTransform(t);
+        painter.setPen(Penna(ColoreCosta));
+        painter.setBrush(Qt::NoBrush);
+        const std::vector<std::int16_t>& xy = coste.Coordinate();
+        const std::vector<TMappaInMemoria::TTratto>& tratti = coste.Tratti();
+        for (std::size_t inizio = 0, fine = 0; inizio < tratti.size(); inizio = fine) {
+            bool visibile = false;
+            fine = inizio;
+            do {
+                visibile =
+                    visibile || tratti[fine].Riquadro.Incontra(vista.left(), vista.top(),
+                                                               vista.right(), vista.bottom());
+                ++fine;
+            } while (fine < tratti.size() && tratti[fine].Seguito);
+            if (!visibile) continue;
+            punti.clear();
+            for (std::size_t k = inizio; k < fine; ++k) {
+                // Each piece after the first starts at the last point of the one before.
+                for (std::uint32_t i = k == inizio ? 0 : 1; i < tratti[k].Punti; ++i) {
+                    const std::size_t c = 2 * (std::size_t{tratti[k].Inizio} + i);
+                    punti.emplace_back(xy[c], xy[c + 1]);
+                }
+            }
+            painter.drawPolyline(punti.data(), static_cast<int>(punti.size()));
+        }
+    }
+
     QImage& carta;
+    const TMappaInMemoria& coste;
     const TMappatura mappatura;
     const std::function<void()>& mostra;
-    QPainter painter;
-    TPennaMappa penna;
     std::optional<PuntatoreAttesa> attesa;
+    std::vector<QPoint> punti;  // the run being drawn, map units
 };
 
 }  // namespace
@@ -457,6 +485,6 @@ class MappaSuCarta : public TDisegnoMappa {
 TEsitoMappa TDisegnoCarta::DisegnaMappa(const TStatoCarta& stato) {
     if (!ImmaginiCreate()) return emLetta;
     const std::function<void()> mostra = [this] { Cambiato(); };
-    MappaSuCarta disegno(carta, ImpostaMappatura(stato), mostra);
-    return LeggiMappa(stato.AntiGreenwich, disegno);
+    MappaSuCarta disegno(carta, coste, ImpostaMappatura(stato), mostra);
+    return CaricaMappa(stato.AntiGreenwich, coste, disegno);
 }

@@ -38,6 +38,7 @@ struct TVistaCarta {
     bool Spezzata = true;    // the broken line, drawn only while there is one (ModoSpezzata ≠ 0)
     bool Ortodromia = true;  // the great circle(s)
     bool Reticolo = true;    // parallels, meridians, equator and reference meridian
+    friend bool operator==(const TVistaCarta&, const TVistaCarta&) = default;
 };
 
 // The chart's colours.
@@ -138,9 +139,11 @@ class TDisegnoCarta {
                      const TVistaCarta& vista, const TScenaCarta& scena) const;
 
     // Draws the map file of the view's convention over the chart image as it stands, into the
-    // image itself (shown once, when the drawing ends); the busy pointer is shown while the file
-    // is read. A missing file and a read error are reported by message (the part drawn before an
-    // error stays, and is shown before the message).
+    // image itself (shown once, when the drawing ends). The file's coastlines are kept: it is read
+    // again only once it has changed on disk (TMappaInMemoria, CaricaMappa), and only the pieces
+    // that meet the view are drawn; the busy pointer is shown while the file is read. A missing
+    // file and a read error are reported by message (the part drawn before an error stays, and is
+    // shown before the message).
     TEsitoMappa DisegnaMappa(const TStatoCarta& stato);
 
     const QImage& Carta() const { return carta; }
@@ -184,6 +187,7 @@ class TDisegnoCarta {
     QHash<QString, TTestoPronto> testi;
 
     QImage carta;
+    TMappaInMemoria coste;  // the map file last read whole
     QImage latitudini;
     QImage longitudini;
 };
