@@ -32,13 +32,18 @@
 
 namespace {
 
-void ClicZoom(benchmark::State& stato) {
+// Genoa to New York by the limiting parallel, the schema saved (so the chart keeps its view).
+void PassaggioSullaCarta() {
     AzzeraSchema();
     InserisciPassaggio();
     Risolvi();
     AttivaSpezzata();
     ScegliMetodo(mtParalleloLimite);
     SchemaSalvato() = true;
+}
+
+void ClicZoom(benchmark::State& stato) {
+    PassaggioSullaCarta();
     TfrmCarta carta;
     carta.show();
     QCoreApplication::processEvents();
@@ -93,12 +98,7 @@ double PiccoMiB(F&& lavoro) {
 }
 
 void MemoriaCartaConMappa(benchmark::State& stato) {
-    AzzeraSchema();
-    InserisciPassaggio();
-    Risolvi();
-    AttivaSpezzata();
-    ScegliMetodo(mtParalleloLimite);
-    SchemaSalvato() = true;
+    PassaggioSullaCarta();
     ImpostaCartellaDati(CartellaRisorse());
     const QSize schermo = QGuiApplication::primaryScreen()->size();
     FissaSchermo(StatoCarta(), schermo.width(), schermo.height());

@@ -140,6 +140,18 @@ TEST(LettoreMappa, DopoLaFineNonLeggePiu) {
     EXPECT_TRUE(r.tratti.empty());
 }
 
+// Records Termina, and how many messages had been shown at each.
+class ConFine : public Registro {
+  public:
+    explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
+    void Termina() override {
+        tratti.push_back({'T'});
+        messaggiAllaFine.push_back(messaggi.chiamate.size());
+    }
+    const RegistratoreMessaggi& messaggi;
+    std::vector<std::size_t> messaggiAllaFine;
+};
+
 class Mappa : public StatoPulito {
   protected:
     CartellaProva cartella;
@@ -182,16 +194,6 @@ TEST_F(Mappa, ErroreDiLetturaDopoIlDisegnoFattoFinoALi) {
 
 TEST_F(Mappa, TerminaDopoLeVociPrimaDelMessaggio) {
     // Termina closes every reading that was started, before its message (if any) is shown.
-    class ConFine : public Registro {
-      public:
-        explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
-        void Termina() override {
-            tratti.push_back({'T'});
-            messaggiAllaFine = messaggi.chiamate.size();
-        }
-        const RegistratoreMessaggi& messaggi;
-        std::size_t messaggiAllaFine = 99;
-    };
     struct Caso {
         const char* dati;
         TEsitoMappa esito;
@@ -208,7 +210,7 @@ TEST_F(Mappa, TerminaDopoLeVociPrimaDelMessaggio) {
         ConFine r(messaggi);
         EXPECT_EQ(LeggiMappa(false, r), c.esito) << c.dati;
         EXPECT_EQ(r.tratti, c.tratti) << c.dati;
-        EXPECT_EQ(r.messaggiAllaFine, 0u) << c.dati;
+        EXPECT_EQ(r.messaggiAllaFine, std::vector<std::size_t>{0}) << c.dati;
     }
     ConFine mancante(messaggi);
     EXPECT_EQ(LeggiMappa(true, mancante), emFileMancante);
@@ -382,16 +384,6 @@ TEST_F(Mappa, CaricaMappaRileggeSoloUnFileCambiato) {
 
 TEST_F(Mappa, CaricaMappaConIMessaggiDiLeggiMappa) {
     // Termina before the message; a faulty file is read again, and told again, every time.
-    class ConFine : public Registro {
-      public:
-        explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
-        void Termina() override {
-            tratti.push_back({'T'});
-            messaggiAllaFine.push_back(messaggi.chiamate.size());
-        }
-        const RegistratoreMessaggi& messaggi;
-        std::vector<std::size_t> messaggiAllaFine;
-    };
     TMappaInMemoria coste;
     ConFine r(messaggi);
     cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0 0 x");
