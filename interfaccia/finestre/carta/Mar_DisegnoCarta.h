@@ -7,7 +7,8 @@
 //
 // The drawing is given what it draws (TScenaCarta: a view, whose graticule and pan steps the caller
 // has brought up to date with AggiornaPassi, the chart points and the two latitudes of the great
-// circles), reads no record and changes none. It keeps nothing between redraws but its images.
+// circles), reads no record and changes none. It keeps nothing between redraws but its images
+// and the coastlines of the map file it last read.
 //
 // Labels and the circles of the broken line are drawn at their map point but in pixels, so they
 // keep one on-screen size (the window's font, the letter "x") at every zoom. Antialiasing stays
