@@ -441,8 +441,12 @@ class MappaSuCarta : public TDisegnoMappa {
     // clipped to its pieces in view would not always light the same pixels at the image's edges.
     void Disegna() {
         const QTransform t = TrasformazioneCarta(mappatura);
+        // A mapping with no inverse (a scale of 0, with no map height) leaves nothing out.
+        bool inversa = false;
+        const QTransform it = t.inverted(&inversa);
         const QRectF vista =
-            t.inverted().mapRect(QRectF(-2, -2, carta.width() + 4, carta.height() + 4));
+            inversa ? it.mapRect(QRectF(-2, -2, carta.width() + 4, carta.height() + 4))
+                    : QRectF(QPointF(INT16_MIN, INT16_MIN), QPointF(INT16_MAX, INT16_MAX));
         QPainter painter(&carta);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setTransform(t);
