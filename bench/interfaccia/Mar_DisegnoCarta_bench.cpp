@@ -1,7 +1,9 @@
 // The chart drawn on a 1920 × 1080 image: a full redraw with everything on (Genova → New York by
 // the limiting parallel, three great circles) against a bare fill of the same image, and the
 // shipped 1:10m world map read and drawn against drawing the same coastlines already parsed.
-// Compare the medians of one run.
+// Compare the medians of one run. MappaControPavimento times the chart's "Mappa" and its floor in
+// turn and prints their ratio: at zoom 100 the floor is every coastline already parsed, at zoom
+// 3200 only those whose box meets the image (the culled floor).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Misura.h"
 #include "PassaggioTipico.h"
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/finestre/carta/Mar_DisegnoCarta.h"
@@ -131,5 +134,63 @@ void PolilineePreparate(benchmark::State& stato) {
     AzzeraStatoProgramma();
 }
 BENCHMARK(PolilineePreparate)->Apply(ZoomMinimoEMassimo);
+
+void MappaControPavimento(benchmark::State& stato) {
+    if (!PreparaPassaggio(stato)) return;
+    ImpostaCartellaDati(CartellaRisorse());
+    Polilinee coste;
+    if (LeggiMappa(false, coste) != emLetta) stato.SkipWithError("map file");
+    TDisegnoCarta disegno(FontProgramma(), true);
+    disegno.CreaImmagini(StatoCarta());
+    RidisegnaCartaDelProgramma(disegno, {});
+    const QTransform t = TrasformazioneCarta(ImpostaMappatura(StatoCarta()));
+    // The floor's coastlines: all of them at zoom 100, those whose box meets the image beyond.
+    const QRect immagine(0, 0, Larghezza, Altezza);
+    std::vector<const std::vector<QPoint>*> visibili;
+    for (const auto& tratto : coste.tratti) {
+        if (tratto.size() < 2) continue;
+        QRect scatola(tratto[0], tratto[0]);
+        for (const QPoint& p : tratto) scatola |= QRect(p, p);
+        const QRect r = t.mapRect(QRectF(scatola)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (stato.range(0) <= ZoomMinimo || r.intersects(immagine)) visibili.push_back(&tratto);
+    }
+    QImage pavimento(Larghezza, Altezza, QImage::Format_RGB32);
+    pavimento.fill(ColoreMare);
+    QPen penna(ColoreCosta);
+    penna.setCosmetic(true);
+    disegno.DisegnaMappa(StatoCarta());  // the file read once, as at the first "Mappa"
+    std::vector<double> mappa, floor;
+    for (auto _ : stato) {
+        mappa.push_back(1e-3 * Microsecondi([&] {
+                            if (disegno.DisegnaMappa(StatoCarta()) != emLetta)
+                                stato.SkipWithError("map file");
+                        }));
+        floor.push_back(1e-3 * Microsecondi([&] {
+                            QPainter p(&pavimento);
+                            p.setTransform(t);
+                            p.setPen(penna);
+                            for (const auto* tratto : visibili)
+                                p.drawPolyline(tratto->data(), static_cast<int>(tratto->size()));
+                        }));
+        benchmark::DoNotOptimize(disegno.Carta().constBits());
+        benchmark::DoNotOptimize(pavimento.constBits());
+    }
+    ImpostaCartellaDati("");
+    const double m = Mediana(mappa);
+    const double f = Mediana(floor);
+    stato.counters["mappa_ms"] = m;
+    stato.counters["pavimento_ms"] = f;
+    stato.counters["rapporto"] = m / f;
+    stato.counters["obiettivo"] = stato.range(0) <= ZoomMinimo ? 1.2 : 2.0;
+    stato.counters["polilinee"] = static_cast<double>(visibili.size());
+    stato.counters["polilinee_file"] = static_cast<double>(coste.tratti.size());
+    AzzeraStatoProgramma();
+}
+BENCHMARK(MappaControPavimento)
+    ->Arg(ZoomMinimo)
+    ->Arg(ZoomMassimo)
+    ->ArgName("zoom")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 }  // namespace

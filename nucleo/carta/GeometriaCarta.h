@@ -37,6 +37,7 @@ struct TStatoCarta {
     std::uint8_t ModoSpezzata = 0;      // 0 no broken line, 2 limiting parallel (V′ and V″)
     std::int16_t PassoReticolo = 20;    // graticule step, degrees
     double PassoSpostamento = 0;        // pan step, fraction of the image width
+    friend bool operator==(const TStatoCarta&, const TStatoCarta&) = default;
 };
 
 // The program's one chart view.

@@ -1,5 +1,7 @@
 #include "nucleo/carta/Mappa.h"
 
+#include <algorithm>
+
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
@@ -90,20 +92,118 @@ std::string NomeFileMappa(bool antiGreenwich) {
     return antiGreenwich ? "MONDOAG.MAP" : "MONDOGW.MAP";
 }
 
-TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
-    const std::string nome = CartellaDati() + NomeFileMappa(antiGreenwich);
-    if (!FileEsiste(nome)) {
-        Errore("Carta: Mappa", nome, "File non trovato", "Impossibile disegnare la mappa");
-        return emFileMancante;
-    }
-    disegno.Inizia();
+namespace {
+
+// The file read into `disegno`, after Inizia and before Termina: emLetta or emErroreLettura.
+TEsitoMappa LeggiFileMappa(const std::string& nome, TDisegnoMappa& disegno) {
     TLettoreMappa lettore(disegno);
     const bool letto =
         LeggiFileABlocchi(nome,
                           [&](const char* dati, std::size_t n) { return lettore.Leggi(dati, n); },
                           {DimensioneMassimaMappa}) == TEsitoLettura::Letto;
-    const TEsitoMappa esito = letto ? lettore.Fine() : emErroreLettura;
+    return letto ? lettore.Fine() : emErroreLettura;
+}
+
+void FileMappaMancante(const std::string& nome) {
+    Errore("Carta: Mappa", nome, "File non trovato", "Impossibile disegnare la mappa");
+}
+
+void ErroreFileMappa(const std::string& nome) {
+    Errore("Carta: Mappa", nome, "Errore nella lettura del file.");
+}
+
+}  // namespace
+
+TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno) {
+    const std::string nome = CartellaDati() + NomeFileMappa(antiGreenwich);
+    if (!FileEsiste(nome)) {
+        FileMappaMancante(nome);
+        return emFileMancante;
+    }
+    disegno.Inizia();
+    const TEsitoMappa esito = LeggiFileMappa(nome, disegno);
     disegno.Termina();
-    if (esito == emErroreLettura) Errore("Carta: Mappa", nome, "Errore nella lettura del file.");
+    if (esito == emErroreLettura) ErroreFileMappa(nome);
+    return esito;
+}
+
+void TMappaInMemoria::Aggiungi(std::int16_t x, std::int16_t y) {
+    coordinate.push_back(x);
+    coordinate.push_back(y);
+}
+
+void TMappaInMemoria::Chiudi() {
+    if (!inCorso) return;
+    inCorso = false;
+    const auto fine = static_cast<std::uint32_t>(coordinate.size() / 2);
+    if (fine - inizio < 2) {
+        coordinate.resize(std::size_t{inizio} * 2);  // a move alone draws nothing
+        return;
+    }
+    TRiquadro r{INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
+    for (std::size_t i = std::size_t{inizio} * 2; i < coordinate.size(); i += 2) {
+        r.MinX = std::min(r.MinX, coordinate[i]);
+        r.MaxX = std::max(r.MaxX, coordinate[i]);
+        r.MinY = std::min(r.MinY, coordinate[i + 1]);
+        r.MaxY = std::max(r.MaxY, coordinate[i + 1]);
+    }
+    tratti.push_back({inizio, fine - inizio, r, seguito});
+}
+
+void TMappaInMemoria::MuoviA(std::int16_t x, std::int16_t y) {
+    Chiudi();
+    correnteX = x;
+    correnteY = y;
+    inizio = static_cast<std::uint32_t>(coordinate.size() / 2);
+    inCorso = true;
+    seguito = false;
+    Aggiungi(x, y);
+}
+
+void TMappaInMemoria::LineaA(std::int16_t x, std::int16_t y) {
+    if (!inCorso) MuoviA(correnteX, correnteY);
+    if (coordinate.size() / 2 - inizio >= MassimoPuntiTratto) {
+        // The piece is full: the next starts where it ends.
+        const std::int16_t ax = correnteX, ay = correnteY;
+        Chiudi();
+        MuoviA(ax, ay);
+        seguito = true;
+    }
+    correnteX = x;
+    correnteY = y;
+    Aggiungi(x, y);
+}
+
+void TMappaInMemoria::Svuota() {
+    coordinate.clear();
+    tratti.clear();
+    inCorso = seguito = false;
+    correnteX = correnteY = 0;
+    Nome.clear();
+    Versione.reset();
+}
+
+TEsitoMappa CaricaMappa(bool antiGreenwich, TMappaInMemoria& coste, TDisegnoMappa& disegno) {
+    const std::string nome = CartellaDati() + NomeFileMappa(antiGreenwich);
+    if (!FileEsiste(nome)) {
+        coste.Svuota();
+        FileMappaMancante(nome);
+        return emFileMancante;
+    }
+    const std::optional<TVersioneFile> versione = VersioneFile(nome);
+    disegno.Inizia();
+    if (versione && coste.Versione == versione && coste.Nome == nome) {
+        disegno.Termina();
+        return emLetta;
+    }
+    coste.Svuota();
+    const TEsitoMappa esito = LeggiFileMappa(nome, coste);
+    coste.Chiudi();
+    if (esito == emLetta) {
+        coste.Nome = nome;
+        coste.Versione = versione;
+    }
+    disegno.Termina();
+    if (esito == emErroreLettura) ErroreFileMappa(nome);
     return esito;
 }

@@ -14,8 +14,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "nucleo/schema/FileAtomico.h"
 
 // Where the entries go: the chart's drawing surface in the program, a recorder in tests.
 class TDisegnoMappa {
@@ -79,3 +83,63 @@ inline constexpr std::size_t DimensioneMassimaMappa = std::size_t{32} << 20;
 // read (or is larger than DimensioneMassimaMappa), or a faulty number, "Errore nella lettura del
 // file." after the entries before it.
 TEsitoMappa LeggiMappa(bool antiGreenwich, TDisegnoMappa& disegno);
+
+// The map's coastlines held in memory as the runs a TPennaMappa would draw: each run starts at a
+// "move to" entry (or, for "line to" entries before any, at the current point, (0, 0) at first)
+// and has at least two points. A run longer than MassimoPuntiTratto is cut into pieces of at most
+// that many points, each starting at the last point of the one before, so that each piece's
+// bounding box is small and a view can leave out a run none of whose pieces meets it, even when
+// the run's own box holds the view (a coastline around it). The pieces of one run follow each
+// other (TTratto::Seguito).
+class TMappaInMemoria : public TDisegnoMappa {
+  public:
+    static constexpr std::uint32_t MassimoPuntiTratto = 64;
+
+    struct TRiquadro {
+        std::int16_t MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+        // Whether the box meets the rectangle from (minX, minY) to (maxX, maxY), edges included.
+        bool Incontra(double minX, double minY, double maxX, double maxY) const {
+            return MaxX >= minX && MinX <= maxX && MaxY >= minY && MinY <= maxY;
+        }
+    };
+    struct TTratto {
+        std::uint32_t Inizio = 0;  // index of its first point
+        std::uint32_t Punti = 0;
+        TRiquadro Riquadro;
+        bool Seguito = false;  // the rest of the run before it: starts at that one's last point
+    };
+
+    void MuoviA(std::int16_t x, std::int16_t y) override;
+    void LineaA(std::int16_t x, std::int16_t y) override;
+    // Ends the run in progress (called by Termina).
+    void Chiudi();
+    void Termina() override { Chiudi(); }
+    void Svuota();
+
+    const std::vector<TTratto>& Tratti() const { return tratti; }
+    // The points, x then y for each: point i is (Coordinate()[2i], Coordinate()[2i + 1]).
+    const std::vector<std::int16_t>& Coordinate() const { return coordinate; }
+
+    // The file these coastlines were read from, whole, and its version; none while they hold no
+    // whole file.
+    std::string Nome;
+    std::optional<TVersioneFile> Versione;
+
+  private:
+    void Aggiungi(std::int16_t x, std::int16_t y);
+
+    std::vector<std::int16_t> coordinate;
+    std::vector<TTratto> tratti;
+    std::uint32_t inizio = 0;  // first point of the run in progress
+    bool inCorso = false;
+    bool seguito = false;  // the run in progress goes on from the piece before it
+    std::int16_t correnteX = 0, correnteY = 0;
+};
+
+// The map file of the convention into `coste`, as LeggiMappa reads it, but only when `coste` does
+// not already hold that very file (the same name, size and time of last writing, read to its end):
+// otherwise the file is not read at all. The messages are LeggiMappa's, and come when its would;
+// `disegno.Inizia` is called once the file is known to exist, `disegno.Termina` once `coste` is up
+// to date (after a faulty number it holds the runs before it) and before any message. Only those
+// two are called on `disegno`: the entries go into `coste`.
+TEsitoMappa CaricaMappa(bool antiGreenwich, TMappaInMemoria& coste, TDisegnoMappa& disegno);

@@ -33,6 +33,7 @@ struct TPuntiCarta {
     bool TangentiDefinite = false;
     TPuntoCarta VPrimo{};
     TPuntoCarta VSecondo{};  // Y = Y of V′: both lie on the limiting parallel
+    friend bool operator==(const TPuntiCarta&, const TPuntiCarta&) = default;
 };
 
 // The program's one set of chart points.

@@ -672,3 +672,11 @@ bool FileEsiste(const std::string& percorso) {
     std::error_code ec;
     return fs::is_regular_file(percorso, ec);
 }
+
+std::optional<TVersioneFile> VersioneFile(const std::string& percorso) {
+    struct stat st {};
+    if (stat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return TVersioneFile{
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,17 @@ TEsitoLettura LeggiFileABlocchi(const std::string& percorso, const TBloccoFile& 
 
 // True for an existing regular file (or a link to one).
 bool FileEsiste(const std::string& percorso);
+
+// What tells one version of a file from another without reading it: its size and the time it was
+// last written (to the nanosecond, where the file system keeps it).
+struct TVersioneFile {
+    std::uint64_t Dimensione = 0;
+    std::int64_t Modifica = 0;  // nanoseconds since the epoch
+    bool operator==(const TVersioneFile&) const = default;
+};
+
+// The version of the regular file at the path (a link is followed); none when there is none.
+std::optional<TVersioneFile> VersioneFile(const std::string& percorso);
 
 // The journal's text as a save writes it, for the tests and the fuzz target that lay out what a
 // stopped save leaves: one entry per target, in the targets' order.

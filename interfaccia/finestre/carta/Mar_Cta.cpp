@@ -409,6 +409,8 @@ void TfrmCarta::Aggiorna() {
     scrivi(3, Valore(elArLo), FormatoLongitudine);
     scrivi(4, Valore(elRv), FormatoPercorso);
     scrivi(5, Valore(elMl), FormatoPercorso);
+    // The map on a chart that would be drawn again just as it is: nothing to do.
+    if (conMappa && ImmaginiCreate() && ScenaAttuale() == scenaMappa) return;
     Ridisegna();
     const TStatoCarta& dopo = StatoCarta();
     if (conMappa && dopo.Zoom == prima.Zoom && dopo.CentroX == prima.CentroX &&
@@ -670,6 +672,12 @@ void TfrmCarta::Mappa() {
     // Only a map read to its end is drawn again by a refresh: a missing or faulty file would
     // otherwise repeat its message at every activation.
     mappaMostrata = disegno->DisegnaMappa(StatoCarta()) == emLetta;
+    if (mappaMostrata) scenaMappa = ScenaAttuale();
+}
+
+TfrmCarta::TScenaDisegnata TfrmCarta::ScenaAttuale() const {
+    const TScenaCarta s = ScenaCarta();
+    return {Vista(), s.Stato, s.Punti, s.LatitudineV1, s.LatitudineLimite};
 }
 
 QImage TfrmCarta::ComponiCopia() const {

@@ -73,7 +73,8 @@ class TfrmCarta : public QMainWindow {
     void PosizionaQuadri();
     void ImpostaMessaggi(bool attivi);
     // "Mappa": the world map over the chart, until the next redraw that changes it; a refresh
-    // that leaves the view as it was draws it again.
+    // that leaves the view as it was draws it again, and one that leaves the passage as well
+    // leaves the chart as it is.
     void Mappa();
     bool MappaMostrata() const { return mappaMostrata; }
     void CopiaCarta();
@@ -102,10 +103,22 @@ class TfrmCarta : public QMainWindow {
     bool Tasto(const QKeyEvent* evento);
     bool MouseRighello(QWidget* righello, QEvent* evento);
 
+    // Everything the chart image shows depends on: the switches, the view, the passage.
+    struct TScenaDisegnata {
+        TVistaCarta Vista;
+        TStatoCarta Stato;
+        TPuntiCarta Punti;
+        double LatitudineV1 = 0;
+        double LatitudineLimite = 0;
+        friend bool operator==(const TScenaDisegnata&, const TScenaDisegnata&) = default;
+    };
+    TScenaDisegnata ScenaAttuale() const;
+
     std::unique_ptr<TDisegnoCarta> disegno;
     TMisureRighelli misure;
     int ridisegni = 0;
     bool mappaMostrata = false;  // the world map is on the chart
+    TScenaDisegnata scenaMappa;  // what the chart showed when the map was drawn on it
 
     QWidget* client = nullptr;
     QWidget* barre = nullptr;  // the two menu bars, in one row or two

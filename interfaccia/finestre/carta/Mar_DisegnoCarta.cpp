@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "nucleo/schema/Angoli.h"
@@ -178,7 +177,6 @@ void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato) {
     const int h = std::max<int>(stato.AltezzaSchermo, 1);
     carta = QImage(w, h, QImage::Format_RGB32);
     carta.fill(Qt::white);
-    mappa = QImage(w, h, QImage::Format_RGB32);
     latitudini = QImage(std::max(r.Larghezza, 1), h, QImage::Format_RGB32);
     latitudini.fill(Qt::white);
     longitudini = QImage(w, std::max(r.Altezza, 1), QImage::Format_RGB32);
@@ -419,41 +417,71 @@ void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
 
 namespace {
 
-// The map drawn into the map bitmap: prepared once the file is known to exist, shown in one step
-// when the reading ends, before any message about it.
-class MappaSuBitmap : public TDisegnoMappa {
+// The map drawn straight into the chart image once its coastlines are up to date, then shown in
+// one step, before any message about the file (no event is handled meanwhile, so nothing shows the
+// image half drawn). A second image to draw into would cost as much memory as the chart itself.
+class MappaSuCarta : public TDisegnoMappa {
   public:
-    MappaSuBitmap(QImage& carta, QImage& mappa, const TMappatura& mappatura,
-                  const std::function<void()>& mostra)
-        : carta(carta), mappa(mappa), mappatura(mappatura), mostra(mostra), penna(painter) {}
+    MappaSuCarta(QImage& carta, const TMappaInMemoria& coste, const TMappatura& mappatura,
+                 const std::function<void()>& mostra)
+        : carta(carta), coste(coste), mappatura(mappatura), mostra(mostra) {}
 
-    void Inizia() override {
-        attesa.emplace();
-        std::memcpy(mappa.bits(), carta.constBits(), static_cast<std::size_t>(carta.sizeInBytes()));
-        painter.begin(&mappa);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setTransform(TrasformazioneCarta(mappatura));
-        painter.setPen(Penna(ColoreCosta));
-        painter.setBrush(Qt::NoBrush);
-    }
-    void MuoviA(std::int16_t x, std::int16_t y) override { penna.MuoviA(x, y); }
-    void LineaA(std::int16_t x, std::int16_t y) override { penna.LineaA(x, y); }
+    void Inizia() override { attesa.emplace(); }
+    void MuoviA(std::int16_t, std::int16_t) override {}
+    void LineaA(std::int16_t, std::int16_t) override {}
     void Termina() override {
-        penna.Chiudi();
-        painter.end();
-        carta.swap(mappa);
+        Disegna();
         if (attesa) attesa->Ripristina();
         mostra();
     }
 
   private:
+    // Each run with a piece whose box meets the image, widened by two pixels all round (a
+    // one-pixel line lights only pixels it passes through), drawn whole as one polyline: a run
+    // clipped to its pieces in view would not always light the same pixels at the image's edges.
+    void Disegna() {
+        const QTransform t = TrasformazioneCarta(mappatura);
+        // A mapping with no inverse (a scale of 0, with no map height) leaves nothing out.
+        bool inversa = false;
+        const QTransform it = t.inverted(&inversa);
+        const QRectF vista =
+            inversa ? it.mapRect(QRectF(-2, -2, carta.width() + 4, carta.height() + 4))
+                    : QRectF(QPointF(INT16_MIN, INT16_MIN), QPointF(INT16_MAX, INT16_MAX));
+        QPainter painter(&carta);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setTransform(t);
+        painter.setPen(Penna(ColoreCosta));
+        painter.setBrush(Qt::NoBrush);
+        const std::vector<std::int16_t>& xy = coste.Coordinate();
+        const std::vector<TMappaInMemoria::TTratto>& tratti = coste.Tratti();
+        for (std::size_t inizio = 0, fine = 0; inizio < tratti.size(); inizio = fine) {
+            bool visibile = false;
+            fine = inizio;
+            do {
+                visibile =
+                    visibile || tratti[fine].Riquadro.Incontra(vista.left(), vista.top(),
+                                                               vista.right(), vista.bottom());
+                ++fine;
+            } while (fine < tratti.size() && tratti[fine].Seguito);
+            if (!visibile) continue;
+            punti.clear();
+            for (std::size_t k = inizio; k < fine; ++k) {
+                // Each piece after the first starts at the last point of the one before.
+                for (std::uint32_t i = k == inizio ? 0 : 1; i < tratti[k].Punti; ++i) {
+                    const std::size_t c = 2 * (std::size_t{tratti[k].Inizio} + i);
+                    punti.emplace_back(xy[c], xy[c + 1]);
+                }
+            }
+            painter.drawPolyline(punti.data(), static_cast<int>(punti.size()));
+        }
+    }
+
     QImage& carta;
-    QImage& mappa;
+    const TMappaInMemoria& coste;
     const TMappatura mappatura;
     const std::function<void()>& mostra;
-    QPainter painter;
-    TPennaMappa penna;
     std::optional<PuntatoreAttesa> attesa;
+    std::vector<QPoint> punti;  // the run being drawn, map units
 };
 
 }  // namespace
@@ -461,6 +489,6 @@ class MappaSuBitmap : public TDisegnoMappa {
 TEsitoMappa TDisegnoCarta::DisegnaMappa(const TStatoCarta& stato) {
     if (!ImmaginiCreate()) return emLetta;
     const std::function<void()> mostra = [this] { Cambiato(); };
-    MappaSuBitmap disegno(carta, mappa, ImpostaMappatura(stato), mostra);
-    return LeggiMappa(stato.AntiGreenwich, disegno);
+    MappaSuCarta disegno(carta, coste, ImpostaMappatura(stato), mostra);
+    return CaricaMappa(stato.AntiGreenwich, coste, disegno);
 }

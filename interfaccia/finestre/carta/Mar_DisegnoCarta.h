@@ -7,7 +7,8 @@
 //
 // The drawing is given what it draws (TScenaCarta: a view, whose graticule and pan steps the caller
 // has brought up to date with AggiornaPassi, the chart points and the two latitudes of the great
-// circles), reads no record and changes none. It keeps nothing between redraws but its images.
+// circles), reads no record and changes none. It keeps nothing between redraws but its images
+// and the coastlines of the map file it last read.
 //
 // Labels and the circles of the broken line are drawn at their map point but in pixels, so they
 // keep one on-screen size (the window's font, the letter "x") at every zoom. Antialiasing stays
@@ -38,6 +39,7 @@ struct TVistaCarta {
     bool Spezzata = true;    // the broken line, drawn only while there is one (ModoSpezzata ≠ 0)
     bool Ortodromia = true;  // the great circle(s)
     bool Reticolo = true;    // parallels, meridians, equator and reference meridian
+    friend bool operator==(const TVistaCarta&, const TVistaCarta&) = default;
 };
 
 // The chart's colours.
@@ -121,7 +123,7 @@ class TDisegnoCarta {
     TDisegnoCarta(const QFont& font, bool arial);
 
     // Creates the chart image at the size fixed in the view (LarghezzaSchermo × AltezzaSchermo),
-    // the map bitmap of the same size and the two rulers (MisureRighelli of the font across, the
+    // and the two rulers (MisureRighelli of the font across, the
     // chart's height or width along). Until then nothing is drawn.
     void CreaImmagini(const TStatoCarta& stato);
     bool ImmaginiCreate() const { return !carta.isNull(); }
@@ -137,10 +139,12 @@ class TDisegnoCarta {
     void RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini, QPaintDevice& longitudini,
                      const TVistaCarta& vista, const TScenaCarta& scena) const;
 
-    // Draws the map file of the view's convention over the chart image as it stands, through the
-    // map bitmap, so that the chart changes in one step; the busy pointer is shown while the file
-    // is read. A missing file and a read error are reported by message (the part drawn before an
-    // error stays, and is shown before the message).
+    // Draws the map file of the view's convention over the chart image as it stands, into the
+    // image itself (shown once, when the drawing ends). The file's coastlines are kept: it is read
+    // again only once it has changed on disk (TMappaInMemoria, CaricaMappa), and only the pieces
+    // that meet the view are drawn; the busy pointer is shown while the file is read. A missing
+    // file and a read error are reported by message (the part drawn before an error stays, and is
+    // shown before the message).
     TEsitoMappa DisegnaMappa(const TStatoCarta& stato);
 
     const QImage& Carta() const { return carta; }
@@ -184,7 +188,7 @@ class TDisegnoCarta {
     QHash<QString, TTestoPronto> testi;
 
     QImage carta;
-    QImage mappa;
+    TMappaInMemoria coste;  // the map file last read whole
     QImage latitudini;
     QImage longitudini;
 };

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CartellaProva.h"
@@ -137,6 +140,18 @@ TEST(LettoreMappa, DopoLaFineNonLeggePiu) {
     EXPECT_TRUE(r.tratti.empty());
 }
 
+// Records Termina, and how many messages had been shown at each.
+class ConFine : public Registro {
+  public:
+    explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
+    void Termina() override {
+        tratti.push_back({'T'});
+        messaggiAllaFine.push_back(messaggi.chiamate.size());
+    }
+    const RegistratoreMessaggi& messaggi;
+    std::vector<std::size_t> messaggiAllaFine;
+};
+
 class Mappa : public StatoPulito {
   protected:
     CartellaProva cartella;
@@ -179,16 +194,6 @@ TEST_F(Mappa, ErroreDiLetturaDopoIlDisegnoFattoFinoALi) {
 
 TEST_F(Mappa, TerminaDopoLeVociPrimaDelMessaggio) {
     // Termina closes every reading that was started, before its message (if any) is shown.
-    class ConFine : public Registro {
-      public:
-        explicit ConFine(const RegistratoreMessaggi& messaggi) : messaggi(messaggi) {}
-        void Termina() override {
-            tratti.push_back({'T'});
-            messaggiAllaFine = messaggi.chiamate.size();
-        }
-        const RegistratoreMessaggi& messaggi;
-        std::size_t messaggiAllaFine = 99;
-    };
     struct Caso {
         const char* dati;
         TEsitoMappa esito;
@@ -205,7 +210,7 @@ TEST_F(Mappa, TerminaDopoLeVociPrimaDelMessaggio) {
         ConFine r(messaggi);
         EXPECT_EQ(LeggiMappa(false, r), c.esito) << c.dati;
         EXPECT_EQ(r.tratti, c.tratti) << c.dati;
-        EXPECT_EQ(r.messaggiAllaFine, 0u) << c.dati;
+        EXPECT_EQ(r.messaggiAllaFine, std::vector<std::size_t>{0}) << c.dati;
     }
     ConFine mancante(messaggi);
     EXPECT_EQ(LeggiMappa(true, mancante), emFileMancante);
@@ -270,6 +275,137 @@ TEST_F(Mappa, FileGrandeLettoABlocchi) {
     EXPECT_EQ(LeggiMappa(false, r), emLetta);
     EXPECT_EQ(r.tratti, attesi);
     EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+// The runs held in memory, each with its pieces joined again.
+using TPunti = std::vector<std::pair<int, int>>;
+std::vector<TPunti> Corse(const TMappaInMemoria& m) {
+    std::vector<TPunti> corse;
+    for (const TMappaInMemoria::TTratto& t : m.Tratti()) {
+        if (!t.Seguito) corse.emplace_back();
+        for (std::uint32_t i = t.Seguito ? 1 : 0; i < t.Punti; ++i) {
+            const std::size_t k = 2 * (std::size_t{t.Inizio} + i);
+            corse.back().emplace_back(m.Coordinate()[k], m.Coordinate()[k + 1]);
+        }
+    }
+    return corse;
+}
+
+TEST(MappaInMemoria, LeCorseDellaPenna) {
+    // As drawn: a line before any move starts from (0, 0), a move alone draws nothing.
+    struct Caso {
+        const char* dati;
+        std::vector<TPunti> corse;
+    };
+    const Caso casi[] = {
+        {"0 60 0 -1 600 600 0 660 600 0 720 660 -1 0 0 -1 6 6 0 7 7",
+         {{{0, 0}, {60, 0}}, {{600, 600}, {660, 600}, {720, 660}}, {{6, 6}, {7, 7}}}},
+        {"-1 5 5 -1 1 2 0 3 4 1 0 0 -1 9 9 0 8 8", {{{1, 2}, {3, 4}}}},
+        {"-1 5 5", {}},
+        {"", {}},
+    };
+    for (const Caso& c : casi) {
+        TMappaInMemoria m;
+        EXPECT_EQ(LeggiDatiMappa(c.dati, m), emLetta) << c.dati;
+        m.Termina();
+        EXPECT_EQ(Corse(m), c.corse) << c.dati;
+    }
+}
+
+TEST(MappaInMemoria, UnaCorsaLungaInPezziConIlLoroRiquadro) {
+    std::string dati = "-1 0 0";
+    TPunti attesa = {{0, 0}};
+    for (int i = 1; i < 200; ++i) {
+        const int x = i * 10, y = (i % 7) * 100 - 300;
+        dati += " 0 " + std::to_string(x) + ' ' + std::to_string(y);
+        attesa.emplace_back(x, y);
+    }
+    dati += " -1 1 1 0 2 2";
+    TMappaInMemoria m;
+    ASSERT_EQ(LeggiDatiMappa(dati, m), emLetta);
+    m.Termina();
+    EXPECT_EQ(Corse(m), (std::vector<TPunti>{attesa, {{1, 1}, {2, 2}}}));
+    // 200 points: 64, then 63 new ones after each shared point, 63, 10.
+    const auto& t = m.Tratti();
+    ASSERT_EQ(t.size(), 5u);
+    const std::uint32_t punti[] = {64, 64, 64, 11, 2};
+    const bool seguito[] = {false, true, true, true, false};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        EXPECT_EQ(t[k].Punti, punti[k]) << k;
+        EXPECT_EQ(t[k].Seguito, seguito[k]) << k;
+        TMappaInMemoria::TRiquadro r{INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
+        for (std::uint32_t i = 0; i < t[k].Punti; ++i) {
+            const std::int16_t x = m.Coordinate()[2 * (t[k].Inizio + i)];
+            const std::int16_t y = m.Coordinate()[2 * (t[k].Inizio + i) + 1];
+            r = {std::min(r.MinX, x), std::min(r.MinY, y), std::max(r.MaxX, x),
+                 std::max(r.MaxY, y)};
+        }
+        EXPECT_EQ(t[k].Riquadro.MinX, r.MinX) << k;
+        EXPECT_EQ(t[k].Riquadro.MinY, r.MinY) << k;
+        EXPECT_EQ(t[k].Riquadro.MaxX, r.MaxX) << k;
+        EXPECT_EQ(t[k].Riquadro.MaxY, r.MaxY) << k;
+    }
+    EXPECT_EQ(t[1].Riquadro.MinX, 630);  // starts at the first piece's last point
+    EXPECT_TRUE(t[0].Riquadro.Incontra(0, -300, 0, -300));
+    EXPECT_FALSE(t[0].Riquadro.Incontra(631, -300, 700, 300));
+}
+
+TEST_F(Mappa, CaricaMappaRileggeSoloUnFileCambiato) {
+    namespace fs = std::filesystem;
+    const std::string nome = cartella.Percorso("MONDOGW.MAP");
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0");
+    TMappaInMemoria coste;
+    Registro r;
+    ASSERT_EQ(CaricaMappa(false, coste, r), emLetta);
+    EXPECT_EQ(Corse(coste), (std::vector<TPunti>{{{0, 0}, {600, 0}}}));
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}}));  // the entries go into the coastlines
+
+    // The same size and time of writing: the file is taken as the one already read.
+    const auto ora = fs::last_write_time(nome);
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 700 0");
+    fs::last_write_time(nome, ora);
+    ASSERT_EQ(CaricaMappa(false, coste, r), emLetta);
+    EXPECT_EQ(Corse(coste), (std::vector<TPunti>{{{0, 0}, {600, 0}}}));
+    // Another time of writing, or another size: read again.
+    fs::last_write_time(nome, ora + std::chrono::seconds(1));
+    ASSERT_EQ(CaricaMappa(false, coste, r), emLetta);
+    EXPECT_EQ(Corse(coste), (std::vector<TPunti>{{{0, 0}, {700, 0}}}));
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 7000 0");
+    fs::last_write_time(nome, ora + std::chrono::seconds(1));
+    ASSERT_EQ(CaricaMappa(false, coste, r), emLetta);
+    EXPECT_EQ(Corse(coste), (std::vector<TPunti>{{{0, 0}, {7000, 0}}}));
+    // The other convention's file, of the same size and time, is another file.
+    cartella.Scrivi("MONDOAG.MAP", "-1 0 0 0 8000 0");
+    fs::last_write_time(cartella.Percorso("MONDOAG.MAP"), ora + std::chrono::seconds(1));
+    ASSERT_EQ(CaricaMappa(true, coste, r), emLetta);
+    EXPECT_EQ(Corse(coste), (std::vector<TPunti>{{{0, 0}, {8000, 0}}}));
+    EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+TEST_F(Mappa, CaricaMappaConIMessaggiDiLeggiMappa) {
+    // Termina before the message; a faulty file is read again, and told again, every time.
+    TMappaInMemoria coste;
+    ConFine r(messaggi);
+    cartella.Scrivi("MONDOGW.MAP", "-1 0 0 0 600 0 0 x");
+    EXPECT_EQ(CaricaMappa(false, coste, r), emErroreLettura);
+    EXPECT_EQ(Corse(coste), (std::vector<TPunti>{{{0, 0}, {600, 0}}}));
+    EXPECT_EQ(CaricaMappa(false, coste, r), emErroreLettura);
+    EXPECT_EQ(r.tratti, (std::vector<TTratto>{{'I'}, {'T'}, {'I'}, {'T'}}));
+    EXPECT_EQ(r.messaggiAllaFine, (std::vector<std::size_t>{0, 1}));
+    ASSERT_EQ(messaggi.chiamate.size(), 2u);
+    for (const TMessaggio& m : messaggi.chiamate)
+        ControllaMessaggio(m, {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOGW.MAP"),
+                               "Errore nella lettura del file.", ""});
+
+    messaggi.chiamate.clear();
+    ConFine mancante(messaggi);
+    EXPECT_EQ(CaricaMappa(true, coste, mancante), emFileMancante);
+    EXPECT_TRUE(mancante.tratti.empty());
+    EXPECT_TRUE(coste.Tratti().empty());
+    ASSERT_EQ(messaggi.chiamate.size(), 1u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Carta: Mappa", "!", "O", "O", cartella.Percorso("MONDOAG.MAP"),
+                        "File non trovato", "Impossibile disegnare la mappa"});
 }
 
 }  // namespace

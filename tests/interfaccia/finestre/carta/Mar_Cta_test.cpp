@@ -623,9 +623,17 @@ TEST_F(FinestraCarta, LaMappaRestaDopoUnAggiornamentoCheNonCambiaLaVista) {
     carta->Mappa();
     ASSERT_TRUE(carta->MappaMostrata());
     const QImage conMappa = carta->Disegno().Carta().copy();
+    const int ridisegni = carta->Ridisegni();
     carta->Aggiorna();  // back from a help message
     EXPECT_TRUE(carta->MappaMostrata());
     EXPECT_EQ(carta->Disegno().Carta(), conMappa);
+    EXPECT_EQ(carta->Ridisegni(), ridisegni);  // neither the view nor the passage changed
+    // A passage that changed is drawn again, and the map over it.
+    ImpostaValore(elArLo, Valore(elArLo) + 1, svInserito);
+    carta->Aggiorna();
+    EXPECT_EQ(carta->Ridisegni(), ridisegni + 1);
+    EXPECT_TRUE(carta->MappaMostrata());
+    EXPECT_NE(carta->Disegno().Carta(), conMappa);
     // A zoom clears it, as does a refresh that changes the view.
     Premi(Controllo("sbPiu"), Qt::LeftButton);
     EXPECT_FALSE(carta->MappaMostrata());

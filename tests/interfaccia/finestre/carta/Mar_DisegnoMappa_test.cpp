@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -102,6 +103,16 @@ TEST_F(DisegnoMappa, ScompareAlRidisegno) {
     EXPECT_FALSE(Differenze(prima, disegno.Carta()).empty());
     RidisegnaCartaDelProgramma(disegno, vista);
     EXPECT_TRUE(Differenze(prima, disegno.Carta()).empty());
+}
+
+TEST_F(DisegnoMappa, NellaCartaStessa) {
+    // The map goes into the chart's own pixels: no second full-screen image is kept for it.
+    const uchar* pixel = disegno.Carta().constBits();
+    ASSERT_EQ(Disegna("-1 0 0 0 600 0 1 0 0"), emLetta);
+    EXPECT_EQ(disegno.Carta().constBits(), pixel);
+    ASSERT_EQ(Disegna("-1 0 -600 0 600 -600 1 0 0"), emLetta);
+    EXPECT_EQ(disegno.Carta().constBits(), pixel);
+    EXPECT_EQ(cambi, 2);
 }
 
 TEST_F(DisegnoMappa, FileMancante) {
@@ -209,6 +220,42 @@ TEST_P(MappeSpedite, GenovaSullaCostaAZoom3200) {
     EXPECT_GT(costa.size(), 500u);
     EXPECT_LT(costa.size(), static_cast<std::size_t>(W * H / 20));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_P(MappeSpedite, DisegnaSoloCioCheSiVedeConGliStessiPixel) {
+    // Only the runs in view are drawn, and they light what the whole file drawn by the pen does.
+    ImpostaCartellaDati(CartellaRisorse());
+    TStatoCarta& s = StatoCarta();
+    s.AntiGreenwich = GetParam();
+    struct Vista {
+        std::int16_t zoom;
+        double cx, cy;
+    };
+    for (const Vista v : {Vista{100, 0.5, 0.5}, Vista{3200, 0.5 - 0.1, 0.5 + 0.5},
+                          Vista{800, 0.3, 0.9}, Vista{3200, 12.0, 5.0}}) {
+        s.Zoom = v.zoom;
+        s.CentroX = v.cx;
+        s.CentroY = v.cy;
+        RidisegnaCartaDelProgramma(disegno, vista);
+        QImage attesa = disegno.Carta().copy();
+        {
+            QPainter p(&attesa);
+            p.setTransform(TrasformazioneCarta(ImpostaMappatura(s)));
+            QPen penna(ColoreCosta);
+            penna.setCosmetic(true);
+            p.setPen(penna);
+            TPennaMappa tutta(p);
+            ASSERT_EQ(LeggiMappa(s.AntiGreenwich, tutta), emLetta);
+        }
+        // Twice: the second from the coastlines kept.
+        for (int volta = 0; volta < 2; ++volta) {
+            RidisegnaCartaDelProgramma(disegno, vista);
+            ASSERT_EQ(disegno.DisegnaMappa(s), emLetta);
+            EXPECT_TRUE(disegno.Carta() == attesa) << v.zoom << ' ' << v.cx << ' ' << volta;
+        }
+    }
+    ImpostaCartellaDati("");
+    EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
 }  // namespace
