@@ -1,5 +1,6 @@
 #include "nucleo/carta/TestiCarta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nucleo/schema/Angoli.h"
@@ -42,4 +43,10 @@ TTestiScale TestiScale(const TStatoCarta& stato) {
     t.ScalaEquatore = FormattaNumero(denominatore, FormatoScala);
     t.ScalaLatMedia = FormattaNumero(denominatore * std::cos(media * GradiRadianti), FormatoScala);
     return t;
+}
+
+int InizioNumeroRighello(int centro, int misura, int lunghezza) {
+    const int centrato = centro - misura / 2;
+    if (centro < 0 || centro > lunghezza) return centrato;
+    return std::max(0, std::min(centrato, lunghezza - misura));
 }

@@ -26,3 +26,9 @@ struct TTestiScale {
 };
 
 TTestiScale TestiScale(const TStatoCarta& stato);
+
+// Where a ruler number of the given length starts along a ruler of the given length, for its line
+// at centro: centred on it, but moved inward until it shows whole while its line is on the ruler
+// (the "180" on the world's left edge would show as "80"). A number whose line lies off the ruler
+// keeps its centred place; one longer than the ruler starts at 0.
+int InizioNumeroRighello(int centro, int misura, int lunghezza);

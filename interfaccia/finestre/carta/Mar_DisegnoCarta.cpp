@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 
+#include "nucleo/carta/TestiCarta.h"
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/spezzata/Spezzata.h"
@@ -284,7 +285,9 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     const double yMondo = l / 2, yMondoSud = (-l) / 2;
 
     const int h = la.device()->width() / 2;
-    if (vista.Diciture) Scrivi(la, h + mezzo180 / 2, voy - mezzaI, QStringLiteral("0"));
+    const int alta = metriche.height(), lunga = la.device()->height();
+    if (vista.Diciture)
+        Scrivi(la, h + mezzo180 / 2, InizioNumeroRighello(voy, alta, lunga), QStringLiteral("0"));
     for (int k = 1; k <= 80; ++k) {
         const int fi = k * passo;
         if (fi > 80) break;
@@ -294,8 +297,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         const int yS = Pixel(t.map(QPointF(0, -mp)).y());
         if (yN < 0 && yS > altezza) break;
         if (vista.Diciture) {
-            Scrivi(la, h, yN - mezzaI, QString::number(fi));
-            Scrivi(la, h, yS - mezzaI, QString::number(fi));
+            Scrivi(la, h, InizioNumeroRighello(yN, alta, lunga), QString::number(fi));
+            Scrivi(la, h, InizioNumeroRighello(yS, alta, lunga), QString::number(fi));
         }
         if (vista.Reticolo) {
             fucsia.push_back(Tratto(t, {-xMondo, 1.0 * mp}, {xMondo, 1.0 * mp}));
@@ -317,10 +320,11 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     }
 
     const int hh = lo.device()->height() / 2;
+    const int larga = lo.device()->width();
     if (vista.Diciture) {
         const QString riferimento =
             stato.AntiGreenwich ? QStringLiteral("180") : QStringLiteral("0");
-        Scrivi(lo, vox - Larghezza(riferimento) / 2, hh, riferimento);
+        Scrivi(lo, InizioNumeroRighello(vox, Larghezza(riferimento), larga), hh, riferimento);
     }
     for (int k = 1; k <= 180; ++k) {
         const int lambda = k * passo;
@@ -331,9 +335,9 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         if (xW < 0 && xE > larghezza) break;
         if (vista.Diciture) {
             const QString n = QString::number(stato.AntiGreenwich ? 180 - lambda : lambda);
-            const int mezzo = Larghezza(n) / 2;
-            Scrivi(lo, xW - mezzo, hh, n);
-            Scrivi(lo, xE - mezzo, hh, n);
+            const int lungo = Larghezza(n);
+            Scrivi(lo, InizioNumeroRighello(xW, lungo, larga), hh, n);
+            Scrivi(lo, InizioNumeroRighello(xE, lungo, larga), hh, n);
         }
         if (vista.Reticolo) {
             fucsia.push_back(Tratto(t, {-1.0 * mx, yMondo}, {-1.0 * mx, yMondoSud}));

@@ -92,3 +92,23 @@ TEST(TestiCarta, CentroNonFinitoDaTestiLimitati) {
 }
 
 }  // namespace
+
+TEST(TestiCarta, InizioNumeroRighello) {
+    struct Caso {
+        int centro, misura, lunghezza, inizio;
+    } const casi[] = {
+        {100, 20, 640, 90},   // centred on its line
+        {0, 20, 640, 0},      // on the left or top edge: moved inward
+        {4, 21, 640, 0},      //
+        {10, 20, 640, 0},     // just whole: stays
+        {640, 20, 640, 620},  // on the right or bottom edge
+        {635, 20, 640, 620},  //
+        {630, 20, 640, 620},  //
+        {-1, 20, 640, -11},   // line off the ruler: left where it was
+        {641, 20, 640, 631},  //
+        {5, 30, 20, 0},       // longer than the ruler
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(InizioNumeroRighello(c.centro, c.misura, c.lunghezza), c.inizio)
+            << c.centro << " " << c.misura << " " << c.lunghezza;
+}

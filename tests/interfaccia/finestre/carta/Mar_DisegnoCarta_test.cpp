@@ -23,6 +23,7 @@
 #include "Supporto.h"
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "nucleo/carta/PuntiCarta.h"
+#include "nucleo/carta/TestiCarta.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/spezzata/Spezzata.h"
 
@@ -193,12 +194,17 @@ TEST_F(DisegnoCarta, Zoom100SuUnoSchermo4Per3) {
     EXPECT_EQ(Numeri(r.longitudini),
               Lista({"0", "20", "20", "40", "40", "60", "60", "80", "80", "100", "100", "120",
                      "120", "140", "140", "160", "160", "180", "180"}));
-    // Each longitude is centred on its meridian's column.
+    // Each longitude is centred on its meridian's column, but the two 180s on the world's edges,
+    // moved inward to show whole: they touch the ruler's ends.
     for (const TPrimitiva& t : r.longitudini.Di(TPrimitiva::Testo, ColoreReticolo)) {
-        const int centro =
-            static_cast<int>(t.Origine.x()) + metriche->horizontalAdvance(t.Stringa) / 2;
-        EXPECT_TRUE(meridiani.count(centro) || centro == 320)
-            << t.Stringa.toStdString() << " at " << centro;
+        const int inizio = static_cast<int>(t.Origine.x());
+        const int larghezza = metriche->horizontalAdvance(t.Stringa);
+        const int centro = inizio + larghezza / 2;
+        if (t.Stringa == QLatin1String("180"))
+            EXPECT_TRUE(inizio == 0 || inizio + larghezza == W) << "180 at " << inizio;
+        else
+            EXPECT_TRUE(meridiani.count(centro) || centro == 320)
+                << t.Stringa.toStdString() << " at " << centro;
     }
 
     // The pixels: aqua sea with its border on all four sides, graticule rows, black equator and
@@ -271,6 +277,32 @@ TEST_F(DisegnoCarta, AntiGreenwichNumeriEBanda) {
     ASSERT_EQ(banda.size(), 1u);
     EXPECT_EQ(banda[0].Stringa.toStdString(),
               "Longitudini ovest      Greenwich      Longitudini est    ");
+}
+
+// Every ruler number shows whole, at both ends of both rulers: at zoom 100 the world's edges lie on
+// the rulers' ends, where a number centred on its line would be cut ("180" showing as "80").
+TEST_F(DisegnoCarta, NumeriDeiRighelliInteriAgliEstremi) {
+    Passaggio(0, 0);
+    for (const bool ag : {false, true}) {
+        StatoCarta().AntiGreenwich = ag;
+        const Registrazione r(disegno, {});
+        const auto lo = r.longitudini.Di(TPrimitiva::Testo, ColoreReticolo);
+        ASSERT_FALSE(lo.empty());
+        for (const TPrimitiva& t : lo) {
+            EXPECT_GE(t.Origine.x(), 0) << t.Stringa.toStdString() << " " << ag;
+            EXPECT_LE(t.Origine.x() + metriche->horizontalAdvance(t.Stringa), W)
+                << t.Stringa.toStdString() << " " << ag;
+        }
+        const auto la = r.latitudini.Di(TPrimitiva::Testo, ColoreReticolo);
+        ASSERT_FALSE(la.empty());
+        for (const TPrimitiva& t : la) {
+            const double alto = t.Origine.y() - metriche->ascent();
+            EXPECT_GE(alto, 0) << t.Stringa.toStdString() << " " << ag;
+            EXPECT_LE(alto + metriche->height(), H) << t.Stringa.toStdString() << " " << ag;
+        }
+        // The edge numbers moved inward are still the ones of the edges.
+        EXPECT_EQ(lo.front().Stringa, ag ? QStringLiteral("180") : QStringLiteral("0"));
+    }
 }
 
 TEST_F(DisegnoCarta, SenzaDicitureNeReticolo) {
@@ -433,8 +465,15 @@ TEST_F(DisegnoCarta, RighelliAllineatiAllaCartaAOgniZoom) {
         // The reference meridian is black, and its number is not one of the graticule's.
         const int riferimento = ImpostaMappatura(StatoCarta()).OrigineX;
         for (const TPrimitiva& t : r.longitudini.Di(TPrimitiva::Testo, ColoreReticolo)) {
-            const int colonna =
-                static_cast<int>(t.Origine.x()) + metriche->horizontalAdvance(t.Stringa) / 2;
+            // The meridian a number is placed for: centred on it, or moved inward at an end.
+            const int inizio = static_cast<int>(t.Origine.x());
+            const int larghezza = metriche->horizontalAdvance(t.Stringa);
+            int colonna = inizio + larghezza / 2;
+            // The world's edges (outside the scan) first, so that a graticule column wins.
+            for (const int x : {0, W})
+                if (InizioNumeroRighello(x, larghezza, W) == inizio) colonna = x;
+            for (const int x : colonneCarta)
+                if (InizioNumeroRighello(x, larghezza, W) == inizio) colonna = x;
             if (colonna > 0 && colonna < W - 1 && colonna != riferimento)
                 colonneRighello.insert(colonna);
         }
