@@ -19,7 +19,7 @@ TPianoTraversata PianoTraversata(const TListaPunti& lista,
     if (lista.Metodo >= 0 && lista.Metodo < NumeroMetodi) {
         piano.Metodo = NomiMetodi[static_cast<std::size_t>(lista.Metodo)];
     }
-    piano.Schema = RigheSchema(copia);
+    piano.Schema = RigheSchema(copia, true);
     const auto testo = [](int tipo, double x) {
         return SenzaSpazi(FormattaValore(tipo, x, svCalcolato));
     };

@@ -1,8 +1,8 @@
 #pragma once
-// The passage plan as data: the title, the schema as the clipboard report gives it, the table of
-// points and legs and the broken-line summary, every text already formatted, so that a renderer
-// only lays them out (and adds the chart and the page numbers); and the rules that put the pieces
-// of its flow on pages, by their heights alone.
+// The passage plan as data: the title, the schema as the clipboard report gives it (its values as
+// the main window shows them), the table of points and legs and the broken-line summary, every
+// text already formatted, so that a renderer only lays them out (and adds the chart and the page
+// numbers); and the rules that put the pieces of its flow on pages, by their heights alone.
 
 #include <array>
 #include <cstddef>

@@ -67,16 +67,19 @@ void RigheEstremo(std::vector<std::string>& righe, const char* intestazione, int
     }
 }
 
-void Percorso(std::vector<std::string>& righe, TCopiaGruppo copia) {
+void Percorso(std::vector<std::string>& righe, TCopiaGruppo copia, bool comeNelloSchema) {
+    const auto decimale = [comeNelloSchema](TElemento x) {
+        return comeNelloSchema ? TestoEtichetta(x) : TestoDecimale(x);
+    };
     righe.emplace_back("PERCORSO:");
     righe.emplace_back("Lossodromia");
     RigaValore(righe, "\t", TestoEtichetta(elRv), elRv, copia);
-    RigaValore(righe, "\t", TestoDecimale(elVp), elVp, copia);
-    RigaValore(righe, "\t", TestoDecimale(elMl), elMl, copia);
-    RigaValore(righe, "\t", TestoDecimale(elDt), elDt, copia);
+    RigaValore(righe, "\t", decimale(elVp), elVp, copia);
+    RigaValore(righe, "\t", decimale(elMl), elMl, copia);
+    RigaValore(righe, "\t", decimale(elDt), elDt, copia);
     righe.emplace_back("Ortodromia");
     RigaValore(righe, "\t", TestoEtichetta(elRi), elRi, copia);
-    RigaValore(righe, "\t", TestoDecimale(elMo), elMo, copia);
+    RigaValore(righe, "\t", decimale(elMo), elMo, copia);
     for (const auto& [intestazione, lat, lon] :
          {std::tuple{"\tV1", elV1La, elV1Lo}, std::tuple{"\tV2", elV2La, elV2Lo}}) {
         righe.emplace_back(intestazione);
@@ -111,11 +114,12 @@ std::string DidascaliaElemento(int gruppo, int elemento) {
     return Didascalie[gruppo][elemento];
 }
 
-std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia) {
+std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia,
+                                     bool comeNelloSchema) {
     std::vector<std::string> righe;
     if (copia[0] == cgEsclusa && copia[1] == cgEsclusa && copia[2] == cgEsclusa) return righe;
     if (copia[0] != cgEsclusa) RigheEstremo(righe, "PARTENZA: ", grPartenza, copia[0]);
-    if (copia[1] != cgEsclusa) Percorso(righe, copia[1]);
+    if (copia[1] != cgEsclusa) Percorso(righe, copia[1], comeNelloSchema);
     if (copia[2] != cgEsclusa) RigheEstremo(righe, "ARRIVO: ", grArrivo, copia[2]);
     righe.emplace_back("_______");
     righe.emplace_back("\u00B9  Valore inserito");

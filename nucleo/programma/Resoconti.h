@@ -17,8 +17,11 @@ enum TCopiaGruppo : std::uint8_t { cgEsclusa, cgValori, cgFormati };
 std::string DidascaliaElemento(int gruppo, int elemento);
 
 // The lines of the clipboard report of the groups in `copia` (tabs for the indents, no line
-// ends), the closing footnote included; none with all three excluded. The passage plan prints them.
-std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia);
+// ends), the closing footnote included; none with all three excluded. The report gives Vp, ml, Dt
+// and mo with all their decimals; `comeNelloSchema` gives every value as the main window shows it
+// instead, for the passage plan, printed beside a table in tenths.
+std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia,
+                                     bool comeNelloSchema = false);
 
 // The clipboard report of the groups departure, route and arrival in `copia`. With all three
 // excluded it tells the user so and returns false, leaving `testo` as it was; otherwise `testo` is

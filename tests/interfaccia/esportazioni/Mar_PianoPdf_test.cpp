@@ -130,6 +130,9 @@ TEST_F(PianoPdf, IlPianoHaTitoloSchemaTabellaRiepilogoEPagineNumerate) {
     for (const std::string& r : piano.Schema) {
         EXPECT_NE(tutto.find(Compatto(r)), std::string::npos) << r;
     }
+    // The schema's values as the main window shows them (the blank after each: no more decimals).
+    for (const char* t : {"ml = 3009.3 ", "Dt = 250.775 ", "mo = 2927.2 "})
+        EXPECT_NE(tutto.find(t), std::string::npos) << t;
     ASSERT_EQ(piano.Riepilogo.size(), 9u);
     for (const std::string& r : piano.Riepilogo) {
         EXPECT_NE(tutto.find(Compatto(r)), std::string::npos) << r;

@@ -27,8 +27,14 @@ TEST_F(Piano, UnaTraversataConIlSuoSchemaLaTabellaEIlRiepilogo) {
 
     EXPECT_EQ(piano.Titolo, "Lisbona - New York");
     EXPECT_EQ(piano.Metodo, NomiMetodi[static_cast<std::size_t>(m)]);
-    EXPECT_EQ(piano.Schema, RigheSchema({cgValori, cgValori, cgValori}));
+    EXPECT_EQ(piano.Schema, RigheSchema({cgValori, cgValori, cgValori}, true));
     ASSERT_FALSE(piano.Schema.empty());
+    // The route's values as the main window shows them, not with all the report's decimals.
+    const std::vector<std::string> percorso(piano.Schema.begin() + 7, piano.Schema.begin() + 16);
+    EXPECT_EQ(percorso,
+              (std::vector<std::string>{"PERCORSO:", "Lossodromia", "\tRv = 272°17'.1",
+                                        "\tVp = 12 \u00B9", "\tml = 3009.3", "\tDt = 250.775",
+                                        "Ortodromia", "\tRi = 294°08'.7", "\tmo = 2927.2"}));
     EXPECT_EQ(piano.Schema.front(), "PARTENZA: ");
     EXPECT_EQ(piano.Schema[1], "\tLat = 38°42'.0N \u00B9");
 
