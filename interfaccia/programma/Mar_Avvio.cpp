@@ -115,13 +115,14 @@ void TProgramma::Avvia() {
 
     SchemaSalvato() = true;  // nothing to save yet: neither the start file nor an exit asks
     fileImpostazioni = LeggiFileImpostazioni();
-    for (const std::uint8_t sezione : {siMarivo, siPunti, siCarta}) {
+    for (const std::uint8_t sezione : {siMarivo, siPunti, siCarta, siEsportazioni}) {
         LeggiImpostazioni(fileImpostazioni, sezione, impostazioni);
     }
     frmMarivo->ImpostaIcone(impostazioni.Marivo.Icone);
     frmMarivo->ImpostaStatus(impostazioni.Marivo.Status);
     frmPunti->ImpostaRichiamo(impostazioni.Punti.Richiamo);
     frmPunti->ImpostaStatus(impostazioni.Punti.Status);
+    frmPunti->ImpostaCartellaEsportazioni(impostazioni.Esportazioni.Cartella);
     frmCarta->ApplicaImpostazioni(impostazioni.Carta);
     frmMarivo->ImpostaGradiente(impostazioni.Marivo.Gradient);
 
@@ -145,6 +146,7 @@ TImpostazioni TProgramma::ImpostazioniAttuali() const {
     i.Marivo.Status = frmMarivo->StatusVisibile();
     i.Punti.Richiamo = frmPunti->RichiamoVisibile();
     i.Punti.Status = frmPunti->StatusVisibile();
+    i.Esportazioni.Cartella = frmPunti->CartellaEsportazioni();
     i.Carta = frmCarta->Impostazioni();
     return i;
 }

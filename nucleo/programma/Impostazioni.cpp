@@ -13,17 +13,20 @@
 
 namespace {
 
-constexpr std::array<const char*, 3> NomiSezioni = {"Marivo", "Punti", "Carta"};
+constexpr std::array<const char*, 4> NomiSezioni = {"Marivo", "Punti", "Carta", "Esportazioni"};
 constexpr double ScalaCentro = 1000000.0;
 
-// Every key of the file, in the order it is written. Each one is held in the file as an integer;
-// Leggi and Imposta carry it between that integer and the field it stands for.
+// Every key of the file, in the order it is written. An integer key (booleans included) has Leggi
+// and Imposta, which carry it between that integer and the field it stands for; a text key has
+// LeggiTesto and ImpostaTesto instead.
 struct TChiave {
     std::uint8_t Sezione;
     const char* Nome;
     std::int32_t Predefinito;
     std::int32_t (*Leggi)(const TImpostazioni&);
     void (*Imposta)(TImpostazioni&, std::int32_t);
+    const std::string& (*LeggiTesto)(const TImpostazioni&) = nullptr;
+    void (*ImpostaTesto)(TImpostazioni&, std::string_view) = nullptr;
 };
 
 // A boolean key: the field `campo` of the section record `gruppo`.
@@ -48,7 +51,7 @@ std::int32_t CentroScritto(double centro) {
     return ArrotondaIntero<std::int32_t>(centro * ScalaCentro);
 }
 
-const std::array<TChiave, 18> Chiavi = {
+const std::array<TChiave, 19> Chiavi = {
     Booleano<M, &TImpostazioniMarivo::Gradient>(siMarivo, "Gradient"),
     Booleano<M, &TImpostazioniMarivo::Icone>(siMarivo, "Icone"),
     Booleano<M, &TImpostazioniMarivo::Status>(siMarivo, "Status"),
@@ -72,6 +75,9 @@ const std::array<TChiave, 18> Chiavi = {
     Booleano<C, &TImpostazioniCarta::QuadroScale>(siCarta, "Quadro scale"),
     Booleano<C, &TImpostazioniCarta::QuadroStrumenti>(siCarta, "Quadro strumenti"),
     Booleano<C, &TImpostazioniCarta::Auto>(siCarta, "Auto"),
+    TChiave{siEsportazioni, "Cartella", 0, nullptr, nullptr,
+            [](const TImpostazioni& i) -> const std::string& { return i.Esportazioni.Cartella; },
+            [](TImpostazioni& i, std::string_view v) { i.Esportazioni.Cartella = v; }},
 };
 
 bool Spazio(char c) {
@@ -86,6 +92,14 @@ std::string_view Rifila(std::string_view t) {
 
 char Minuscola(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A value without its surrounding blanks and one pair of surrounding quotes.
+std::string_view ValoreNudo(std::string_view valore) {
+    std::string_view t = Rifila(valore);
+    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front())
+        t = t.substr(1, t.size() - 2);
+    return t;
 }
 
 bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
@@ -201,20 +215,30 @@ struct TProfilo {
 };
 
 std::string RigaChiave(const TChiave& k, const TImpostazioni& impostazioni) {
-    return std::string(k.Nome) + '=' + std::to_string(k.Leggi(impostazioni));
+    if (!k.LeggiTesto) return std::string(k.Nome) + '=' + std::to_string(k.Leggi(impostazioni));
+    const std::string& testo = k.LeggiTesto(impostazioni);
+    // A line end would end the line: such a text is not kept.
+    const bool scrivibile = testo.find_first_of("\r\n") == std::string::npos;
+    return std::string(k.Nome) + "=\"" + (scrivibile ? testo : std::string()) + '"';
 }
 
 void LeggiSezione(const TProfilo& profilo, std::uint8_t sezione, TImpostazioni& impostazioni) {
-    for (std::size_t k = 0; k < Chiavi.size(); ++k)
-        if (Chiavi[k].Sezione == sezione) Chiavi[k].Imposta(impostazioni, profilo.Intero(k));
+    for (std::size_t k = 0; k < Chiavi.size(); ++k) {
+        const TChiave& c = Chiavi[k];
+        if (c.Sezione != sezione) continue;
+        if (c.ImpostaTesto)
+            c.ImpostaTesto(impostazioni, profilo.RigaChiave[k] == Nessuna
+                                             ? std::string_view()
+                                             : ValoreNudo(profilo.Valore[k]));
+        else
+            c.Imposta(impostazioni, profilo.Intero(k));
+    }
 }
 
 }  // namespace
 
 std::optional<std::int32_t> InteroImpostazione(std::string_view valore) {
-    std::string_view t = Rifila(valore);
-    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front())
-        t = t.substr(1, t.size() - 2);
+    std::string_view t = ValoreNudo(valore);
     int base = 10;
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
         base = 16;
@@ -242,7 +266,8 @@ void ImpostazioniDaTesto(std::string_view testo, std::uint8_t sezione,
 TImpostazioni ImpostazioniDaTesto(std::string_view testo) {
     const TProfilo profilo(testo);
     TImpostazioni impostazioni;
-    for (std::uint8_t s = siMarivo; s <= siCarta; ++s) LeggiSezione(profilo, s, impostazioni);
+    for (std::uint8_t s = siMarivo; s <= siEsportazioni; ++s)
+        LeggiSezione(profilo, s, impostazioni);
     return impostazioni;
 }
 

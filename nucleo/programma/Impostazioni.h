@@ -1,6 +1,7 @@
 #pragma once
 // The settings file "MARIVO.INI" in the program directory: the display options of the main,
-// points and chart windows and the chart's view, read at start-up and written at exit.
+// points and chart windows, the chart's view and the folder of the last export, read at start-up
+// and written at exit.
 //
 // Syntax (the initialisation-file kind): "[Sezione]" headers and "Chiave=valore" lines; section
 // and key names are compared without regard to case and without their surrounding blanks; lines
@@ -12,7 +13,8 @@
 // An integer is decimal with an optional sign, or hexadecimal after "0x" / "0X"; it must fit in
 // 32 bits. A boolean is an integer, any value but 0 being true. A missing key or a value that is
 // not such an integer gives the key's default. Booleans are written as 1 and 0, integers in
-// decimal.
+// decimal. A text (a folder) is written between double quotes, so that its own blanks and quotes
+// read back as they were; a missing key reads as empty.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +24,12 @@
 
 inline constexpr const char* NomeFileImpostazioni = "MARIVO.INI";
 
-enum TSezioneImpostazioni : std::uint8_t { siMarivo = 0, siPunti = 1, siCarta = 2 };
+enum TSezioneImpostazioni : std::uint8_t {
+    siMarivo = 0,
+    siPunti = 1,
+    siCarta = 2,
+    siEsportazioni = 3
+};
 
 // Section "Marivo": the main window's options.
 struct TImpostazioniMarivo {
@@ -58,10 +65,19 @@ struct TImpostazioniCarta {
     bool operator==(const TImpostazioniCarta&) const = default;
 };
 
+// Section "Esportazioni": where the exports go.
+struct TImpostazioniEsportazioni {
+    // "Cartella": the folder the last GPX or PDF export went to (UTF-8); empty: none yet. A folder
+    // whose name holds a line end cannot be kept in the file and is written empty.
+    std::string Cartella;
+    bool operator==(const TImpostazioniEsportazioni&) const = default;
+};
+
 struct TImpostazioni {
     TImpostazioniMarivo Marivo;
     TImpostazioniPunti Punti;
     TImpostazioniCarta Carta;
+    TImpostazioniEsportazioni Esportazioni;
     bool operator==(const TImpostazioni&) const = default;
 };
 
@@ -88,7 +104,7 @@ inline constexpr std::string_view NotaImpostazioniRifiutate =
 // above (caption "Marivo: Impostazioni", header the full file name).
 TFileImpostazioni LeggiFileImpostazioni();
 
-// One section of the file read (siMarivo, siPunti, siCarta) into its part of `impostazioni`,
+// One section of the file read (siMarivo … siEsportazioni) into its part of `impostazioni`,
 // every key with its default; the other parts are untouched, as is everything for an unknown
 // section number. A missing or refused file gives the defaults.
 void LeggiImpostazioni(const TFileImpostazioni& file, std::uint8_t sezione,
@@ -100,10 +116,10 @@ TImpostazioni ImpostazioniDaTesto(std::string_view testo);
 
 // The text of `precedente` with every key of the program set from `impostazioni`: a key already
 // present is rewritten in its place, a missing one is added at the end of its section (missing
-// sections at the end of the text), in the order Marivo, Punti, Carta and in each the order of the
-// keys above. Everything else of `precedente` stays as it was, its UTF-8 byte-order mark included.
-// Each line keeps its own end (CR LF, LF or CR, mixed as they come); an added line, and a last line
-// that had no end, end as most lines of `precedente` do (CR LF for a new file).
+// sections at the end of the text), in the order Marivo, Punti, Carta, Esportazioni and in each the
+// order of the keys above. Everything else of `precedente` stays as it was, its UTF-8 byte-order
+// mark included. Each line keeps its own end (CR LF, LF or CR, mixed as they come); an added line,
+// and a last line that had no end, end as most lines of `precedente` do (CR LF for a new file).
 std::string TestoImpostazioni(const TImpostazioni& impostazioni, std::string_view precedente);
 
 // Writes every key to the file in one atomic replacement, keeping whatever else the file held

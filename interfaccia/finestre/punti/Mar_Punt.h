@@ -75,6 +75,12 @@ class TfrmPunti : public QMainWindow {
     void ImpostaRichiamo(bool visibile);
     bool StatusVisibile() const;
     void ImpostaStatus(bool visibile);
+    // The folder the last export went to (UTF-8, empty for none): kept in the settings, so the
+    // next run proposes it; one that no longer exists gives way to the documents folder.
+    std::string CartellaEsportazioni() const { return cartellaEsportazioni.toStdString(); }
+    void ImpostaCartellaEsportazioni(const std::string& cartella) {
+        cartellaEsportazioni = QString::fromStdString(cartella);
+    }
 
     // The menu commands.
     void ScegliMetodoMenu(int metodo);     // 0 "Automatico", 1..4 the method items

@@ -438,6 +438,19 @@ TEST_F(Avvio, LeBarreDellaFinestraPuntiDalleImpostazioniEAllUscita) {
     EXPECT_FALSE(scritte.Punti.Status);
 }
 
+// The folder of the last export comes from the settings at start and goes back to them at exit.
+TEST_F(Avvio, LaCartellaDelleEsportazioniDalleImpostazioniEAllUscita) {
+    const std::string rotte = cartella.Percorso("Rotte e piani");
+    ASSERT_TRUE(std::filesystem::create_directory(rotte));
+    cartella.Scrivi(NomeFileImpostazioni, "[Esportazioni]\r\nCartella=\"" + rotte + "\"\r\n");
+    TProgramma& p = Avvia();
+    EXPECT_EQ(p.Punti().CartellaEsportazioni(), rotte);
+    p.Punti().ImpostaCartellaEsportazioni("/srv/altra");  // as an export there leaves it
+    Esci(mrSI);
+    EXPECT_EQ(ImpostazioniDaTesto(cartella.Leggi(NomeFileImpostazioni)).Esportazioni.Cartella,
+              "/srv/altra");
+}
+
 // The points window at the right edge of the usable screen, from its top down to 6 pixels above
 // the main window, at least as wide as the main window's schema panel.
 TEST_F(Avvio, LaFinestraPuntiAlBordoDestroSopraLaPrincipale) {

@@ -52,7 +52,8 @@ const char* const TestoPredefinito =
     "\r\n[Punti]\r\nRichiamo=1\r\nStatus=1\r\n"
     "\r\n[Carta]\r\nZoom=100\r\nCentroX=500000\r\nCentroY=500000\r\nMessaggi=1\r\n"
     "Diciture=1\r\nSpezzata=1\r\nOrtodromia=1\r\nReticolo=1\r\nQuadro coordinate=1\r\n"
-    "Quadro limiti=1\r\nQuadro scale=1\r\nQuadro strumenti=1\r\nAuto=1\r\n";
+    "Quadro limiti=1\r\nQuadro scale=1\r\nQuadro strumenti=1\r\nAuto=1\r\n"
+    "\r\n[Esportazioni]\r\nCartella=\"\"\r\n";
 
 TEST_F(Impostazioni, SenzaFileOgniOpzioneAccesaZoom100CentroAMeta) {
     const TImpostazioni i = LeggiTutto();
@@ -195,6 +196,45 @@ TEST(TestoImpostazioni, FileNuovoConOgniChiaveNellOrdine) {
     EXPECT_EQ(TestoImpostazioni(TImpostazioni{}, ""), TestoPredefinito);
 }
 
+// The folder of the last export: written between quotes, so that it reads back as it was.
+TEST(TestoImpostazioni, CartellaDelleEsportazioni) {
+    const struct {
+        const char* cartella;
+        const char* scritta;
+        const char* riletta;
+    } casi[] = {
+        {"/home/anna/Rotte", "Cartella=\"/home/anna/Rotte\"", "/home/anna/Rotte"},
+        {" con spazi ", "Cartella=\" con spazi \"", " con spazi "},
+        {"\"tra virgolette\"", "Cartella=\"\"tra virgolette\"\"", "\"tra virgolette\""},
+        {"/tmp/caffè; prova=1", "Cartella=\"/tmp/caffè; prova=1\"", "/tmp/caffè; prova=1"},
+        {"", "Cartella=\"\"", ""},
+        // A line end cannot stand in a line: not kept rather than breaking the file.
+        {"/tmp/a\nZoom=5", "Cartella=\"\"", ""},
+        {"/tmp/a\rb", "Cartella=\"\"", ""},
+    };
+    for (const auto& c : casi) {
+        TImpostazioni i;
+        i.Esportazioni.Cartella = c.cartella;
+        const std::string t = TestoImpostazioni(i, "");
+        EXPECT_NE(t.find(std::string("\r\n[Esportazioni]\r\n") + c.scritta + "\r\n"),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(ImpostazioniDaTesto(t).Esportazioni.Cartella, c.riletta) << c.cartella;
+        EXPECT_EQ(ImpostazioniDaTesto(t).Carta, TImpostazioniCarta{}) << c.cartella;
+    }
+    // Written by hand: without quotes, or with blanks around them; a missing key is no folder.
+    EXPECT_EQ(ImpostazioniDaTesto("[esportazioni]\ncartella = /srv/x \n").Esportazioni.Cartella,
+              "/srv/x");
+    EXPECT_EQ(ImpostazioniDaTesto("[Esportazioni]\nCartella= \" a\" \n").Esportazioni.Cartella,
+              " a");
+    EXPECT_EQ(ImpostazioniDaTesto("[Esportazioni]\n").Esportazioni.Cartella, "");
+    TImpostazioni sezione;
+    sezione.Esportazioni.Cartella = "vecchia";
+    ImpostazioniDaTesto("[Carta]\nZoom=200\n", siEsportazioni, sezione);
+    EXPECT_EQ(sezione.Esportazioni.Cartella, "");
+    EXPECT_EQ(sezione.Carta.Zoom, 100);  // the other sections untouched
+}
+
 TEST(TestoImpostazioni, CentroPerUnMilioneAlloInteroPiuVicino) {
     const struct {
         double centro;
@@ -265,7 +305,10 @@ TEST(TestoImpostazioni, ConservaCiòCheIlProgrammaNonConosce) {
         "\n"
         "[Punti]\n"
         "Richiamo=1\n"
-        "Status=1\n";
+        "Status=1\n"
+        "\n"
+        "[Esportazioni]\n"
+        "Cartella=\"\"\n";
     const std::string dopo = TestoImpostazioni(i, prima);
     EXPECT_EQ(dopo, atteso);
     EXPECT_EQ(ImpostazioniDaTesto(dopo), i);
@@ -324,7 +367,9 @@ TEST(TestoImpostazioni, OgniRigaConservaLaSuaFine) {
         EXPECT_NE(dopo.find("Status=1" + f + f + "[Punti]" + f + "Richiamo=1" + f),
                   std::string::npos)
             << c.nome << ": " << dopo;
-        EXPECT_TRUE(dopo.ends_with("Auto=1" + c.fineAggiunte)) << c.nome;
+        EXPECT_TRUE(dopo.ends_with("Auto=1" + c.fineAggiunte + c.fineAggiunte + "[Esportazioni]" +
+                                   c.fineAggiunte + "Cartella=\"\"" + c.fineAggiunte))
+            << c.nome;
         EXPECT_EQ(ImpostazioniDaTesto(dopo), i) << c.nome;
         EXPECT_EQ(TestoImpostazioni(i, dopo), dopo) << c.nome;
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "CartellaProva.h"
 #include "PassaggioProva.h"
 #include "Supporto.h"
+#include "interfaccia/corredo/Mar_DialogoFile.h"
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
 #include "interfaccia/corredo/shade/ShadeHdr.h"
@@ -661,6 +663,26 @@ TEST_F(EsportazioniPunti, IlGpxEQuelloDellaListaPubblicata) {
     EXPECT_EQ(domande[1].suffisso, "pdf");
     EXPECT_FALSE(FileEsiste(cartella.Percorso("Capo Finisterre.pdf")));
     EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+// The folder kept in the settings is proposed while it exists; else the documents folder, as
+// before any export.
+TEST_F(EsportazioniPunti, LaCartellaDelleImpostazioniSeEsisteAncora) {
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
+    Descrizione() = "Capo Finisterre";
+    finestra->ImpostaCartellaEsportazioni(cartella.Percorso(""));
+    Voce("mnuF_Gpx")->trigger();
+    ASSERT_EQ(domande.size(), 1u);
+    EXPECT_EQ(domande[0].proposto,
+              QString::fromStdString(cartella.Percorso("Capo Finisterre.gpx")));
+    for (const std::string& mancante : {cartella.Percorso("sparita"), std::string()}) {
+        finestra->ImpostaCartellaEsportazioni(mancante);
+        Voce("mnuF_Gpx")->trigger();
+        EXPECT_EQ(domande.back().proposto,
+                  QDir(CartellaProposta({})).filePath(QStringLiteral("Capo Finisterre.gpx")))
+            << mancante;
+    }
+    EXPECT_EQ(domande.size(), 3u);
 }
 
 TEST_F(EsportazioniPunti, IlPianoDallaFinestraEUnPdfEUnErroreLoDice) {
