@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     QApplication applicazione(argc, argv);
     // Only the exit procedure ends the program: hiding the splash or a module window never does.
     QApplication::setQuitOnLastWindowClosed(false);
+    const std::string cartellaProgramma = QCoreApplication::applicationDirPath().toStdString();
+    PreparaLingua(cartellaProgramma);
     ApplicaStile(applicazione);
-    PreparaCartelle(QCoreApplication::applicationDirPath().toStdString());
+    PreparaCartelle(cartellaProgramma);
 
     TOpzioniAvvio opzioni;
     opzioni.InstallaMessaggi = true;

@@ -12,6 +12,7 @@
 #include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/Porti.h"
 #include "nucleo/schema/Ambiente.h"
+#include "nucleo/schema/Lingua.h"
 
 namespace fs = std::filesystem;
 
@@ -127,4 +128,19 @@ TCartelle PreparaCartelle(const std::string& cartellaProgramma) {
     ImpostaCartellaProgramma(c.File);
     ImpostaCartellaDati(c.Dati);
     return c;
+}
+
+std::vector<std::string> CartelleCataloghi(const std::string& cartellaProgramma) {
+    const fs::path programma = ConSeparatore(cartellaProgramma);
+    return {ConSeparatore(programma / "locale"),
+            ConSeparatore(programma / ".." / "share" / "locale")};
+}
+
+void PreparaLingua(const std::string& cartellaProgramma) {
+    const auto richieste = LingueRichieste([](const char* nome) { return std::getenv(nome); });
+    ImpostaLingua(
+        ScegliLingua(richieste, CartelleCataloghi(cartellaProgramma), [](const std::string& p) {
+            std::error_code ec;
+            return fs::is_regular_file(p, ec);
+        }));
 }

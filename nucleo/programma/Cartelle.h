@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 inline constexpr const char* NomeFileGuida = "GUIDA.HTM";
 inline constexpr const char* NomeFileTutore = "TUTORE.HTM";
@@ -60,3 +61,12 @@ std::string CasaUtente();
 // ImpostaCartellaDati). The directories it makes are private to the user (mode 0700). One that
 // cannot be made is left to the writes, which report the full path of the file they failed on.
 TCartelle PreparaCartelle(const std::string& cartellaProgramma);
+
+// The folders where the program looks for its message catalogues, in order: "locale/" beside the
+// program file (the build folder), then P/share/locale/ of an installed program.
+std::vector<std::string> CartelleCataloghi(const std::string& cartellaProgramma);
+
+// Chooses the language of the texts from this process's environment (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG) among the catalogues in CartelleCataloghi, and makes it the one in use
+// (ImpostaLingua). Call once at start-up, after the application object (which sets the locale).
+void PreparaLingua(const std::string& cartellaProgramma);
