@@ -1,7 +1,8 @@
 # Installs the build COMPILAZIONE into a fresh prefix PREFISSO and checks what a desktop needs of
 # it: the program, every data file of DATI, the desktop entry, the icon in each size and the
-# AppStream metainfo, the last two passed through their validators.
-#   cmake -DCOMPILAZIONE=build -DPREFISSO=dir -DVERSIONE=x.y.z "-DDATI=a;b" -P this file
+# AppStream metainfo, the last two passed through their validators, and the message catalogue of
+# each language of LINGUE.
+#   cmake -DCOMPILAZIONE=build -DPREFISSO=dir -DVERSIONE=x.y.z "-DDATI=a;b" "-DLINGUE=en" -P this file
 cmake_minimum_required(VERSION 3.25)
 
 foreach(v COMPILAZIONE PREFISSO VERSIONE DATI)
@@ -33,6 +34,9 @@ set(attesi
 foreach(dato IN LISTS DATI)
   get_filename_component(nome ${dato} NAME)
   list(APPEND attesi share/marivo/${nome})
+endforeach()
+foreach(lingua IN LISTS LINGUE)
+  list(APPEND attesi share/locale/${lingua}/LC_MESSAGES/marivo.mo)
 endforeach()
 foreach(nome PORTI.TXT GUIDA.HTM TUTORE.HTM)
   if(NOT share/marivo/${nome} IN_LIST attesi)
