@@ -76,9 +76,39 @@ bool CreaCartellaPrivata(const std::string& cartella) {
 
 }  // namespace
 
-std::array<std::string, 5> NomiFileDati() {
-    return {NomeFilePorti, NomeFileMappa(false), NomeFileMappa(true), NomeFileGuida,
-            NomeFileTutore};
+std::vector<std::string> NomiFileDati() {
+    std::vector<std::string> nomi = {NomeFilePorti, NomeFileMappa(false), NomeFileMappa(true),
+                                     NomeFileGuida, NomeFileTutore};
+    for (const char* lingua : LingueGuide) {
+        nomi.push_back(NomePaginaAiuto(NomeFileGuida, lingua));
+        nomi.push_back(NomePaginaAiuto(NomeFileTutore, lingua));
+    }
+    return nomi;
+}
+
+std::string NomePaginaAiuto(const std::string& nome, const std::string& codice) {
+    if (codice.empty() || codice == LinguaItaliana) return nome;
+    const std::size_t punto = nome.rfind('.');
+    if (punto == std::string::npos) return nome + '.' + codice;
+    return nome.substr(0, punto) + '.' + codice + nome.substr(punto);
+}
+
+std::string PaginaAiuto(const std::string& cartella, const std::string& nome,
+                        const std::string& lingua,
+                        const std::function<bool(const std::string&)>& esiste) {
+    for (const std::string& forma : FormeLingua(lingua)) {
+        if (forma == LinguaItaliana) break;
+        const std::string pagina = cartella + NomePaginaAiuto(nome, forma);
+        if (esiste(pagina)) return pagina;
+    }
+    return cartella + nome;
+}
+
+std::string PaginaAiutoInUso(const std::string& nome) {
+    return PaginaAiuto(CartellaDati(), nome, LinguaInUso(), [](const std::string& p) {
+        std::error_code ec;
+        return fs::is_regular_file(p, ec);
+    });
 }
 
 std::string CartellaCondivisa(const std::string& cartellaProgramma) {

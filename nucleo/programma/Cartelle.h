@@ -6,13 +6,14 @@
 // $XDG_DATA_HOME/marivo/ or ~/.local/share/marivo/, and reads the files shipped with it from
 // beside the program file if they are there, otherwise from P/share/marivo/.
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 inline constexpr const char* NomeFileGuida = "GUIDA.HTM";
 inline constexpr const char* NomeFileTutore = "TUTORE.HTM";
+// The languages whose help pages are shipped beside the Italian ones.
+inline constexpr const char* LingueGuide[] = {"en"};
 
 // What the choice looks at on the machine, so that a table of cases can stand in for it.
 struct TSistemaFile {
@@ -28,8 +29,24 @@ struct TCartelle {
     bool DaCreare = false;  // ... and it does not exist yet
 };
 
-// The files shipped with the program: the ports file, the two map files and the two guides.
-std::array<std::string, 5> NomiFileDati();
+// The files shipped with the program: the ports file, the two map files and the two guides, in
+// Italian and in each language of LingueGuide.
+std::vector<std::string> NomiFileDati();
+
+// The name of an Italian help page (NomeFileGuida, NomeFileTutore) in the language with code
+// `codice`: "GUIDA.HTM" → "GUIDA.en.HTM"; the Italian name itself for Italian or no code.
+std::string NomePaginaAiuto(const std::string& nome, const std::string& codice);
+
+// The whole path of help page `nome` in `cartella` (ending in a separator) for `lingua`, the code
+// of the language in use ("en", "en_GB"): the page of the first of its forms (FormeLingua) that
+// `esiste` finds, else the Italian page, also when that one is missing (the message then names
+// the file the user is to look for).
+std::string PaginaAiuto(const std::string& cartella, const std::string& nome,
+                        const std::string& lingua,
+                        const std::function<bool(const std::string&)>& esiste);
+
+// The help page `nome` for the language in use, in the data directory of this machine.
+std::string PaginaAiutoInUso(const std::string& nome);
 
 // The share folder of an installed program: P/share/marivo/ for the program directory P/bin/
 // ("../share/marivo/" for the current directory, given as "" or ".").

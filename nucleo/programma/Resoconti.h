@@ -37,7 +37,8 @@ using TApriRiepilogo = std::function<void()>;
 TApriRiepilogo ImpostaApriRiepilogo(TApriRiepilogo apri);
 
 // The help messages of every window's "Guida..." and "Tutore...": the file to open in a browser,
-// named by its whole path in the data directory (CartellaDati).
+// named by its whole path in the data directory (CartellaDati); the page in the language in use
+// when it is there (PaginaAiutoInUso), else the Italian one.
 void MessaggioGuida();
 void MessaggioTutore();
 

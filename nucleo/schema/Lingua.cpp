@@ -14,8 +14,15 @@ std::string& Lingua() {
     return lingua;
 }
 
-// "en_GB.UTF-8@euro" → {"en_GB", "en"}; "en" → {"en"}.
-std::vector<std::string> FormeDaProvare(const std::string& richiesta) {
+std::string PercorsoCatalogo(const std::string& cartella, const std::string& codice) {
+    std::string p = cartella;
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p + codice + "/LC_MESSAGES/" + DominioTesti + ".mo";
+}
+
+}  // namespace
+
+std::vector<std::string> FormeLingua(const std::string& richiesta) {
     std::string base = richiesta.substr(0, richiesta.find_first_of(".@"));
     std::vector<std::string> forme;
     if (base.empty()) return forme;
@@ -24,14 +31,6 @@ std::vector<std::string> FormeDaProvare(const std::string& richiesta) {
     if (trattino != std::string::npos && trattino > 0) forme.push_back(base.substr(0, trattino));
     return forme;
 }
-
-std::string PercorsoCatalogo(const std::string& cartella, const std::string& codice) {
-    std::string p = cartella;
-    if (!p.empty() && p.back() != '/') p += '/';
-    return p + codice + "/LC_MESSAGES/" + DominioTesti + ".mo";
-}
-
-}  // namespace
 
 const char* Tr(const char* italiano) {
     if (Lingua() == LinguaItaliana || italiano == nullptr || *italiano == '\0') return italiano;
@@ -100,7 +99,7 @@ TLinguaScelta ScegliLingua(const std::vector<std::string>& richieste,
                            const std::vector<std::string>& cartelle,
                            const std::function<bool(const std::string&)>& esiste) {
     for (const std::string& richiesta : richieste) {
-        for (const std::string& forma : FormeDaProvare(richiesta)) {
+        for (const std::string& forma : FormeLingua(richiesta)) {
             if (forma == LinguaItaliana) return {};
             for (const std::string& cartella : cartelle)
                 if (esiste(PercorsoCatalogo(cartella, forma))) return {forma, cartella};

@@ -34,6 +34,10 @@ std::string Componi(std::string_view modello, std::initializer_list<std::string_
 // ("en_GB.UTF-8"). `variabile` reads one environment variable (null when unset).
 std::vector<std::string> LingueRichieste(const std::function<const char*(const char*)>& variabile);
 
+// The forms of a language to try, most particular first, without encoding or modifier:
+// "en_GB.UTF-8@euro" → {"en_GB", "en"}; "en" → {"en"}; none for "" or ".UTF-8".
+std::vector<std::string> FormeLingua(const std::string& richiesta);
+
 struct TLinguaScelta {
     std::string Codice = LinguaItaliana;  // "it", or the code of the catalogue's folder ("en")
     std::string Cartella;                 // the folder holding <Codice>/LC_MESSAGES/marivo.mo

@@ -33,7 +33,8 @@ execute_process(COMMAND ${trovato_dpkg-deb} -c ${pacchetti} RESULT_VARIABLE esit
 message(STATUS "dpkg-deb -c ${pacchetti}:\n${elenco}")
 set(errori 0)
 foreach(f usr/bin/marivo usr/share/marivo/PORTI.TXT usr/share/marivo/GUIDA.HTM
-          usr/share/marivo/TUTORE.HTM usr/share/applications/marivo.desktop
+          usr/share/marivo/TUTORE.HTM usr/share/marivo/GUIDA.en.HTM
+          usr/share/marivo/TUTORE.en.HTM usr/share/applications/marivo.desktop
           usr/share/metainfo/io.github.marivo.Marivo.metainfo.xml
           usr/share/icons/hicolor/scalable/apps/marivo.svg
           usr/share/icons/hicolor/48x48/apps/marivo.png

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,9 @@
 #include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/Porti.h"
 #include "nucleo/programma/Impostazioni.h"
+#include "nucleo/programma/Resoconti.h"
 #include "nucleo/schema/Ambiente.h"
+#include "nucleo/schema/Lingua.h"
 
 namespace {
 
@@ -217,11 +220,41 @@ TEST(Cartelle, LaCartellaCorrenteTieneIlSeparatore) {
     ImpostaCartellaProgramma(prima);
 }
 
+// Every file the program looks for among its data is shipped in risorse/.
 TEST(Cartelle, NomiDeiFileDati) {
     const auto nomi = NomiFileDati();
     EXPECT_EQ(std::set<std::string>(nomi.begin(), nomi.end()),
               (std::set<std::string>{"PORTI.TXT", "MONDOGW.MAP", "MONDOAG.MAP", "GUIDA.HTM",
-                                     "TUTORE.HTM"}));
+                                     "TUTORE.HTM", "GUIDA.en.HTM", "TUTORE.en.HTM"}));
+    for (const std::string& nome : nomi)
+        EXPECT_TRUE(std::filesystem::is_regular_file(CartellaRisorse() + nome)) << nome;
+}
+
+TEST(Cartelle, PaginaAiutoNellaLingua) {
+    struct Caso {
+        const char* nome;
+        const char* lingua;
+        std::set<std::string> esistenti;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {NomeFileGuida, "it", {"/d/GUIDA.HTM", "/d/GUIDA.it.HTM"}, "/d/GUIDA.HTM"},
+        {NomeFileGuida, "en", {"/d/GUIDA.HTM", "/d/GUIDA.en.HTM"}, "/d/GUIDA.en.HTM"},
+        {NomeFileTutore, "en", {"/d/TUTORE.en.HTM"}, "/d/TUTORE.en.HTM"},
+        // A missing page in the language is the Italian one, named even when it is missing too.
+        {NomeFileTutore, "en", {"/d/GUIDA.en.HTM"}, "/d/TUTORE.HTM"},
+        {NomeFileGuida, "de", {"/d/GUIDA.HTM", "/d/GUIDA.en.HTM"}, "/d/GUIDA.HTM"},
+        // A country's own page first, else the language's.
+        {NomeFileGuida, "en_GB", {"/d/GUIDA.en.HTM", "/d/GUIDA.en_GB.HTM"}, "/d/GUIDA.en_GB.HTM"},
+        {NomeFileGuida, "en_US", {"/d/GUIDA.en.HTM"}, "/d/GUIDA.en.HTM"},
+        {NomeFileGuida, "", {"/d/GUIDA.en.HTM"}, "/d/GUIDA.HTM"},
+    };
+    for (const Caso& c : casi) {
+        const auto esiste = [&](const std::string& p) { return c.esistenti.count(p) > 0; };
+        EXPECT_EQ(PaginaAiuto("/d/", c.nome, c.lingua, esiste), c.attesa)
+            << c.nome << " " << c.lingua;
+    }
+    EXPECT_EQ(NomePaginaAiuto("LEGGIMI", "en"), "LEGGIMI.en");
 }
 
 // An environment variable set for the lifetime of the object, then put back.
@@ -331,3 +364,47 @@ TEST(Cartelle, PreparaLaCartellaDiCompilazione) {
 }
 
 }  // namespace
+
+// The language in use for the lifetime of the object, then Italian again, with the environment
+// and the messages' locale that setting it changed put back.
+class LinguaProva {
+  public:
+    explicit LinguaProva(const std::string& codice) : locale(std::setlocale(LC_MESSAGES, nullptr)) {
+        EXPECT_TRUE(ImpostaLingua({codice, "/nessuna/cartella/"}));
+    }
+    ~LinguaProva() {
+        ImpostaLingua({});
+        std::setlocale(LC_MESSAGES, locale.c_str());
+    }
+    LinguaProva(const LinguaProva&) = delete;
+    LinguaProva& operator=(const LinguaProva&) = delete;
+
+  private:
+    VariabileProva language{"LANGUAGE", ""};
+    std::string locale;
+};
+
+// The help messages name the page in the language in use, where the data directory has it.
+TEST(Cartelle, MessaggiDellaGuidaNellaLinguaInUso) {
+    CartellaProva dati;
+    const CartellaDatiRipristinata ripristino;
+    ImpostaCartellaDati(dati.Cartella());
+    dati.Scrivi("GUIDA.HTM", "<html></html>");
+    dati.Scrivi("GUIDA.en.HTM", "<html></html>");
+    RegistratoreMessaggi messaggi;
+    MessaggioGuida();
+    {
+        const LinguaProva inglese("en");
+        EXPECT_EQ(LinguaInUso(), "en");
+        MessaggioGuida();
+        MessaggioTutore();  // no English tutor in this folder
+    }
+    MessaggioTutore();
+    ASSERT_EQ(messaggi.chiamate.size(), 4u);
+    EXPECT_EQ(messaggi.chiamate[0].Testata, dati.Percorso("GUIDA.HTM"));
+    EXPECT_EQ(messaggi.chiamate[1].Testata, dati.Percorso("GUIDA.en.HTM"));
+    EXPECT_EQ(messaggi.chiamate[2].Testata, dati.Percorso("TUTORE.HTM"));
+    EXPECT_EQ(messaggi.chiamate[3].Testata, dati.Percorso("TUTORE.HTM"));
+    EXPECT_EQ(messaggi.chiamate[1].Titolo, "Marivo: Guida");
+    EXPECT_EQ(messaggi.chiamate[2].Titolo, "Marivo: Tutore");
+}
