@@ -157,7 +157,6 @@ void AltriFormati(int gruppo, int elemento) {
 }
 
 // The whole path: an installed program keeps the guides in its share folder, not beside itself.
-// The page is the one in the language in use when it is there.
 void MessaggioGuida() {
     Messaggio("Marivo: Guida", "I", "O", "O", PaginaAiutoInUso(NomeFileGuida),
               "Usa un browser qualunque per aprire il file e consultare la guida", "");

@@ -131,38 +131,35 @@ TEST_P(PaginaAiutoSpedita, CollegamentiValidi) {
             if (!Attributo(e, a).empty()) ancore.insert(Attributo(e, a));
     }
     for (const TEtichetta& e : etichette) {
-        const std::string meta = Attributo(e, "href") + Attributo(e, "src");
-        if (meta.empty()) continue;
-        const std::string file = meta.substr(0, meta.find('#'));
-        const std::string ancora =
-            meta.find('#') == std::string::npos ? "" : meta.substr(file.size() + 1);
-        if (!file.empty()) {
+        for (const char* a : {"href", "src"}) {
+            const std::string meta = Attributo(e, a);
+            if (meta.empty()) continue;
+            const std::size_t cancelletto = std::min(meta.find('#'), meta.size());
+            const std::string file = meta.substr(0, cancelletto);
+            const std::string ancora = meta.substr(std::min(cancelletto + 1, meta.size()));
+            if (file.empty()) {
+                EXPECT_TRUE(ancore.count(ancora)) << meta;
+                continue;
+            }
             EXPECT_TRUE(std::filesystem::is_regular_file(CartellaRisorse() + file)) << meta;
             if (!ancora.empty()) {
                 EXPECT_NE(LeggiPagina(file).find("id=\"" + ancora + "\""), std::string::npos)
                     << meta;
             }
-        } else {
-            EXPECT_TRUE(ancore.count(ancora)) << meta;
         }
     }
 }
 
-// A page names the other pages in its own language: the reader is sent to a page they can read.
-TEST_P(PaginaAiutoSpedita, NominaLePagineDellaSuaLingua) {
-    static const std::regex citata(R"(\b[A-Z]+(\.[a-z_A-Z]+)?\.HTM\b)");
-    const std::string testo = Testo(pagina);
-    int citate = 0;
-    for (auto i = std::sregex_iterator(testo.begin(), testo.end(), citata);
-         i != std::sregex_iterator(); ++i, ++citate) {
-        const std::string nome = (*i)[0];
-        const bool italiana = nome == NomeFileGuida || nome == NomeFileTutore;
-        EXPECT_TRUE(italiana ? GetParam().Lingua == LinguaItaliana
-                             : nome == NomePaginaAiuto(NomeFileGuida, GetParam().Lingua) ||
-                                   nome == NomePaginaAiuto(NomeFileTutore, GetParam().Lingua))
-            << nome;
-    }
-    EXPECT_GT(citate, 0);
+// A page sends the reader to the other page in its own language ("open <b>TUTORE.HTM</b>").
+TEST_P(PaginaAiutoSpedita, RimandaAllaPaginaDellaSuaLingua) {
+    static const std::regex rimando(R"(<b>([A-Z]+(\.[a-z_A-Z]+)?\.HTM)</b>)");
+    const std::string attesa = NomePaginaAiuto(
+        GetParam().Italiana == NomeFileGuida ? NomeFileTutore : NomeFileGuida, GetParam().Lingua);
+    int rimandi = 0;
+    for (auto i = std::sregex_iterator(pagina.begin(), pagina.end(), rimando);
+         i != std::sregex_iterator(); ++i, ++rimandi)
+        EXPECT_EQ((*i)[1], attesa);
+    EXPECT_EQ(rimandi, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pagine, PaginaAiutoSpedita, ::testing::ValuesIn(Pagine()));
