@@ -239,6 +239,7 @@ bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi) {
         Spezzata().Punti = blocco.Punti;
         CopiaImpostazioniSpezzata(blocco, Spezzata());
         SchemaSalvato() = true;
+        DescrizioneValida() = true;
     } else if (avvisi == afMessaggi) {
         Errore("Marivo: Ripristina", TestoErroreLettura);
     }
@@ -273,6 +274,7 @@ bool SalvaSchema(const TNomiFileSchema& nomi, int modo, std::string_view testo) 
     if (esito == esScritto) {
         Descrizione() = descrizione;
         SchemaSalvato() = true;
+        DescrizioneValida() = true;
     } else if (esito == esErroreApertura) {
         Errore("Marivo: Archivio", TestoErroreApertura);
     } else if (esito == esOccupato) {
