@@ -31,6 +31,9 @@ inline constexpr std::size_t PosizioneMarche = 281;     // slots 11..44
 // The name of the start pair and the description it always carries.
 inline constexpr std::string_view NomeAvvio = "AVVIO";
 inline constexpr std::string_view DescrizioneAvvio = "File d'avvio";
+// The files of the start pair.
+inline constexpr std::string_view SchemaAvvio = "MARIVO.DAT";
+inline constexpr std::string_view PuntiAvvio = "PUNTI.DAT";
 
 // The highest rule number; a mark is 0 (free) or the number of the rule that owns the slot.
 inline constexpr std::uint8_t RegolaMassima = 13;
@@ -66,6 +69,9 @@ struct TNomiFileSchema {
 // Builds the paths only: the start pair's description is given by the save or the restore that
 // succeeds, never by naming the pair.
 TNomiFileSchema NomiFileSchema(const std::string& nome);
+// The points file's name of a schema file's name: "PUNT" + the name from its fifth character on
+// (at most 8 characters).
+std::string NomePunti(const std::string& nomeSchema);
 // The same with `cartella` (ending in a separator) for the archive directory: the archive dialog
 // names the pairs of the folder it shows, whatever the program's archive directory is.
 TNomiFileSchema NomiFileSchema(const std::string& nome, const std::string& cartella);
