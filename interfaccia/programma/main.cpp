@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     QApplication applicazione(argc, argv);
     ApplicaStile(applicazione);
     PreparaCartelle(QCoreApplication::applicationDirPath().toStdString());
-    // What is left once Qt has taken its own options is the program's.
-    if (QCoreApplication::arguments().size() > 1) return EseguiRigaComando();
+    // What is left once Qt has taken its own options (it updates argc) is the program's.
+    if (argc > 1) return EseguiRigaComando();
 
     // Only the exit procedure ends the program: hiding the splash or a module window never does.
     QApplication::setQuitOnLastWindowClosed(false);
