@@ -12,6 +12,7 @@
 
 #include "PassaggioTipico.h"
 #include "nucleo/esportazioni/EsportaGpx.h"
+#include "nucleo/esportazioni/NomeTraversata.h"
 #include "nucleo/esportazioni/PianoTraversata.h"
 #include "nucleo/programma/StatoProgramma.h"
 #include "nucleo/schema/CanaleMessaggi.h"

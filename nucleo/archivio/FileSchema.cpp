@@ -40,11 +40,6 @@ TEsitoLettura LeggiRecord(const std::string& percorso, std::string& dati, std::s
     return LeggiFile(percorso, dati, {dimensione, true});
 }
 
-// "PUNT" + the schema file's name from its fifth character on (at most 8 characters).
-std::string NomePunti(const std::string& nomeSchema) {
-    return "PUNT" + (nomeSchema.size() > 4 ? nomeSchema.substr(4, 8) : std::string());
-}
-
 // The journal of a stopped save of the pair is rolled forward (or discarded) before either file
 // is read.
 bool CompletaCoppia(const std::string& schema, const std::string& punti) {
@@ -59,13 +54,18 @@ bool StatoAccettabile(int gruppo, int elemento, std::int8_t stato) {
 
 }  // namespace
 
+std::string NomePunti(const std::string& nomeSchema) {
+    return "PUNT" + (nomeSchema.size() > 4 ? nomeSchema.substr(4, 8) : std::string());
+}
+
 TNomiFileSchema NomiFileSchema(const std::string& nome) {
     return NomiFileSchema(nome, CartellaArchivio());
 }
 
 TNomiFileSchema NomiFileSchema(const std::string& nome, const std::string& cartella) {
     if (nome == NomeAvvio)
-        return {CartellaProgramma() + "MARIVO.DAT", CartellaProgramma() + "PUNTI.DAT", true};
+        return {CartellaProgramma() + std::string(SchemaAvvio),
+                CartellaProgramma() + std::string(PuntiAvvio), true};
     return {cartella + nome, cartella + NomePunti(nome), false};
 }
 
@@ -239,6 +239,7 @@ bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi) {
         Spezzata().Punti = blocco.Punti;
         CopiaImpostazioniSpezzata(blocco, Spezzata());
         SchemaSalvato() = true;
+        DescrizioneValida() = true;
     } else if (avvisi == afMessaggi) {
         Errore("Marivo: Ripristina", TestoErroreLettura);
     }
@@ -273,6 +274,7 @@ bool SalvaSchema(const TNomiFileSchema& nomi, int modo, std::string_view testo) 
     if (esito == esScritto) {
         Descrizione() = descrizione;
         SchemaSalvato() = true;
+        DescrizioneValida() = true;
     } else if (esito == esErroreApertura) {
         Errore("Marivo: Archivio", TestoErroreApertura);
     } else if (esito == esOccupato) {

@@ -31,6 +31,9 @@ inline constexpr std::size_t PosizioneMarche = 281;     // slots 11..44
 // The name of the start pair and the description it always carries.
 inline constexpr std::string_view NomeAvvio = "AVVIO";
 inline constexpr std::string_view DescrizioneAvvio = "File d'avvio";
+// The files of the start pair.
+inline constexpr std::string_view SchemaAvvio = "MARIVO.DAT";
+inline constexpr std::string_view PuntiAvvio = "PUNTI.DAT";
 
 // The highest rule number; a mark is 0 (free) or the number of the rule that owns the slot.
 inline constexpr std::uint8_t RegolaMassima = 13;
@@ -66,6 +69,9 @@ struct TNomiFileSchema {
 // Builds the paths only: the start pair's description is given by the save or the restore that
 // succeeds, never by naming the pair.
 TNomiFileSchema NomiFileSchema(const std::string& nome);
+// The points file's name of a schema file's name: "PUNT" + the name from its fifth character on
+// (at most 8 characters).
+std::string NomePunti(const std::string& nomeSchema);
 // The same with `cartella` (ending in a separator) for the archive directory: the archive dialog
 // names the pairs of the folder it shows, whatever the program's archive directory is.
 TNomiFileSchema NomiFileSchema(const std::string& nome, const std::string& cartella);
@@ -86,13 +92,13 @@ bool ApriFileSchema(const std::string& nome, int modo);
 void ChiudiFileSchema();
 
 // Reads the pair into the program: Valori, Stati, MarcheRegole and Descrizione (the start pair's
-// is always "File d'avvio") and the broken-line record; SchemaSalvato ← true. The caller redraws
-// (AggiornaSchema) and solves (Risolvi). False without a message when a file is missing; false
-// with "Errore nella lettura del file." (caption "Marivo: Ripristina") when a record is short or
-// holds what no save writes (see DecodificaRecordSchema, SpezzataAccettabile), or when a save
-// stopped half-way cannot be finished, or (with TestoFileOccupati as its text) when another program
-// kept the folder locked. On false nothing of the program's state has changed. A
-// longer file is read from its first bytes. With afSoloEsito no message at all: the result alone.
+// is always "File d'avvio") and the broken-line record; SchemaSalvato and DescrizioneValida ← true.
+// The caller redraws (AggiornaSchema) and solves (Risolvi). False without a message when a file is
+// missing; false with "Errore nella lettura del file." (caption "Marivo: Ripristina") when a record
+// is short or holds what no save writes (see DecodificaRecordSchema, SpezzataAccettabile), or when
+// a save stopped half-way cannot be finished, or (with TestoFileOccupati as its text) when another
+// program kept the folder locked. On false nothing of the program's state has changed. A longer
+// file is read from its first bytes. With afSoloEsito no message at all: the result alone.
 bool RipristinaSchema(const std::string& nome, TAvvisiFile avvisi = afMessaggi);
 bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi = afMessaggi);
 
@@ -104,13 +110,13 @@ bool CaricaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi,
 
 // Mode 1 or 3 (as ApriFileSchema; any other mode gives false and writes nothing).
 // Writes the schema, its description (the start pair: "File d'avvio") and the broken line to the
-// pair, both or neither. True on success, when SchemaSalvato ← true and Descrizione becomes the
-// description as stored (at most 64 characters, "?" for what Windows-1252 lacks). False after a
-// refused overwrite (no message); with "Errore nel'apertura del file." (caption "Marivo: Archivio")
-// when a file of the pair or its temporary cannot be created (a missing or read-only directory);
-// or with "Errore nella scrittura del file." (caption "Marivo: Salva", with TestoFileOccupati as
-// its text when another program kept the folder locked). The files that were there
-// stay as they were, and so do SchemaSalvato and Descrizione.
+// pair, both or neither. True on success, when SchemaSalvato and DescrizioneValida ← true and
+// Descrizione becomes the description as stored (at most 64 characters, "?" for what Windows-1252
+// lacks). False after a refused overwrite (no message); with "Errore nel'apertura del file."
+// (caption "Marivo: Archivio") when a file of the pair or its temporary cannot be created (a
+// missing or read-only directory); or with "Errore nella scrittura del file." (caption "Marivo:
+// Salva", with TestoFileOccupati as its text when another program kept the folder locked). The
+// files that were there stay as they were, and so do SchemaSalvato and Descrizione.
 bool SalvaSchema(const std::string& nome, int modo);
 // The same for the pair `nomi` with `descrizione` in place of Descrizione(): it becomes the
 // program's description only when the pair is written (the start pair's is always

@@ -720,6 +720,32 @@ TEsitoMieiPorti AggiungiMieiPorti(const std::vector<TPorto>& luoghi, std::string
     return esito;
 }
 
+namespace {
+// The last port given to the departure and to the arrival.
+std::array<TPorto, 2> portiEstremi;
+TPorto& PortoDato(int gruppo) {
+    return portiEstremi[gruppo == grArrivo ? 1 : 0];
+}
+}  // namespace
+
+std::string PortoEstremo(int gruppo) {
+    if (gruppo != grPartenza && gruppo != grArrivo) return {};
+    const TPorto& p = PortoDato(gruppo);
+    const TEstremo& e = Estremo(gruppo);
+    const auto uguale = [](TElemento x, double valore) {
+        const double v = Valore(x);
+        return Inserito(Stato(x)) && std::memcmp(&v, &valore, sizeof v) == 0;
+    };
+    if (p.Nome.empty() || !uguale(e.La, p.Latitudine) || !uguale(e.Lo, p.Longitudine)) return {};
+    std::string_view nome = p.Nome;
+    if (nome.ends_with(MarcaMieiPorti)) nome.remove_suffix(MarcaMieiPorti.size());
+    return std::string(nome);
+}
+
+void AzzeraPortiEstremi() {
+    portiEstremi = {};
+}
+
 TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {
     if (gruppo != grPartenza && gruppo != grArrivo) return epRifiutato;
     const TEstremo& e = Estremo(gruppo);
@@ -734,5 +760,7 @@ TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {
     // The chart shows the whole world again at its next activation.
     SchemaSalvato() = false;
     const TInserimento valori[] = {{e.La, porto.Latitudine}, {e.Lo, porto.Longitudine}};
-    return InserisciValori(valori) ? epInserito : epRipristinato;
+    if (!InserisciValori(valori)) return epRipristinato;
+    PortoDato(gruppo) = porto;
+    return epInserito;
 }

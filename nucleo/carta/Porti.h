@@ -142,4 +142,13 @@ enum TEsitoPorto : std::uint8_t {
 // d'arrivo.."); otherwise SchemaSalvato ← false and both coordinates take the one edit path
 // (InserisciValori: recorded, stored as entered, Metodo cleared, one solve, put back on failure).
 // Any other group is refused without a message.
+// A port whose values stay is remembered as that end's port (PortoEstremo).
 TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto);
+
+// The name of the port the end (grPartenza or grArrivo) holds: the port InserisciPorto last gave
+// it, without MarcaMieiPorti, while the end's latitude and longitude are entered and are still
+// that port's to the bit (no later entry, restore or reset put other values there). Empty
+// otherwise.
+std::string PortoEstremo(int gruppo);
+// Forgets the ports given to both ends (the program's reset).
+void AzzeraPortiEstremi();

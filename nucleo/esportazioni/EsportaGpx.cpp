@@ -5,6 +5,7 @@
 
 #include "Versione.h"
 #include "nucleo/archivio/FileSchema.h"
+#include "nucleo/esportazioni/NomeTraversata.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/Codifica1252.h"

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "nucleo/esportazioni/NomeTraversata.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Valori.h"
 #include "nucleo/spezzata/RiepilogoSpezzata.h"

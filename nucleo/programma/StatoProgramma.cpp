@@ -1,5 +1,6 @@
 #include "nucleo/programma/StatoProgramma.h"
 
+#include "nucleo/carta/Porti.h"
 #include "nucleo/carta/PuntiCarta.h"
 #include "nucleo/programma/Resoconti.h"
 #include "nucleo/schema/CanaleMessaggi.h"
@@ -20,6 +21,7 @@ void AzzeraStatoProgramma() {
     Spezzata() = TSpezzata{};
     ValoriSpezzata() = TValoriSpezzata{};
     AzzeraCarta();
+    AzzeraPortiEstremi();
     MostraTestoMessaggio({});
     ImpostaSondaScrittura({});
 }

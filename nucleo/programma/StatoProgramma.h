@@ -12,8 +12,8 @@
 
 // Every record back to its start value (empty schema with its previous values, states and rule
 // marks, empty history and description, SchemaSalvato false, empty broken line and working
-// values, the whole-world chart view with no points), every window hook and the file probe removed,
-// with the text last shown by a message emptied. Not touched: the environment the program or a test
-// gives (the program and archive directories, the clock) and the two modal seams (messages and
-// keypad), whose installers put back what they replaced when they go.
+// values, the whole-world chart view with no points, no port given to an end), every window hook
+// and the file probe removed, with the text last shown by a message emptied. Not touched: the
+// environment the program or a test gives (the program and archive directories, the clock) and the
+// two modal seams (messages and keypad), whose installers put back what they replaced when they go.
 void AzzeraStatoProgramma();

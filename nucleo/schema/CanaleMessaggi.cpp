@@ -36,10 +36,14 @@ std::uint8_t Messaggio(const std::string& Titolo, const std::string& Icone,
     TMessaggio m{Titolo, Icone, Pulsanti, Predefinito, Testata, Testo, Nota};
     testoMostrato = Testo;
     if (gestore) return gestore(m);
-    std::cerr << Titolo << ": " << Testata;
-    if (!Testo.empty()) std::cerr << " - " << Testo;
-    if (!Nota.empty()) std::cerr << " - " << Nota;
-    std::cerr << '\n';
+    // One line per message: the dialog's line breaks (\r) would overwrite it on a terminal.
+    std::string riga = Titolo + ": " + Testata;
+    if (!Testo.empty()) riga += " - " + Testo;
+    if (!Nota.empty()) riga += " - " + Nota;
+    for (char& c : riga) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    std::cerr << riga << '\n';
     return RisultatoPulsante(Predefinito);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one way the program asks and tells: Messaggio forwards to an installed handler (the message
 // dialog in the program, a recorder in the tests). With none installed it writes the texts to
-// standard error and answers with the default button.
+// standard error, one line per message (its line breaks as blanks), and answers with the default
+// button.
 
 #include <cstdint>
 #include <functional>

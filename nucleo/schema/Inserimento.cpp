@@ -70,6 +70,8 @@ namespace {
 
 void Registra(const TInserimento& v) {
     if (!ElementoValido(v.Elemento)) return;
+    // Another passage now: its description no longer names it.
+    DescrizioneValida() = false;
     RegistraModifica(v.Elemento);
     ImpostaValore(v.Elemento, v.Valore, svInserito);
 }

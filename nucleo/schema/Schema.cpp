@@ -9,6 +9,7 @@ using dettaglio::schema;
 std::string descrizione;
 TStoriaModifiche storia = {};
 bool schemaSalvato = false;
+bool descrizioneValida = false;
 TOsservatoreSchema osservatore;
 
 }  // namespace
@@ -21,6 +22,9 @@ TStoriaModifiche& StoriaModifiche() {
 }
 bool& SchemaSalvato() {
     return schemaSalvato;
+}
+bool& DescrizioneValida() {
+    return descrizioneValida;
 }
 
 namespace {
@@ -72,6 +76,7 @@ void AzzeraSchema() {
             schema.StatiPrecedenti[g][e] = 0;
         }
     schema.MarcheRegole.Byte.fill(0);
+    descrizioneValida = false;
 }
 
 std::string NomeValore(int gruppo, int elemento) {

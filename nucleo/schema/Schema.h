@@ -131,6 +131,11 @@ inline TSchema& Schema() {
 std::string& Descrizione();  // UTF-8, at most 64 characters
 TStoriaModifiche& StoriaModifiche();
 bool& SchemaSalvato();
+// True while the description names the passage in the schema: set by a restore or a save of a
+// pair, cleared by every value the user enters (the edit path of Inserimento.h) and by
+// AzzeraSchema. A new
+// broken line leaves it alone, unlike SchemaSalvato: the passage is the same.
+bool& DescrizioneValida();
 
 // Told after ImpostaValore has changed an element that has a label (all but group 2 element 5):
 // a new value (to the bit) or a new state. AggiornaSchema tells it of every element.

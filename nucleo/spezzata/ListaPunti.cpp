@@ -158,22 +158,3 @@ std::string SenzaSpazi(std::string_view testo) {
     const std::size_t fine = testo.find_last_not_of(' ');
     return std::string(testo.substr(inizio, fine - inizio + 1));
 }
-
-std::string NomeTraversata() {
-    std::string nome = SenzaSpazi(Descrizione());
-    return nome.empty() ? "Marivo" : nome;
-}
-
-std::string NomeFileProposto(std::string_view estensione) {
-    std::string nome = SenzaSpazi(Descrizione());
-    for (char& c : nome) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F ||
-            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
-            c = '_';
-        }
-    }
-    // A name of dots alone would be this directory or its parent.
-    if (nome.find_first_not_of('.') == std::string::npos) nome = "traversata";
-    return nome + std::string(estensione);
-}

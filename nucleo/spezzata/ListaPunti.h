@@ -79,12 +79,3 @@ std::array<std::string, 3> DividiRiga(std::string_view riga);
 
 // The text without the spaces at either end.
 std::string SenzaSpazi(std::string_view testo);
-
-// The name the exports give the passage: the description without its outer spaces, or "Marivo"
-// when it has none.
-std::string NomeTraversata();
-
-// The file name offered for an export with this extension (".gpx", ".pdf"): the description with
-// the characters a file name cannot hold (/ \ : * ? " < > | and control characters) turned into
-// "_", or "traversata" when the description is empty.
-std::string NomeFileProposto(std::string_view estensione);

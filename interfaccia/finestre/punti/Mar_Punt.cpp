@@ -26,6 +26,7 @@
 #include "interfaccia/corredo/shade/ShadeHdr.h"
 #include "interfaccia/finestre/punti/Mar_DisegnoPunti.h"
 #include "nucleo/esportazioni/EsportaGpx.h"
+#include "nucleo/esportazioni/NomeTraversata.h"
 #include "nucleo/programma/Resoconti.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Valori.h"

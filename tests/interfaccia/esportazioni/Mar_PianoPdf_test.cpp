@@ -90,8 +90,9 @@ class PianoPdf : public StatoPulito {
 
 TEST_F(PianoPdf, IlPianoHaTitoloSchemaTabellaRiepilogoEPagineNumerate) {
     RICHIEDE_POPPLER();
-    Descrizione() = "Lisbona - New York";
     const TListaPunti lista = Lista(mtParalleloLimite);
+    Descrizione() = "Lisbona - New York";
+    DescrizioneValida() = true;
     const std::string file = cartella.Percorso("piano.pdf");
     ASSERT_TRUE(EsportaPianoPdf(file, lista));
     EXPECT_TRUE(messaggi.chiamate.empty());
@@ -283,6 +284,7 @@ TEST_F(PianoPdf, UnaDescrizioneLungaStaTuttaNelTitolo) {
                           "Traversataoceanicaconunadescrizionelungasenzaspazifinoa64caratteri"}) {
         SCOPED_TRACE(d);
         Descrizione() = d;
+        DescrizioneValida() = true;
         const std::string file = cartella.Percorso("titolo.pdf");
         ASSERT_TRUE(EsportaPianoPdf(file, lista));
         EXPECT_NE(Info(file).find(std::string("Title:           ") + d + "\n"), std::string::npos);

@@ -165,6 +165,7 @@ TEST(EsportaGpx, OgniTestoReseAdattoAXml) {
 TEST_F(EsportaGpxProva, ScriveIlFileConDescrizioneEOrologioDiGreenwich) {
     const CartellaProva cartella;
     Descrizione() = " Rotta <&\"> di prova ";
+    DescrizioneValida() = true;
     ImpostaOrologioGreenwich([] { return Creazione; });
     ImpostaOrologio([] { return Creazione + 1.0 / 24; });  // the local clock is not the one used
     const std::string percorso = cartella.Percorso("traversata.gpx");
@@ -257,6 +258,7 @@ class LettoriGpx : public StatoPulito {
         lista = ListaPunti(static_cast<int>(Valore(elMetodo)));
         ASSERT_GE(lista.Punti.size(), 4u);
         Descrizione() = "Lisbona <&\"> New York";
+        DescrizioneValida() = true;
         ImpostaOrologioGreenwich([] { return Creazione; });
         file = cartella.Percorso("traversata.gpx");
         ASSERT_TRUE(EsportaGpx(file, lista));

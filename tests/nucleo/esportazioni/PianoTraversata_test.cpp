@@ -21,6 +21,7 @@ TEST_F(Piano, UnaTraversataConIlSuoSchemaLaTabellaEIlRiepilogo) {
     ASSERT_NO_FATAL_FAILURE(prova::Prepara(prova::Lisbona(12, 8, prova::Giorno(2024, 1, 10))));
     ASSERT_EQ(AttivaSpezzata(), eaApplicato);
     Descrizione() = " Lisbona - New York ";
+    DescrizioneValida() = true;
     const int m = static_cast<int>(Valore(elMetodo));
     const TListaPunti lista = ListaPunti(m);
     const TPianoTraversata piano = PianoTraversata(lista);
@@ -72,7 +73,8 @@ TEST_F(Piano, SenzaOrariEConGruppiEsclusi) {
     ASSERT_EQ(AttivaSpezzata(), eaApplicato);
     const TListaPunti lista = ListaPunti(static_cast<int>(Valore(elMetodo)));
     const TPianoTraversata piano = PianoTraversata(lista, {cgEsclusa, cgValori, cgEsclusa});
-    EXPECT_EQ(piano.Titolo, "Marivo");
+    // Without a description, named by its ends.
+    EXPECT_EQ(piano.Titolo, "38°42'.0N 9°08'.0W – 40°42'.0N 74°01'.0W");
     EXPECT_EQ(piano.Schema.front(), "PERCORSO:");
     ASSERT_FALSE(piano.Righe.empty());
     for (const TRigaPiano& r : piano.Righe) {

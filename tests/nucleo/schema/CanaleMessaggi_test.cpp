@@ -36,6 +36,11 @@ TEST_F(SenzaGestore, RispondeColPulsantePredefinitoEScriveSuStderr) {
         ASSERT_FALSE(errore.empty());
         EXPECT_EQ(errore.back(), '\n');
     }
+    // The dialog's line breaks keep the message on one line.
+    ::testing::internal::CaptureStderr();
+    Errore("Marivo: Prova", "Testata:", "Prima riga:\rseconda riga.", "Nota\nsu due righe");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Marivo: Prova: Testata: - Prima riga: seconda riga. - Nota su due righe\n");
 }
 
 TEST_F(SenzaGestore, IlGestoreRiceveTuttiGliArgomentiERisponde) {

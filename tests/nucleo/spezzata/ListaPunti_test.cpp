@@ -164,24 +164,4 @@ TEST(ListaPunti, DividiRigaAlleDuePrimeVirgole) {
     for (const auto& c : casi) EXPECT_EQ(DividiRiga(c.riga), c.parti) << c.riga;
 }
 
-TEST_F(ListaPuntiProva, NomeDellaTraversataEDelFile) {
-    const struct {
-        const char* descrizione;
-        const char* nome;
-        const char* file;
-    } casi[] = {
-        {"", "Marivo", "traversata.gpx"},
-        {"   ", "Marivo", "traversata.gpx"},
-        {"  Lisbona - New York ", "Lisbona - New York", "Lisbona - New York.gpx"},
-        {"A/B: 1<2>?", "A/B: 1<2>?", "A_B_ 1_2__.gpx"},
-        {"..", "..", "traversata.gpx"},
-        {"Città\x01", "Città\x01", "Città_.gpx"},
-    };
-    for (const auto& c : casi) {
-        Descrizione() = c.descrizione;
-        EXPECT_EQ(NomeTraversata(), c.nome) << c.descrizione;
-        EXPECT_EQ(NomeFileProposto(".gpx"), c.file) << c.descrizione;
-    }
-}
-
 }  // namespace

@@ -640,6 +640,7 @@ TEST_F(EsportazioniPunti, IlGpxEQuelloDellaListaPubblicata) {
     ASSERT_NE(RigheLista(ListaPunti(mtEquazioneCircolo)), RigheLista(pubblicata));
 
     Descrizione() = "Capo Finisterre";
+    DescrizioneValida() = true;  // as read with the passage
     risposta = QString::fromStdString(cartella.Percorso("rotta.gpx"));
     Voce("mnuF_Gpx")->trigger();
     ASSERT_EQ(domande.size(), 1u);
@@ -670,6 +671,7 @@ TEST_F(EsportazioniPunti, IlGpxEQuelloDellaListaPubblicata) {
 TEST_F(EsportazioniPunti, LaCartellaDelleImpostazioniSeEsisteAncora) {
     ASSERT_NO_FATAL_FAILURE(Prepara(true));
     Descrizione() = "Capo Finisterre";
+    DescrizioneValida() = true;  // as read with the passage
     finestra->ImpostaCartellaEsportazioni(cartella.Percorso(""));
     Voce("mnuF_Gpx")->trigger();
     ASSERT_EQ(domande.size(), 1u);
