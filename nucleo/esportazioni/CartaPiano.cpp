@@ -196,8 +196,8 @@ std::vector<TPuntoMappa> CurvaOrtodromia(double xv, double fiv, double gradi, do
     std::vector<TPuntoMappa> curva;
     const double da = std::max(xMin, xv - 60 * gradi);
     const double a = std::min(xMax, xv + 60 * gradi);
-    if (!(da < a)) return curva;
     const double passo = (xMax - xMin) / passi;
+    if (!(da < a) || !(passo > 0)) return curva;
     curva.reserve(static_cast<std::size_t>((a - da) / passo) + 2);
     for (double x = da;; x += passo) {
         const double xx = std::min(x, a);

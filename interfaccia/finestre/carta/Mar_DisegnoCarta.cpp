@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "nucleo/carta/TestiCarta.h"
-#include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/spezzata/Spezzata.h"
 
