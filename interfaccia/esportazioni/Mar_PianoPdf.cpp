@@ -96,7 +96,8 @@ QPointF PiuVicino(const TRiquadroPiano& r, double x, double y) {
     return {std::clamp(x, r.X, r.Destra()), std::clamp(y, r.Y, r.Basso())};
 }
 
-// The map's coastlines are read whole and only the runs in view are drawn.
+// CaricaMappa puts the file's entries into the coastlines it is given; the plan wants nothing else
+// of the reading (no busy pointer either: the plan is also written without a window).
 class CosteSoltanto : public TDisegnoMappa {
   public:
     void MuoviA(std::int16_t, std::int16_t) override {}

@@ -2,10 +2,10 @@
 // The passage plan as a PDF document to print: A4 portrait, in Italian, the passage's name as
 // title, then the schema as the clipboard report gives it, the table of points and legs, the
 // broken-line summary, and the chart of the passage with the world map on a landscape A4 page of
-// its own; every page numbered
-// ("Pagina 2 di 3"). The texts are the core's (nucleo/esportazioni/PianoTraversata.h) and so is
-// the chart's layout (nucleo/esportazioni/CartaPiano.h); this unit only draws them, with the
-// chart's colours and coastlines, so the chart window is neither needed nor changed.
+// its own; every page numbered ("Pagina 2 di 3"). The texts are the core's
+// (nucleo/esportazioni/PianoTraversata.h) and so is the chart's layout
+// (nucleo/esportazioni/CartaPiano.h); this unit only draws them, with the chart's colours and
+// coastlines, so the chart window is neither needed nor changed.
 
 #include <QByteArray>
 #include <string>

@@ -11,18 +11,19 @@
 #include "nucleo/carta/PuntiCarta.h"
 #include "nucleo/spezzata/ListaPunti.h"
 
-// The chart points of the published line `lista`: A, its points and B as the list has them (not
-// the record, which a later failed application may have changed), V′ and V″ from the points the
-// list labels so (method 2), and the vertices from the schema. The convention is the one the chart
-// would choose for the line's ends; ModoSpezzata the method's.
-// Each point of the list keeps its label (without the blanks that align it in the list) for
-// the plan's chart, and the latitudes the great circles are drawn from go with them: V1's from the
-// schema, the limiting parallel from the list's V′.
+// A point of the list with its label, without the blanks that align it in the list.
 struct TPuntoEtichettato {
     std::string Etichetta;
     TPuntoCarta Punto;
     TTipoRiga Tipo = trPunto;
 };
+
+// The chart points of the published line `lista`: A, its points and B as the list has them (not
+// the record, which a later failed application may have changed), V′ and V″ from the points the
+// list labels so (method 2), and the vertices from the schema. The convention is the one the chart
+// would choose for the line's ends; ModoSpezzata the method's. Every point of the list keeps its
+// label for the plan's chart, and the latitudes the great circles are drawn from go with them:
+// V1's from the schema, the limiting parallel from the list's V′.
 struct TCartaPiano {
     bool Passaggio = false;  // the list had points
     TPuntiCarta Punti;
