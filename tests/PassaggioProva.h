@@ -49,3 +49,21 @@ inline TPassaggio Lisbona(double vp = 0, double ora = -1, double data = 0) {
 }
 
 }  // namespace prova
+
+namespace prova {
+
+// Passages between ports of the ports list (PORTI.TXT), from the first to the second.
+inline TPassaggio GenovaNewYork(double vp = 0) {
+    return {44.41, 8.93, 40.70, -74.02, vp, -1, 0};
+}
+inline TPassaggio YokohamaSanFrancisco(double vp = 0) {
+    return {35.45, 139.65, 37.80, -122.40, vp, -1, 0};
+}
+inline TPassaggio CittaDelCapoMelbourne(double vp = 0) {
+    return {-33.91, 18.43, -37.84, 144.92, vp, -1, 0};
+}
+inline TPassaggio NapoliPalermo(double vp = 0) {
+    return {40.84, 14.26, 38.13, 13.37, vp, -1, 0};
+}
+
+}  // namespace prova

@@ -1,11 +1,11 @@
 // Cost of the printable passage plan of a 60-point line (Genoa to New York by the great-circle
-// equation, with times): the chart of the passage with the world map, and the whole PDF document
-// (plan data, chart, pages) as the export makes it before writing. Each is one run per iteration,
-// repeated to report the median. The counters: the document's bytes, the chart's pixels.
+// equation, with times): a document of the chart's page alone (the chart with the world map and
+// sixty labels, laid out and drawn), and the whole PDF document (plan data, chart, pages) as the
+// export makes it before writing. Each is one run per iteration, repeated to report the median.
+// The counter: the document's bytes.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QImage>
 
 #include "PassaggioTipico.h"
 #include "interfaccia/esportazioni/Mar_PianoPdf.h"
@@ -17,12 +17,12 @@ namespace {
 void BM_CartaPiano60Punti(benchmark::State& stato) {
     const TListaPunti lista = Linea60Punti();
     ImpostaCartellaDati(CartellaRisorse());
-    QImage carta;
+    QByteArray pdf;
     for (auto _ : stato) {
-        carta = CartaTraversata(lista);
-        benchmark::DoNotOptimize(carta.constBits());
+        pdf = DocumentoPianoPdf(TPianoTraversata{}, lista);
+        benchmark::DoNotOptimize(pdf.constData());
     }
-    stato.counters["pixel"] = static_cast<double>(carta.width()) * carta.height();
+    stato.counters["byte"] = static_cast<double>(pdf.size());
 }
 BENCHMARK(BM_CartaPiano60Punti)
     ->Unit(benchmark::kMillisecond)
@@ -34,7 +34,7 @@ void BM_PianoPdf60Punti(benchmark::State& stato) {
     ImpostaCartellaDati(CartellaRisorse());
     QByteArray pdf;
     for (auto _ : stato) {
-        pdf = DocumentoPianoPdf(PianoTraversata(lista), CartaTraversata(lista));
+        pdf = DocumentoPianoPdf(PianoTraversata(lista), lista);
         benchmark::DoNotOptimize(pdf.constData());
     }
     stato.counters["byte"] = static_cast<double>(pdf.size());

@@ -7,7 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
+#include <QPolygonF>
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -19,6 +22,7 @@
 #include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/finestre/carta/Mar_DisegnoCarta.h"
 #include "nucleo/archivio/FileSchema.h"
+#include "nucleo/carta/Mappa.h"
 #include "nucleo/esportazioni/CartaPiano.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
@@ -34,7 +38,7 @@ constexpr double TabellaPt = 8.5;  // the table, smaller when its columns would 
 constexpr double TitoloPt = 16;
 constexpr double SezionePt = 11;
 constexpr double PiePt = 7.5;
-constexpr int PixelFontCarta = 15;  // the chart's labels and rulers on its image
+constexpr double CartaPt = 7;  // the chart's labels, ruler numbers and bands
 
 const QColor ColoreTesto{0, 0, 0};
 const QColor ColoreRighe{235, 235, 235};    // every other row of the table
@@ -53,6 +57,155 @@ QFont Font(double punti, bool grassetto = false) {
     // text read back from the page (a search, a copy) is the text written: "Diff.za", not "Diﬀ.za".
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return f;
+}
+
+// The chart's pens, in the page's units: lines thin as on a plot, yet all of them visible in
+// print; the great circle in round dots.
+QPen PennaCarta(const QColor& colore, double mm) {
+    QPen penna(colore, Mm(mm));
+    penna.setCapStyle(Qt::FlatCap);
+    penna.setJoinStyle(Qt::RoundJoin);
+    return penna;
+}
+
+QPen PennaPunti(const QColor& colore) {
+    QPen penna(colore, Mm(0.45), Qt::CustomDashLine, Qt::RoundCap);
+    penna.setDashPattern({0.01, 3});  // in pen widths: a dot every 1.35 mm
+    return penna;
+}
+
+QColor Colore(TColoreEtichetta c) {
+    if (c == ceLossodromia) return ColoreLossodromia;
+    if (c == ceOrtodromia) return ColoreOrtodromia;
+    return ColoreSpezzata;
+}
+
+QPolygonF Curva(const std::vector<TPuntoMappa>& punti, const QTransform& t) {
+    QPolygonF c;
+    c.reserve(static_cast<qsizetype>(punti.size()));
+    for (const TPuntoMappa& q : punti) c.append(t.map(QPointF(q.X, q.Y)));
+    return c;
+}
+
+QRectF Rettangolo(const TRiquadroPiano& r) {
+    return {r.X, r.Y, r.Larghezza, r.Altezza};
+}
+
+// The point of the box nearest to (x, y): where a label's leader ends.
+QPointF PiuVicino(const TRiquadroPiano& r, double x, double y) {
+    return {std::clamp(x, r.X, r.Destra()), std::clamp(y, r.Y, r.Basso())};
+}
+
+// CaricaMappa puts the file's entries into the coastlines it is given; the plan wants nothing else
+// of the reading (no busy pointer either: the plan is also written without a window).
+class CosteSoltanto : public TDisegnoMappa {
+  public:
+    void MuoviA(std::int16_t, std::int16_t) override {}
+    void LineaA(std::int16_t, std::int16_t) override {}
+};
+
+// The plan's chart in `cornice` (the page's units), as TavolaCartaPiano lays it out in `font`.
+void DisegnaCartaPiano(QPainter& p, const QRectF& cornice, const TCartaPiano& carta,
+                       const QFont& font, bool mappa) {
+    const QFontMetricsF metriche(font, p.device());
+    const TMisureTesti misure{
+        [&metriche](const std::string& t) { return metriche.horizontalAdvance(Testo(t)); },
+        metriche.height()};
+    const TTavolaCartaPiano t = TavolaCartaPiano(carta, cornice.width(), cornice.height(), misure);
+    p.save();
+    p.translate(cornice.topLeft());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF area = Rettangolo(t.Area);
+    if (!area.isEmpty()) {
+        const TStatoCarta& v = t.Vista;
+        const TMappatura m = ImpostaMappatura(v);
+        // Map units to the frame's units.
+        const QTransform mt =
+            TrasformazioneCarta(m) * QTransform::fromTranslate(area.x(), area.y());
+        p.save();
+        p.setClipRect(area);
+        const double l = v.AltezzaMappa;
+        p.fillRect(
+            mt.mapRect(QRectF(QPointF(-MezzoGiroCarta, l / 2), QPointF(MezzoGiroCarta, (-l) / 2))),
+            ColoreMare);
+        const double xMondo = MezzoGiroCarta, yMondo = std::trunc(l / 2);
+        p.setPen(PennaCarta(ColoreReticolo, 0.12));
+        for (const double y : t.Paralleli)
+            p.drawLine(mt.map(QPointF(-xMondo, y)), mt.map(QPointF(xMondo, y)));
+        for (const double x : t.Meridiani)
+            p.drawLine(mt.map(QPointF(x, yMondo)), mt.map(QPointF(x, -yMondo)));
+        p.setPen(PennaCarta(ColoreCosta, 0.15));
+        if (t.Equatore) p.drawLine(mt.map(QPointF(-xMondo, 0)), mt.map(QPointF(xMondo, 0)));
+        if (t.Riferimento) p.drawLine(mt.map(QPointF(0, yMondo)), mt.map(QPointF(0, -yMondo)));
+        if (mappa) {
+            TMappaInMemoria coste;
+            CosteSoltanto nessuno;
+            CaricaMappa(v.AntiGreenwich, coste, nessuno);
+            p.save();
+            p.setTransform(mt, true);
+            // In map units, so the pen's width too.
+            p.setPen(PennaCarta(ColoreCosta, 0.12 / std::max(m.Scala, 1e-9)));
+            p.setBrush(Qt::NoBrush);
+            DisegnaCoste(p, coste, mt.inverted().mapRect(area));
+            p.restore();
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(PennaPunti(ColoreOrtodromia));
+        for (const std::vector<TPuntoMappa>& c : t.Ortodromie) p.drawPolyline(Curva(c, mt));
+        const TPuntiCarta& punti = carta.Punti;
+        QPolygonF spezzata;
+        for (int i = 0; i <= punti.Intermedi; ++i) {
+            const TPuntoCarta& q = punti.Punti[static_cast<std::size_t>(i)];
+            spezzata.append(mt.map(QPointF(q.X, q.Y)));
+        }
+        spezzata.append(mt.map(QPointF(punti.B.X, punti.B.Y)));
+        if (v.ModoSpezzata != 0) {
+            p.setPen(PennaCarta(ColoreSpezzata, 0.3));
+            p.drawPolyline(spezzata);
+            for (qsizetype i = 1; i + 1 < spezzata.size(); ++i)
+                p.drawEllipse(spezzata[i], t.RaggioCerchio, t.RaggioCerchio);
+        }
+        p.setPen(PennaCarta(ColoreLossodromia, 0.3));
+        p.drawLine(spezzata.front(), spezzata.back());
+        p.restore();
+        // The labels, each on the sea's colour (a coast or a line under it would hide it) and
+        // with its leader when moved away from its point.
+        p.setFont(font);
+        for (const TEtichettaPiano& e : t.Etichette) {
+            const TRiquadroPiano& r = e.Testo.Riquadro;
+            p.fillRect(Rettangolo(r), ColoreMare);
+            if (e.Richiamo) {
+                p.setPen(PennaCarta(Colore(e.Colore), 0.1));
+                p.drawLine(QPointF(e.PuntoX, e.PuntoY), PiuVicino(r, e.PuntoX, e.PuntoY));
+            }
+            p.setPen(Colore(e.Colore));
+            p.drawText(QPointF(r.X, r.Y + metriche.ascent()), Testo(e.Testo.Testo));
+        }
+        p.setPen(PennaCarta(ColoreFiletto, 0.2));
+        p.drawRect(area);
+    }
+    // The rulers: numbers in the graticule's colour, bands in black.
+    p.setFont(font);
+    p.setPen(ColoreReticolo);
+    for (const TTestoPiano& n : t.Numeri)
+        p.drawText(QPointF(n.Riquadro.X, n.Riquadro.Y + metriche.ascent()), Testo(n.Testo));
+    p.setPen(ColoreTesto);
+    for (const TTestoPiano& b : t.Bande) {
+        const TRiquadroPiano& r = b.Riquadro;
+        if (!b.Ruotato) {
+            p.drawText(QPointF(r.X, r.Y + metriche.ascent()), Testo(b.Testo));
+            continue;
+        }
+        p.save();
+        p.translate(r.X, r.Basso());
+        p.rotate(-90);  // upward
+        p.drawText(QPointF(0, metriche.ascent()), Testo(b.Testo));
+        p.restore();
+    }
+    p.setPen(PennaCarta(ColoreFiletto, 0.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(Rettangolo(t.Cornice));
+    p.restore();
 }
 
 // One piece of the flow of pages (Impagina places it by its height): drawn at a height y of its
@@ -82,8 +235,9 @@ TRigaRientrata Rientrata(const std::string& riga) {
 
 class Impaginatore {
   public:
-    Impaginatore(QPdfWriter& writer, const TPianoTraversata& piano, const QImage& carta)
-        : writer(writer), piano(piano), carta(carta), larghezza(writer.width()) {}
+    Impaginatore(QPdfWriter& writer, const TPianoTraversata& piano, const TListaPunti& lista,
+                 bool mappa)
+        : writer(writer), piano(piano), lista(lista), mappa(mappa), larghezza(writer.width()) {}
 
     void Componi();
     void Stampa(QPainter& p);
@@ -99,13 +253,15 @@ class Impaginatore {
     // The lines of a report; with dueColonne flowed down two columns, split at a heading.
     void Righe(const std::vector<std::string>& righe, bool dueColonne = false);
     void Tabella();
-    void Carta();
+    // The chart's page, landscape, that the painter is on: its heading, the chart and its legend.
+    void PaginaCarta(QPainter& p) const;
     void PiePagina(QPainter& p, int pagina, int pagine) const;
 
     QPdfWriter& writer;
     const TPianoTraversata& piano;
-    const QImage& carta;
-    const double larghezza;
+    const TListaPunti& lista;
+    const bool mappa;
+    const double larghezza;  // of the portrait pages
     std::vector<TBlocco> blocchi;
 };
 
@@ -123,10 +279,6 @@ void Impaginatore::Componi() {
     if (!piano.Riepilogo.empty()) {
         Sezione(QStringLiteral("Riepilogo"));
         Righe(piano.Riepilogo);
-    }
-    if (!carta.isNull()) {
-        Sezione(QStringLiteral("Carta della traversata"));
-        Carta();
     }
 }
 
@@ -336,34 +488,30 @@ void Impaginatore::Tabella() {
     }
 }
 
-void Impaginatore::Carta() {
-    const QFont f = Font(PiePt);
-    const double hl = Interlinea(f);
-    // As wide as the page and never taller than two thirds of it, its proportions kept.
-    const double massimaAltezza = writer.height() * 2 / 3;
-    double w = larghezza;
-    double h = w * carta.height() / std::max(carta.width(), 1);
-    if (h > massimaAltezza) {
-        w *= massimaAltezza / h;
-        h = massimaAltezza;
-    }
-    const QImage& immagine = carta;
-    const QString legenda = QStringLiteral(
-        "Lossodromia da A a B in blu scuro, ortodromia a punti blu, spezzata in rosso.");
-    blocchi.push_back({h + hl + Mm(1), [=, &immagine](QPainter& p, double y) {
-                           const QRectF r(0, y, w, h);
-                           p.drawImage(r, immagine);
-                           p.setPen(QPen(ColoreFiletto, Mm(0.2)));
-                           p.setBrush(Qt::NoBrush);
-                           p.drawRect(r);
-                           p.setPen(ColoreTesto);
-                           p.setFont(f);
-                           p.drawText(QRectF(0, y + h + Mm(1), w, hl),
-                                      Qt::AlignLeft | Qt::AlignVCenter, legenda);
-                       }});
+void Impaginatore::PaginaCarta(QPainter& p) const {
+    const double w = writer.width();
+    const QFont sezione = Font(SezionePt, true);
+    const QFont piccolo = Font(PiePt);
+    const double hs = Interlinea(sezione);
+    const double hl = Interlinea(piccolo);
+    const double piede = hl + Mm(4);
+    p.setPen(ColoreTesto);
+    p.setFont(sezione);
+    p.drawText(QRectF(0, 0, w, hs), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Carta della traversata"));
+    const double alto = hs + Mm(1);
+    const double altezza = writer.height() - piede - alto - hl - Mm(2);
+    const QRectF cornice(0, alto, w, altezza);
+    DisegnaCartaPiano(p, cornice, CartaPiano(lista), Font(CartaPt), mappa);
+    p.setPen(ColoreTesto);
+    p.setFont(piccolo);
+    p.drawText(QRectF(0, cornice.bottom() + Mm(1), w, hl), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Lossodromia da A a B in blu scuro, ortodromia a punti blu, "
+                              "spezzata in rosso; i punti con le etichette della tabella."));
 }
 
 void Impaginatore::PiePagina(QPainter& p, int pagina, int pagine) const {
+    const double larghezza = writer.width();  // the page's, portrait or landscape
     const QFont f = Font(PiePt);
     const double h = Interlinea(f);
     const double y = writer.height() - h;
@@ -387,7 +535,8 @@ void Impaginatore::Stampa(QPainter& p) {
     pezzi.reserve(blocchi.size());
     for (const TBlocco& b : blocchi) pezzi.push_back(b.Pezzo);
     const std::vector<TPostoPagina> posti = Impagina(pezzi, 0, writer.height() - piede);
-    const int pagine = posti.empty() ? 1 : posti.back().Pagina + 1;
+    const bool carta = !lista.Punti.empty();
+    const int pagine = (posti.empty() ? 1 : posti.back().Pagina + 1) + (carta ? 1 : 0);
     int pagina = 0;
     for (const TPostoPagina& posto : posti) {
         while (pagina < posto.Pagina) {
@@ -399,35 +548,20 @@ void Impaginatore::Stampa(QPainter& p) {
         blocchi[posto.Pezzo].Disegna(p, posto.Y);
         p.restore();
     }
+    if (!carta) {
+        PiePagina(p, pagina + 1, pagine);
+        return;
+    }
     PiePagina(p, pagina + 1, pagine);
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.newPage();
+    PaginaCarta(p);
+    PiePagina(p, pagine, pagine);
 }
 
 }  // namespace
 
-QImage CartaTraversata(const TListaPunti& lista, QSize dimensione, bool mappa) {
-    if (lista.Punti.empty() || dimensione.isEmpty()) return {};
-    const TCartaPiano cp = CartaPiano(lista);
-    TStatoCarta vista = VistaPiano(cp, dimensione.width(), dimensione.height());
-    AggiornaPassi(vista);
-    QFont font = FontProgramma();
-    font.setPixelSize(PixelFontCarta);
-    TDisegnoCarta disegno(font, ArialInstallato());
-    disegno.CreaImmagini(vista);
-    disegno.RidisegnaCarta(TVistaCarta{}, ScenaCarta(vista, cp.Punti));
-    if (mappa) disegno.DisegnaMappa(vista);
-    const QImage& c = disegno.Carta();
-    const QImage& la = disegno.RighelloLatitudini();
-    const QImage& lo = disegno.RighelloLongitudini();
-    QImage tutta(la.width() + c.width(), lo.height() + c.height(), QImage::Format_RGB32);
-    tutta.fill(Qt::white);
-    QPainter p(&tutta);
-    p.drawImage(0, lo.height(), la);
-    p.drawImage(la.width(), 0, lo);
-    p.drawImage(la.width(), lo.height(), c);
-    return tutta;
-}
-
-QByteArray DocumentoPianoPdf(const TPianoTraversata& piano, const QImage& carta) {
+QByteArray DocumentoPianoPdf(const TPianoTraversata& piano, const TListaPunti& lista, bool mappa) {
     QByteArray dati;
     QBuffer buffer(&dati);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -439,7 +573,7 @@ QByteArray DocumentoPianoPdf(const TPianoTraversata& piano, const QImage& carta)
                                          QPageLayout::Millimeter));
         writer.setTitle(Testo(piano.Titolo));
         writer.setCreator(QStringLiteral("Marivo ") + QString::fromUtf8(MarivoVersione));
-        Impaginatore impaginatore(writer, piano, carta);
+        Impaginatore impaginatore(writer, piano, lista, mappa);
         impaginatore.Componi();
         QPainter p;
         if (!p.begin(&writer)) return {};
@@ -451,7 +585,7 @@ QByteArray DocumentoPianoPdf(const TPianoTraversata& piano, const QImage& carta)
 
 bool EsportaPianoPdf(const std::string& percorso, const TListaPunti& lista) {
     if (lista.Punti.empty()) return false;
-    const QByteArray pdf = DocumentoPianoPdf(PianoTraversata(lista), CartaTraversata(lista));
+    const QByteArray pdf = DocumentoPianoPdf(PianoTraversata(lista), lista);
     if (!pdf.isEmpty() &&
         ScriviFileAtomico(percorso,
                           std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {

@@ -4,11 +4,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 
 TStatoCarta& StatoCarta() {
     static TStatoCarta stato;
     return stato;
+}
+
+double LatitudineOrtodromia(double latitudineVertice, double gradi) {
+    return std::atan(Tangente(latitudineVertice * GradiRadianti) *
+                     std::cos(gradi * GradiRadianti)) /
+           GradiRadianti;
 }
 
 double PartiMeridianeCarta(double latitudine) {

@@ -48,6 +48,10 @@ TStatoCarta& StatoCarta();
 // +9999 (φ > 0) and −9999 otherwise, NaN included. At most 24217 in magnitude for |φ| ≤ 89.9.
 double PartiMeridianeCarta(double latitudine);
 
+// Latitude in degrees of the great circle whose vertex lies at latitudineVertice, at gradi degrees
+// of longitude from the vertex (either way): arctan(tan φv × cos d).
+double LatitudineOrtodromia(double latitudineVertice, double gradi);
+
 // Latitude in degrees from meridional parts in minutes: the Gudermannian of y × π / 10800 plus the
 // term 0.1932388 × sin(2f). Not the exact inverse of PartiMeridianeCarta: 3030 gives 45.19°, not
 // 45°. Infinities give ±90 (the correction vanishes there); NaN gives NaN.

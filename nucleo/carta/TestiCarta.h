@@ -2,6 +2,7 @@
 // Texts of the chart's "Limiti" and "Scale" panels, from the view.
 
 #include <string>
+#include <string_view>
 
 #include "nucleo/carta/GeometriaCarta.h"
 
@@ -32,3 +33,12 @@ TTestiScale TestiScale(const TStatoCarta& stato);
 // (the "180" on the world's left edge would show as "80"). A number whose line lies off the ruler
 // keeps its centred place; one longer than the ruler starts at 0.
 int InizioNumeroRighello(int centro, int misura, int lunghezza);
+
+// The bands of text on the two rulers: the latitude band runs upward, centred on the equator; the
+// longitude band is centred on the reference meridian, one per convention.
+inline constexpr std::string_view BandaLatitudiniCarta =
+    "  Latitudini sud   Equatore   Latitudini nord";
+inline constexpr std::string_view BandaGreenwichCarta =
+    "Longitudini ovest      Greenwich      Longitudini est    ";
+inline constexpr std::string_view BandaAntiGreenwichCarta =
+    "    Longitudini est      AntiGreenwich      Longitudini ovest";

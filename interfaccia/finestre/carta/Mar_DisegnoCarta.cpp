@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "nucleo/carta/TestiCarta.h"
-#include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/spezzata/Spezzata.h"
 
@@ -62,11 +61,9 @@ void Riempi(QPainter& p, const std::vector<QRect>& tratti, const QColor& colore)
 
 // The dots of the great circle whose vertex lies at map X xv and latitude fiv, on both sides.
 void AggiungiOrtodromia(std::vector<QPoint>& punti, int xv, double fiv, int n) {
-    const double t = Tangente(fiv * GradiRadianti);
     for (int k = 1; k <= n; ++k) {
         const int d = PassoOrtodromia * k;
-        const double fi = std::atan(t * std::cos(d * GradiRadianti)) / GradiRadianti;
-        const int y = YCarta(fi);
+        const int y = YCarta(LatitudineOrtodromia(fiv, d));
         punti.emplace_back(xv - 60 * d, y);
         punti.emplace_back(xv + 60 * d, y);
     }
@@ -419,6 +416,31 @@ void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
     Etichetta(c, t, b, QStringLiteral("B"));
 }
 
+void DisegnaCoste(QPainter& painter, const TMappaInMemoria& coste, const QRectF& vista) {
+    const std::vector<std::int16_t>& xy = coste.Coordinate();
+    const std::vector<TMappaInMemoria::TTratto>& tratti = coste.Tratti();
+    std::vector<QPoint> punti;  // the run being drawn, map units
+    for (std::size_t inizio = 0, fine = 0; inizio < tratti.size(); inizio = fine) {
+        bool visibile = false;
+        fine = inizio;
+        do {
+            visibile = visibile || tratti[fine].Riquadro.Incontra(vista.left(), vista.top(),
+                                                                  vista.right(), vista.bottom());
+            ++fine;
+        } while (fine < tratti.size() && tratti[fine].Seguito);
+        if (!visibile) continue;
+        punti.clear();
+        for (std::size_t k = inizio; k < fine; ++k) {
+            // Each piece after the first starts at the last point of the one before.
+            for (std::uint32_t i = k == inizio ? 0 : 1; i < tratti[k].Punti; ++i) {
+                const std::size_t c = 2 * (std::size_t{tratti[k].Inizio} + i);
+                punti.emplace_back(xy[c], xy[c + 1]);
+            }
+        }
+        painter.drawPolyline(punti.data(), static_cast<int>(punti.size()));
+    }
+}
+
 namespace {
 
 // The map drawn straight into the chart image once its coastlines are up to date, then shown in
@@ -456,28 +478,7 @@ class MappaSuCarta : public TDisegnoMappa {
         painter.setTransform(t);
         painter.setPen(Penna(ColoreCosta));
         painter.setBrush(Qt::NoBrush);
-        const std::vector<std::int16_t>& xy = coste.Coordinate();
-        const std::vector<TMappaInMemoria::TTratto>& tratti = coste.Tratti();
-        for (std::size_t inizio = 0, fine = 0; inizio < tratti.size(); inizio = fine) {
-            bool visibile = false;
-            fine = inizio;
-            do {
-                visibile =
-                    visibile || tratti[fine].Riquadro.Incontra(vista.left(), vista.top(),
-                                                               vista.right(), vista.bottom());
-                ++fine;
-            } while (fine < tratti.size() && tratti[fine].Seguito);
-            if (!visibile) continue;
-            punti.clear();
-            for (std::size_t k = inizio; k < fine; ++k) {
-                // Each piece after the first starts at the last point of the one before.
-                for (std::uint32_t i = k == inizio ? 0 : 1; i < tratti[k].Punti; ++i) {
-                    const std::size_t c = 2 * (std::size_t{tratti[k].Inizio} + i);
-                    punti.emplace_back(xy[c], xy[c + 1]);
-                }
-            }
-            painter.drawPolyline(punti.data(), static_cast<int>(punti.size()));
-        }
+        DisegnaCoste(painter, coste, vista);
     }
 
     QImage& carta;
@@ -485,7 +486,6 @@ class MappaSuCarta : public TDisegnoMappa {
     const TMappatura mappatura;
     const std::function<void()>& mostra;
     std::optional<PuntatoreAttesa> attesa;
-    std::vector<QPoint> punti;  // the run being drawn, map units
 };
 
 }  // namespace

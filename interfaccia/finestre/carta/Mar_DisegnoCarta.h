@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <QTransform>
@@ -29,6 +30,7 @@
 #include "nucleo/carta/GeometriaCarta.h"
 #include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/PuntiCarta.h"
+#include "nucleo/carta/TestiCarta.h"
 
 class QPainter;
 class QPaintDevice;
@@ -51,12 +53,9 @@ inline const QColor ColoreSpezzata{255, 0, 0};     // broken line and its circle
 inline const QColor ColoreCosta{0, 0, 0};          // world map; equator and reference meridian
 
 // The two ruler bands.
-inline const QString BandaLatitudini =
-    QStringLiteral("  Latitudini sud   Equatore   Latitudini nord");
-inline const QString BandaGreenwich =
-    QStringLiteral("Longitudini ovest      Greenwich      Longitudini est    ");
-inline const QString BandaAntiGreenwich =
-    QStringLiteral("    Longitudini est      AntiGreenwich      Longitudini ovest");
+inline const QString BandaLatitudini = QString::fromUtf8(BandaLatitudiniCarta);
+inline const QString BandaGreenwich = QString::fromUtf8(BandaGreenwichCarta);
+inline const QString BandaAntiGreenwich = QString::fromUtf8(BandaAntiGreenwichCarta);
 
 // Thickness of the rulers in the window's font: the latitude ruler is 2.5 × the width of "00"
 // wide, the longitude ruler 2.5 × the height of "I" high, each rounded.
@@ -114,6 +113,11 @@ class TPennaMappa : public TDisegnoMappa {
     std::vector<QPoint> tratto;  // the run in progress, map units
     QPoint corrente{0, 0};
 };
+
+// Draws the coastlines of `coste` on a painter already given the chart's mapping (map units in)
+// and pen: each run with a piece whose box meets `vista` (map units, either edge included) as one
+// polyline, drawn whole. The chart image and the passage plan's page both draw them so.
+void DisegnaCoste(QPainter& painter, const TMappaInMemoria& coste, const QRectF& vista);
 
 // The chart's surfaces and their drawing. The window makes one when it is created, with its font
 // and the "arial" lookup, and calls CreaImmagini when it is first shown; it shows the three images

@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CartellaProva.h"
@@ -178,8 +180,8 @@ TEST_F(PianoPdf, UnaTestataNonChiudeMaiUnaPagina) {
     ASSERT_TRUE(ValoriSpezzata().VerticeInterno);
     const std::string file = cartella.Percorso("testate.pdf");
     std::set<std::size_t> pagineViste;
-    const auto controlla = [&](const TPianoTraversata& piano, const QImage& carta) {
-        const QByteArray pdf = DocumentoPianoPdf(piano, carta);
+    const auto controlla = [&](const TPianoTraversata& piano, const TListaPunti& lista) {
+        const QByteArray pdf = DocumentoPianoPdf(piano, lista, false);
         ASSERT_FALSE(pdf.isEmpty());
         cartella.Scrivi("testate.pdf",
                         std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
@@ -213,7 +215,7 @@ TEST_F(PianoPdf, UnaTestataNonChiudeMaiUnaPagina) {
         Spezzata().ParametroImpostato = ppNrPt;
         ASSERT_TRUE(ImpostaMetodo(mtCoordinateVertice));
         const TListaPunti lista = ListaPunti(mtCoordinateVertice);
-        controlla(PianoTraversata(lista), CartaTraversata(lista, {600, 400}, false));
+        controlla(PianoTraversata(lista), lista);
     }
     // Two points, a short table: the schema grows a line at a time in its first column.
     ValoriSpezzata().NrPt = 2;
@@ -223,7 +225,7 @@ TEST_F(PianoPdf, UnaTestataNonChiudeMaiUnaPagina) {
     for (int k = 0; k < 48; ++k) {
         SCOPED_TRACE(k);
         piano.Schema.insert(piano.Schema.begin() + 1, "\tRiga in piu\t0");
-        controlla(piano, QImage());
+        controlla(piano, TListaPunti{});
     }
     // The lines ran the headings over a page's foot: plans of more than one length.
     EXPECT_GT(pagineViste.size(), 1u);
@@ -250,31 +252,199 @@ TEST_F(PianoPdf, UnErroreDiScritturaDaIlMessaggioELasciaIlFileDiPrima) {
     EXPECT_TRUE(messaggi.chiamate.empty());
 }
 
-TEST_F(PianoPdf, LaCartaMostraLaTraversataELasciaLaVistaDelProgramma) {
-    const TListaPunti lista = Lista();
-    StatoCarta().Zoom = 400;
-    StatoCarta().CentroX = 0.3;
-    const TStatoCarta prima = StatoCarta();
-    const QImage carta = CartaTraversata(lista, {600, 400});
+// A word of a page as pdftotext -bbox gives it: its box in points, y down.
+struct TParola {
+    std::string Testo;
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    bool Sovrappone(const TParola& p) const {
+        return X0 < p.X1 && p.X0 < X1 && Y0 < p.Y1 && p.Y0 < Y1;
+    }
+};
+
+// The value of attribute `nome` in an XML line of pdftotext -bbox.
+double Attributo(const std::string& riga, const std::string& nome) {
+    const std::size_t k = riga.find(nome + "=\"");
+    return k == std::string::npos ? -1 : std::stod(riga.substr(k + nome.size() + 2));
+}
+
+// The words of the last page, the chart's, with its width and height.
+struct TPaginaCarta {
+    double Larghezza = 0, Altezza = 0;
+    std::vector<TParola> Parole;
+};
+
+TPaginaCarta PaginaCarta(const std::string& file) {
+    std::string xml;
+    EXPECT_TRUE(Uscita("pdftotext -bbox '" + file + "' -", xml));
+    TPaginaCarta pagina;
+    std::size_t inizio = 0;
+    for (std::size_t fine; (fine = xml.find('\n', inizio)) != std::string::npos;
+         inizio = fine + 1) {
+        const std::string riga = xml.substr(inizio, fine - inizio);
+        if (riga.find("<page ") != std::string::npos) {
+            pagina = {Attributo(riga, "width"), Attributo(riga, "height"), {}};
+        } else if (riga.find("<word ") != std::string::npos) {
+            const std::size_t a = riga.find('>') + 1, b = riga.find("</word>");
+            std::string t = riga.substr(a, b - a);
+            for (const auto& [entita, c] :
+                 {std::pair{"&quot;", "\""}, std::pair{"&apos;", "'"}, std::pair{"&amp;", "&"}}) {
+                for (std::size_t k; (k = t.find(entita)) != std::string::npos;)
+                    t.replace(k, std::string(entita).size(), c);
+            }
+            pagina.Parole.push_back({t, Attributo(riga, "xMin"), Attributo(riga, "yMin"),
+                                     Attributo(riga, "xMax"), Attributo(riga, "yMax")});
+        }
+    }
+    return pagina;
+}
+
+// The plan of a passage between ports of the list, under a method.
+class CartaDelPiano : public PianoPdf {
+  protected:
+    TListaPunti ListaDi(const prova::TPassaggio& passaggio, int metodo) {
+        prova::Prepara(passaggio);
+        EXPECT_NE(AttivaSpezzata(), eaImpossibile);
+        if (metodo != mtAutomatico) {
+            EXPECT_TRUE(ScegliMetodo(metodo));
+        }
+        return ListaPunti(static_cast<int>(Valore(elMetodo)));
+    }
+
+    // Yokohama to San Francisco by a limiting parallel just below the vertex: V', V1 and V" a
+    // few miles apart.
+    TListaPunti ParalleloVicinoAlVertice() {
+        ListaDi(prova::YokohamaSanFrancisco(12), mtParalleloLimite);
+        Spezzata().LatLim = 48.5;
+        CalcolaVerticiParallelo();
+        EXPECT_TRUE(ImpostaMetodo(mtParalleloLimite));
+        return ListaPunti(mtParalleloLimite);
+    }
+};
+
+// The chart is drawn, not pasted: no picture in the document, and a navigator reads every point's
+// label, every ruler number and band whole inside the chart's frame (once "Greenwich" read "ich",
+// the side band "Latitudini nc", "160" "16").
+TEST_F(CartaDelPiano, LaCartaEVettorialeEOgniTestoStaInteroNellaCornice) {
+    RICHIEDE_POPPLER();
+    if (!Eseguibile("pdfimages")) GTEST_SKIP() << "pdfimages (poppler-utils) non installato";
+    struct Caso {
+        const char* nome;
+        prova::TPassaggio passaggio;
+        int metodo;
+        std::vector<std::string> parole;  // texts of the rulers that must read whole
+    };
+    const Caso casi[] = {
+        {"genova",
+         prova::GenovaNewYork(12),
+         mtAutomatico,
+         {"Greenwich", "Latitudini", "nord", "ovest", "est", "0", "40", "60"}},
+        {"yokohama",
+         prova::YokohamaSanFrancisco(12),
+         mtParalleloLimite,
+         {"AntiGreenwich", "Latitudini", "nord", "160", "180", "140", "40"}},
+        {"capo",
+         prova::CittaDelCapoMelbourne(12),
+         mtAutomatico,
+         {"Latitudini", "sud", "est", "20", "160", "40", "60"}},
+        {"napoli",
+         prova::NapoliPalermo(12),
+         mtAutomatico,
+         {"Latitudini", "nord", "est", "13", "14", "38", "40"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        AzzeraStatoDiProva();
+        ImpostaCartellaDati(CartellaRisorse());
+        const TListaPunti lista = ListaDi(caso.passaggio, caso.metodo);
+        messaggi.chiamate.clear();  // the method's notes
+        const std::string file = cartella.Percorso(std::string(caso.nome) + ".pdf");
+        ASSERT_TRUE(EsportaPianoPdf(file, lista));
+        EXPECT_TRUE(messaggi.chiamate.empty());
+        std::string immagini;
+        ASSERT_TRUE(Uscita("pdfimages -list '" + file + "'", immagini));
+        // Two lines of headings, and not one picture.
+        EXPECT_EQ(std::count(immagini.begin(), immagini.end(), '\n'), 2) << immagini;
+
+        const TPaginaCarta pagina = PaginaCarta(file);
+        ASSERT_GT(pagina.Larghezza, pagina.Altezza);  // landscape
+        // The frame: between the page's margins, below the heading and above the legend.
+        double alto = -1, basso = -1;
+        for (const TParola& p : pagina.Parole) {
+            if (p.Testo == "traversata" && alto < 0) alto = p.Y1;
+            if (p.Testo == "Lossodromia") basso = p.Y0;
+        }
+        ASSERT_GT(alto, 0);
+        ASSERT_GT(basso, alto);
+        const double margine = 15 / 25.4 * 72;
+        std::multiset<std::string> dentro;
+        for (const TParola& p : pagina.Parole) {
+            if (p.Y0 < alto || p.Y1 > basso) continue;  // heading, legend, foot
+            dentro.insert(p.Testo);
+            EXPECT_GE(p.X0, margine - 0.5) << p.Testo;
+            EXPECT_LE(p.X1, pagina.Larghezza - margine + 0.5) << p.Testo;
+        }
+        for (const std::string& p : caso.parole) EXPECT_EQ(dentro.count(p) > 0, true) << p;
+        std::multiset<std::string> etichette;
+        for (const TPuntoLista& p : lista.Punti) etichette.insert(SenzaSpazi(p.Etichetta));
+        for (const std::string& e : etichette) EXPECT_GE(dentro.count(e), etichette.count(e)) << e;
+    }
+    // The program's view and points are left as they were.
+    EXPECT_EQ(StatoCarta().Zoom, 100);
+    EXPECT_EQ(StatoCarta().LarghezzaSchermo, 0);
+    EXPECT_EQ(PuntiCarta().B, TPuntoCarta{});
+}
+
+TEST_F(CartaDelPiano, LeEtichetteDiPuntiViciniNonSiCoprono) {
+    RICHIEDE_POPPLER();
+    const TListaPunti lista = ParalleloVicinoAlVertice();
+    const std::string file = cartella.Percorso("vicini.pdf");
+    ASSERT_TRUE(EsportaPianoPdf(file, lista));
+    std::set<std::string> nomi = {"V1"};
+    for (const TPuntoLista& p : lista.Punti) nomi.insert(SenzaSpazi(p.Etichetta));
+    std::vector<TParola> etichette;
+    for (const TParola& p : PaginaCarta(file).Parole)
+        if (nomi.count(p.Testo)) etichette.push_back(p);
+    for (const char* nome : {"V'", "V1", "V\""}) {
+        EXPECT_EQ(std::count_if(etichette.begin(), etichette.end(),
+                                [&](const TParola& p) { return p.Testo == nome; }),
+                  1)
+            << nome;
+    }
+    EXPECT_GE(etichette.size(), lista.Punti.size() + 1);
+    for (std::size_t i = 0; i < etichette.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(etichette[i].Sovrappone(etichette[j]))
+                << etichette[i].Testo << " / " << etichette[j].Testo;
+        }
+    }
+}
+
+// The great circle is dotted with dots that show in print: rendered at 150 dots per inch, the
+// chart holds the great circle's blue in hundreds of pixels (mostly under the broken line, which
+// follows it), the broken line's red and the coasts' black as well.
+TEST_F(CartaDelPiano, LOrtodromiaAPuntiSiVedeInStampa) {
+    if (!Eseguibile("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) non installato";
+    const TListaPunti lista = ListaDi(prova::GenovaNewYork(12), mtAutomatico);
+    const std::string file = cartella.Percorso("stampa.pdf");
+    ASSERT_TRUE(EsportaPianoPdf(file, lista));
+    std::string uscita;
+    ASSERT_TRUE(Uscita("pdftoppm -r 150 -f 2 -l 2 -singlefile '" + file + "' '" +
+                           cartella.Percorso("stampa") + "'",
+                       uscita));
+    const QImage carta(QString::fromStdString(cartella.Percorso("stampa.ppm")));
     ASSERT_FALSE(carta.isNull());
-    EXPECT_GT(carta.width(), 600);
-    EXPECT_GT(carta.height(), 400);
-    // The broken line in red, the map's coasts in black, on the sea.
-    int rossi = 0, neri = 0;
+    int blu = 0, rossi = 0, neri = 0;
     for (int y = 0; y < carta.height(); ++y) {
         for (int x = 0; x < carta.width(); ++x) {
             const QColor c = carta.pixelColor(x, y);
-            rossi += c == QColor(255, 0, 0);
-            neri += c == QColor(0, 0, 0);
+            blu += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+            rossi += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            neri += c.red() < 50 && c.green() < 50 && c.blue() < 50;
         }
     }
-    EXPECT_GT(rossi, 100);
-    EXPECT_GT(neri, 100);
-    EXPECT_EQ(StatoCarta().Zoom, prima.Zoom);
-    EXPECT_DOUBLE_EQ(StatoCarta().CentroX, prima.CentroX);
-    EXPECT_EQ(StatoCarta().LarghezzaSchermo, prima.LarghezzaSchermo);
-    EXPECT_TRUE(messaggi.chiamate.empty());
-    EXPECT_TRUE(CartaTraversata(TListaPunti{}).isNull());
+    EXPECT_GT(blu, 200);  // the picture of the chart showed one
+    EXPECT_GT(rossi, 500);
+    EXPECT_GT(neri, 2000);
 }
 
 TEST_F(PianoPdf, UnaDescrizioneLungaStaTuttaNelTitolo) {

@@ -74,6 +74,21 @@ TEST(LatitudineDaParti, AndataERitornoRendonoLaLatitudinePiuIlTermineCorrettivo)
     }
 }
 
+// The great circle from its vertex: the vertex's latitude there, the equator 90° away, the other
+// vertex 180° away, the same either way.
+TEST(LatitudineOrtodromia, DalVerticeAllEquatoreEAllAltroVertice) {
+    const struct {
+        double vertice, gradi, attesa;
+    } casi[] = {{48.6, 0, 48.6},      {48.6, 90, 0}, {48.6, 180, -48.6}, {48.6, -60, 29.55925},
+                {-33, 60, -17.98881}, {45, 360, 45}, {0, 30, 0},         {90, 45, 90}};
+    for (const auto& c : casi) {
+        EXPECT_NEAR(LatitudineOrtodromia(c.vertice, c.gradi), c.attesa, 1e-3)
+            << c.vertice << " " << c.gradi;
+        EXPECT_DOUBLE_EQ(LatitudineOrtodromia(c.vertice, c.gradi),
+                         LatitudineOrtodromia(c.vertice, -c.gradi));
+    }
+}
+
 TEST(XCarta, EntrambeLeConvenzioni) {
     const struct {
         double longitudine;
