@@ -87,17 +87,19 @@ void SchemaCompleto() {
         ImpostaValore(g, 4, 9.5, svCalcolato);
         ImpostaValore(g, 5, static_cast<double>(GiornoDaData(2006, 5, 12)), svCalcolato);
     }
-    ImpostaValore(1, 0, 275, svCalcolato);    // Rv
-    ImpostaValore(1, 1, 10, svInserito);      // Vp
-    ImpostaValore(2, 0, 2890, svCalcolato);   // ml
-    ImpostaValore(2, 1, 289, svCalcolato);    // Dt
-    ImpostaValore(1, 2, 295.5, svCalcolato);  // Ri
-    ImpostaValore(2, 2, 2700, svCalcolato);   // mo
-    ImpostaValore(1, 3, 45.25, svCalcolato);  // V1
-    ImpostaValore(1, 4, -40, svCalcolato);
-    ImpostaValore(2, 3, -45.25, svCalcolato);  // V2
-    ImpostaValore(2, 4, 140, svCalcolato);
-    ImpostaValore(1, 5, mtCoordinateVertice, svCalcolato);  // the method
+    // The route by element: Rv, Vp, Ri, V1 and the method; ml, Dt, mo, V2.
+    const struct {
+        int gruppo;
+        int elemento;
+        double valore;
+    } percorso[] = {{1, 0, 275},    {1, 1, 10},  {1, 2, 295.5},
+                    {1, 3, 45.25},  {1, 4, -40}, {1, 5, mtCoordinateVertice},
+                    {2, 0, 2890},   {2, 1, 289}, {2, 2, 2700},
+                    {2, 3, -45.25}, {2, 4, 140}};
+    for (const auto& v : percorso) {
+        const bool velocita = v.gruppo == 1 && v.elemento == 1;  // the one value entered
+        ImpostaValore(v.gruppo, v.elemento, v.valore, velocita ? svInserito : svCalcolato);
+    }
 }
 
 std::string Resoconto() {
