@@ -23,6 +23,8 @@
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
 #include "nucleo/schema/Valori.h"
+#include "nucleo/spezzata/MetodiSpezzata.h"
+#include "nucleo/spezzata/ParametriSpezzata.h"
 #include "nucleo/spezzata/RiepilogoSpezzata.h"
 
 namespace {
@@ -118,6 +120,24 @@ TEST_F(ProvaInglese, UnMessaggioInIngleseEPoiInItaliano) {
                                               "A computed value cannot be changed", "", ""});
     ControllaMessaggio(messaggi.chiamate[1], {"Marivo: Modifica", "!", "O", "O",
                                               "Non puoi modificare un valore calcolato", "", ""});
+}
+
+// A message made of a pattern and a value, under the name of the method.
+TEST_F(ProvaInglese, UnMessaggioConIlSuoValore) {
+    ErrorePunto(epDt, 3);
+    ImpostaLingua({});
+    ErrorePunto(epDt, 3);
+    ASSERT_EQ(messaggi.chiamate.size(), 2u);
+    ControllaMessaggio(messaggi.chiamate[0],
+                       {"Marivo: Error at a point", "S", "O", "O", "Automatic",
+                        "The Dt (computed from RL and Sp) between point 3\rand the next exceeds "
+                        "the minimum-maximum values allowed.",
+                        ""});
+    ControllaMessaggio(messaggi.chiamate[1],
+                       {"Marivo: Errore nel punto", "S", "O", "O", "Automatico",
+                        "Il Dt (calcolato con ml e Vp) tra il punto 3\red il successivo eccede i "
+                        "valori minimo-massimo consentiti.",
+                        ""});
 }
 
 TEST_F(ProvaInglese, IlResocontoDelloSchemaSenzaParoleItaliane) {
