@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "nucleo/schema/Lingua.h"
+
 // The mask of the listed files and the highest number of the three-digit names.
 inline constexpr const char* MascheraArchivio = "MARI-???.DAT";
 inline constexpr int NumeroMassimoArchivio = 999;
@@ -29,7 +31,7 @@ std::string NomeFileArchivio(int numero);
 std::optional<std::string> NomeNuovoArchivio(const std::vector<std::string>& elenco, int numero);
 
 // The message when every one of the thousand names is taken.
-inline constexpr std::string_view TestoArchivioPieno =
-    "Tutti i 1000 numeri dell'archivio sono in uso.";
-inline constexpr std::string_view NotaArchivioPieno =
-    "Seleziona nella lista il file da sovrascrivere.";
+inline constexpr const char* TestoArchivioPieno =
+    N_("Tutti i 1000 numeri dell'archivio sono in uso.");
+inline constexpr const char* NotaArchivioPieno =
+    N_("Seleziona nella lista il file da sovrascrivere.");

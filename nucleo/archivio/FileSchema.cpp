@@ -10,6 +10,7 @@
 #include "nucleo/schema/Codifica1252.h"
 #include "nucleo/schema/CodificaLE.h"
 #include "nucleo/schema/FileAtomico.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/spezzata/FileSpezzata.h"
 #include "nucleo/spezzata/Spezzata.h"
@@ -84,15 +85,16 @@ bool Apri(const TNomiFileSchema& nomi, int modo, TAvvisiFile avvisi) {
     if (modo == mfLettura) {
         const TEsitoRipristino esito = ApriInLettura(nomi);
         if (esito == elApertura && avvisi == afMessaggi)
-            Errore("Marivo: Archivio", TestoErroreApertura);
+            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura));
         return esito == elLetta;
     }
     if (modo != mfScrittura && modo != mfScritturaConDomanda) return false;
     if (modo == mfScritturaConDomanda && FileEsiste(nomi.Schema) &&
-        Messaggio("Marivo: Archivio", "?", "SN", "N", nomi.Schema, "Sovrascrivere..", "") != mrSI)
+        Messaggio(Tr("Marivo: Archivio"), "?", "SN", "N", nomi.Schema, Tr("Sovrascrivere.."), "") !=
+            mrSI)
         return false;
     if (CreabileAlPosto(nomi.Schema) && CreabileAlPosto(nomi.Punti)) return true;
-    if (avvisi == afMessaggi) Errore("Marivo: Archivio", TestoErroreApertura);
+    if (avvisi == afMessaggi) Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura));
     return false;
 }
 
@@ -221,9 +223,9 @@ bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi) {
     if (esito == elMancante) return false;
     if (esito == elApertura || esito == elOccupata) {
         if (avvisi == afMessaggi && esito == elApertura)
-            Errore("Marivo: Archivio", TestoErroreApertura);
+            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura));
         if (avvisi == afMessaggi && esito == elOccupata)
-            Errore("Marivo: Ripristina", TestoErroreLettura, TestoFileOccupati);
+            Errore(Tr("Marivo: Ripristina"), Tr(TestoErroreLettura), Tr(TestoFileOccupati));
         return false;
     }
 
@@ -241,7 +243,7 @@ bool RipristinaSchema(const TNomiFileSchema& nomi, TAvvisiFile avvisi) {
         SchemaSalvato() = true;
         DescrizioneValida() = true;
     } else if (avvisi == afMessaggi) {
-        Errore("Marivo: Ripristina", TestoErroreLettura);
+        Errore(Tr("Marivo: Ripristina"), Tr(TestoErroreLettura));
     }
     ChiudiFileSchema();
     return letto;
@@ -276,11 +278,11 @@ bool SalvaSchema(const TNomiFileSchema& nomi, int modo, std::string_view testo) 
         SchemaSalvato() = true;
         DescrizioneValida() = true;
     } else if (esito == esErroreApertura) {
-        Errore("Marivo: Archivio", TestoErroreApertura);
+        Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura));
     } else if (esito == esOccupato) {
-        Errore("Marivo: Salva", TestoErroreScrittura, TestoFileOccupati);
+        Errore(Tr("Marivo: Salva"), Tr(TestoErroreScrittura), Tr(TestoFileOccupati));
     } else {
-        Errore("Marivo: Salva", TestoErroreScrittura);
+        Errore(Tr("Marivo: Salva"), Tr(TestoErroreScrittura));
     }
     ChiudiFileSchema();
     return esito == esScritto;

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 
 inline constexpr std::size_t DimensioneRecordSchema = 315;
@@ -49,13 +50,13 @@ inline constexpr int mfScritturaConDomanda = 3;  // asks before overwriting a sc
 
 // Message texts of the file operations (headers of their messages); the archive dialog shows the
 // same ones for the description it reads.
-inline constexpr std::string_view TestoErroreApertura = "Errore nel'apertura del file.";
-inline constexpr std::string_view TestoErroreLettura = "Errore nella lettura del file.";
-inline constexpr std::string_view TestoErroreScrittura = "Errore nella scrittura del file.";
-inline constexpr std::string_view TestoErroreChiusura = "Errore nella chiusura del file.";
+inline constexpr const char* TestoErroreApertura = N_("Errore nel'apertura del file.");
+inline constexpr const char* TestoErroreLettura = N_("Errore nella lettura del file.");
+inline constexpr const char* TestoErroreScrittura = N_("Errore nella scrittura del file.");
+inline constexpr const char* TestoErroreChiusura = N_("Errore nella chiusura del file.");
 // The text under the header when another program held the pair's folder too long.
-inline constexpr std::string_view TestoFileOccupati =
-    "Un altro Marivo sta usando questi file: riprova tra poco.";
+inline constexpr const char* TestoFileOccupati =
+    N_("Un altro Marivo sta usando questi file: riprova tra poco.");
 
 struct TNomiFileSchema {
     std::string Schema;  // full path of the schema file

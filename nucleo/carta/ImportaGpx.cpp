@@ -11,6 +11,7 @@
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 
 namespace {
 
@@ -247,27 +248,29 @@ TEsitoImportaGpx ImportaPortiGpx(const std::string& percorso) {
         percorso, [&lettore](const char* dati, std::size_t n) { return lettore.Blocco(dati, n); },
         {DimensioneMassimaGpx});
     if (letto != TEsitoLettura::Letto) {
-        Errore(TitoloImportaGpx, percorso, "Errore nella lettura del file.");
+        Errore(Tr(TitoloImportaGpx), percorso, Tr("Errore nella lettura del file."));
         return esito;
     }
     const TLuoghiGpx luoghi = lettore.Fine();
     if (!luoghi.Gpx) {
-        Errore(TitoloImportaGpx, percorso,
-               luoghi.Riga == 0 ? std::string("Il file non è un file GPX.")
-                                : "Il file non è un file GPX: errore alla riga " +
-                                      FormattaNumero(static_cast<double>(luoghi.Riga), "0") + ".");
+        Errore(Tr(TitoloImportaGpx), percorso,
+               luoghi.Riga == 0 ? std::string(Tr("Il file non è un file GPX."))
+                                : Componi(Tr("Il file non è un file GPX: errore alla riga %s."),
+                                          {FormattaNumero(static_cast<double>(luoghi.Riga), "0")}));
         return esito;
     }
-    const TEsitoMieiPorti aggiunti = AggiungiMieiPorti(luoghi.Luoghi, TitoloImportaGpx);
+    const TEsitoMieiPorti aggiunti = AggiungiMieiPorti(luoghi.Luoghi, Tr(TitoloImportaGpx));
     if (!aggiunti.Scritto) return esito;
     esito = {true, aggiunti.Aggiunti, aggiunti.Presenti, luoghi.FuoriCampo};
     std::string testo =
-        "Porti aggiunti: " + FormattaNumero(static_cast<double>(esito.Aggiunti), "0") +
-        "\rGià presenti: " + FormattaNumero(static_cast<double>(esito.Presenti), "0");
+        Componi(Tr("Porti aggiunti: %s"),
+                {FormattaNumero(static_cast<double>(esito.Aggiunti), "0")}) +
+        "\r" +
+        Componi(Tr("Già presenti: %s"), {FormattaNumero(static_cast<double>(esito.Presenti), "0")});
     if (esito.FuoriCampo > 0)
-        testo +=
-            "\rTralasciati per la posizione (oltre ±90° di latitudine o ±180° di longitudine): " +
-            FormattaNumero(static_cast<double>(esito.FuoriCampo), "0");
-    Messaggio(std::string(TitoloImportaGpx), "I", "O", "O", FileMieiPorti(), testo, "");
+        testo += "\r" + Componi(Tr("Tralasciati per la posizione (oltre ±90° di latitudine o ±180° "
+                                   "di longitudine): %s"),
+                                {FormattaNumero(static_cast<double>(esito.FuoriCampo), "0")});
+    Messaggio(Tr(TitoloImportaGpx), "I", "O", "O", FileMieiPorti(), testo, "");
     return esito;
 }

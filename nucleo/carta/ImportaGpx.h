@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "nucleo/carta/Porti.h"
+#include "nucleo/schema/Lingua.h"
 
 // Caption of the import's messages.
-inline constexpr std::string_view TitoloImportaGpx = "Marivo: Importa GPX";
+inline constexpr const char* TitoloImportaGpx = N_("Marivo: Importa GPX");
 
 struct TLuoghiGpx {
     bool Gpx = false;            // a well-formed document whose root is a GPX 1.0 or 1.1 <gpx>

@@ -5,6 +5,7 @@
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
+#include "nucleo/schema/Lingua.h"
 
 namespace {
 
@@ -105,11 +106,11 @@ TEsitoMappa LeggiFileMappa(const std::string& nome, TDisegnoMappa& disegno) {
 }
 
 void FileMappaMancante(const std::string& nome) {
-    Errore("Carta: Mappa", nome, "File non trovato", "Impossibile disegnare la mappa");
+    Errore(Tr("Carta: Mappa"), nome, Tr("File non trovato"), Tr("Impossibile disegnare la mappa"));
 }
 
 void ErroreFileMappa(const std::string& nome) {
-    Errore("Carta: Mappa", nome, "Errore nella lettura del file.");
+    Errore(Tr("Carta: Mappa"), nome, Tr("Errore nella lettura del file."));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "nucleo/schema/FileAtomico.h"
 #include "nucleo/schema/Formato.h"
 #include "nucleo/schema/Inserimento.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 
 namespace {
@@ -438,13 +439,13 @@ class TRigheErrate {
         const std::size_t mostrate =
             totale <= prime.size() ? prime.size() : std::min(prime.size(), RigheErrateMostrate);
         for (std::size_t i = 0; i < mostrate; ++i)
-            Messaggio("Marivo: Porti", "I", "O", "O", nomeFile,
-                      "Probabile errore nel file.\r\rRiga: " + std::string(prime[i]), "");
+            Messaggio(Tr("Marivo: Porti"), "I", "O", "O", nomeFile,
+                      Componi(Tr("Probabile errore nel file.\r\rRiga: %s"), {prime[i]}), "");
         if (totale > mostrate)
-            Messaggio("Marivo: Porti", "I", "O", "O", nomeFile,
-                      "Probabile errore nel file.\r\rAltre " +
-                          FormattaNumero(static_cast<double>(totale - mostrate), "0") +
-                          " righe errate sono state tralasciate.",
+            Messaggio(Tr("Marivo: Porti"), "I", "O", "O", nomeFile,
+                      Componi(Tr("Probabile errore nel file.\r\rAltre %s righe errate sono state "
+                                 "tralasciate."),
+                              {FormattaNumero(static_cast<double>(totale - mostrate), "0")}),
                       "");
     }
 
@@ -472,7 +473,7 @@ TElencoPorti PortiDaUtf8(std::string testo, const std::string& nomeFile) {
         }
     });
     if (tenuti > TestoMassimo) {
-        Errore("Marivo: Porti", nomeFile, "Errore nella lettura del file.");
+        Errore(Tr("Marivo: Porti"), nomeFile, Tr("Errore nella lettura del file."));
         return {};
     }
     // Before the invalid lines are written over.
@@ -647,7 +648,7 @@ TElencoPorti LeggiFilePorti(const std::string& nome) {
     if (!FileEsiste(nome)) return {};
     std::string testo;
     if (!LeggiTestoPorti(nome, testo)) {
-        Errore("Marivo: Porti", nome, "Errore nella lettura del file.");
+        Errore(Tr("Marivo: Porti"), nome, Tr("Errore nella lettura del file."));
         return {};
     }
     return PortiDaUtf8(std::move(testo), nome);
@@ -676,12 +677,12 @@ TEsitoMieiPorti AggiungiMieiPorti(const std::vector<TPorto>& luoghi, std::string
     // Two programs adding at once: each reads what the other wrote.
     const TBloccoCartella blocco(nome, mbEsclusivo);
     if (blocco.Esito() == ebOccupato) {
-        Errore(titolo, nome, "Errore nella scrittura del file.");
+        Errore(titolo, nome, Tr("Errore nella scrittura del file."));
         return esito;
     }
     std::string testo;
     if (FileEsiste(nome) && !LeggiTestoPorti(nome, testo)) {
-        Errore(titolo, nome, "Errore nella lettura del file.");
+        Errore(titolo, nome, Tr("Errore nella lettura del file."));
         return esito;
     }
     using TChiave = std::tuple<std::string, double, double>;
@@ -711,7 +712,7 @@ TEsitoMieiPorti AggiungiMieiPorti(const std::vector<TPorto>& luoghi, std::string
     if (!testo.empty() && testo.back() != '\n' && testo.back() != '\r') testo += '\n';
     testo += nuove;
     if (testo.size() > DimensioneMassimaPorti || !ScriviFileAtomico(nome, std::move(testo))) {
-        Errore(titolo, nome, "Errore nella scrittura del file.");
+        Errore(titolo, nome, Tr("Errore nella scrittura del file."));
         esito.Aggiunti = 0;
         esito.Presenti = 0;
         return esito;
@@ -754,7 +755,7 @@ TEsitoPorto InserisciPorto(int gruppo, const TPorto& porto) {
         return epRifiutato;
     }
     if (PosizioneCoincidente(gruppo, porto.Latitudine, porto.Longitudine)) {
-        Errore("Marivo: Porti", "Stesse coordinate di partenza e d'arrivo..");
+        Errore(Tr("Marivo: Porti"), Tr("Stesse coordinate di partenza e d'arrivo.."));
         return epRifiutato;
     }
     // The chart shows the whole world again at its next activation.

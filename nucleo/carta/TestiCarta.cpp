@@ -5,6 +5,7 @@
 
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ double LongitudineVera(double relativa) {
 TTestiLimiti TestiLimiti(const TStatoCarta& stato) {
     const TLimitiCarta l = LimitiCarta(stato);
     TTestiLimiti t;
-    t.Titolo = stato.AntiGreenwich ? "Limiti (AG)" : "Limiti (GW)";
+    t.Titolo = stato.AntiGreenwich ? Tr("Limiti (AG)") : Tr("Limiti (GW)");
     t.Nord = FormattaNumero(l.Nord, FormatoLatitudine);
     t.Sud = FormattaNumero(l.Sud, FormatoLatitudine);
     const double est = stato.AntiGreenwich ? LongitudineVera(l.Est) : l.Est;

@@ -130,6 +130,6 @@ bool EsportaGpx(const std::string& percorso, const TListaPunti& lista) {
     if (ScriviFileAtomico(percorso, TestoGpx(lista, NomeTraversata(), DataOraAttualeGreenwich()))) {
         return true;
     }
-    Errore(TitoloEsportaGpx, percorso, TestoErroreScrittura);
+    Errore(Tr(TitoloEsportaGpx), percorso, Tr(TestoErroreScrittura));
     return false;
 }

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/spezzata/ListaPunti.h"
 
 // Caption of the export's messages.
-inline constexpr std::string_view TitoloEsportaGpx = "Marivo: Esporta GPX";
+inline constexpr const char* TitoloEsportaGpx = N_("Marivo: Esporta GPX");
 
 // A text made fit for XML content and for attribute values in double quotes: & < > " as
 // entities (the apostrophe of the minutes stays as it is); every character XML 1.0 does not allow

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "nucleo/esportazioni/NomeTraversata.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Valori.h"
 #include "nucleo/spezzata/RiepilogoSpezzata.h"
@@ -18,7 +19,7 @@ TPianoTraversata PianoTraversata(const TListaPunti& lista,
     TPianoTraversata piano;
     piano.Titolo = NomeTraversata();
     if (lista.Metodo >= 0 && lista.Metodo < NumeroMetodi) {
-        piano.Metodo = NomiMetodi[static_cast<std::size_t>(lista.Metodo)];
+        piano.Metodo = Tr(NomiMetodi[static_cast<std::size_t>(lista.Metodo)]);
     }
     piano.Schema = RigheSchema(copia, true);
     const auto testo = [](int tipo, double x) {

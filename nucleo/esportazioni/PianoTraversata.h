@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "nucleo/programma/Resoconti.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/spezzata/ListaPunti.h"
 
 // One row of the table: a point and the leg that leaves it (empty leg texts for B; empty times
@@ -29,7 +30,14 @@ struct TRigaPiano {
 inline constexpr int ColonnePiano = 8;
 // The headings of the table's columns, in the order of TRigaPiano.
 inline constexpr std::array<const char*, ColonnePiano> IntestazioniPiano = {
-    "Pt", "Lat", "Lon", "Rv", "ml", "Dt", "Ora locale (tf  del)", "Ora GMT (Tm  del)"};
+    N_("Pt"),
+    N_("Lat"),
+    N_("Lon"),
+    N_("Rv"),
+    N_("ml"),
+    N_("Dt"),
+    N_("Ora locale (tf  del)"),
+    N_("Ora GMT (Tm  del)")};
 
 struct TPianoTraversata {
     std::string Titolo;                  // NomeTraversata()

@@ -10,6 +10,7 @@
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
+#include "nucleo/schema/Lingua.h"
 
 namespace {
 
@@ -284,8 +285,8 @@ TFileImpostazioni LeggiFileImpostazioni() {
         case TEsitoLettura::Rifiutato:
         case TEsitoLettura::NonLeggibile:
             file.Stato = TFileImpostazioni::fiRifiutato;
-            Errore("Marivo: Impostazioni", nome, "Errore nella lettura del file.",
-                   NotaImpostazioniRifiutate);
+            Errore(Tr("Marivo: Impostazioni"), nome, Tr("Errore nella lettura del file."),
+                   Tr(NotaImpostazioniRifiutate));
             break;
     }
     return file;
@@ -348,6 +349,6 @@ bool ScriviImpostazioni(const TImpostazioni& impostazioni, const TFileImpostazio
     if (letto.Stato == TFileImpostazioni::fiRifiutato) return false;
     const std::string nome = FileImpostazioni();
     const bool riuscito = ScriviFileAtomico(nome, TestoImpostazioni(impostazioni, letto.Testo));
-    if (!riuscito) Errore("Marivo: Impostazioni", nome, "Errore nella scrittura del file.");
+    if (!riuscito) Errore(Tr("Marivo: Impostazioni"), nome, Tr("Errore nella scrittura del file."));
     return riuscito;
 }

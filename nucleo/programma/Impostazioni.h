@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "nucleo/schema/Lingua.h"
+
 inline constexpr const char* NomeFileImpostazioni = "MARIVO.INI";
 
 enum TSezioneImpostazioni : std::uint8_t {
@@ -97,8 +99,8 @@ struct TFileImpostazioni {
 
 // A settings file of the program takes well under a kilobyte; one larger than this is not one.
 inline constexpr std::size_t DimensioneMassimaImpostazioni = std::size_t{1} << 20;
-inline constexpr std::string_view NotaImpostazioniRifiutate =
-    "Valgono le impostazioni predefinite; all'uscita il file resterà com'è.";
+inline constexpr const char* NotaImpostazioniRifiutate =
+    N_("Valgono le impostazioni predefinite; all'uscita il file resterà com'è.");
 
 // Reads the file. A refused one is told once: "Errore nella lettura del file." with the note
 // above (caption "Marivo: Impostazioni", header the full file name).

@@ -5,14 +5,16 @@
 #include "Versione.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 
 std::string TestoVersione() {
-    return std::string("versione ") + MarivoVersione;
+    return Componi(Tr("versione %s"), {MarivoVersione});
 }
 
 std::string TestoCartelle(const std::string& cartellaFile, const std::string& cartellaDati) {
-    return "Impostazioni e schemi (MARIVO.INI, MARIVO.DAT, archivio): " + cartellaFile +
-           "\nPorti, mappe e guide (GUIDA.HTM, TUTORE.HTM): " + cartellaDati;
+    return Componi(Tr("Impostazioni e schemi (MARIVO.INI, MARIVO.DAT, archivio): %s\nPorti, "
+                      "mappe e guide (GUIDA.HTM, TUTORE.HTM): %s"),
+                   {cartellaFile, cartellaDati});
 }
 
 std::string SeparaMigliaia(std::string numero) {
@@ -41,7 +43,7 @@ std::optional<int> PercentualeLibera(std::uint64_t libero, std::uint64_t totale)
 
 std::string TestoRisorse(std::optional<int> prima, std::optional<int> seconda) {
     const auto testo = [](std::optional<int> p) {
-        return p ? std::to_string(*p) + "%" : std::string("n.d.");
+        return p ? std::to_string(*p) + "%" : std::string(Tr("n.d."));
     };
     return testo(prima) + ", " + testo(seconda);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "nucleo/schema/Lingua.h"
+
 inline constexpr int NumeroModuli = 3;  // 0 Marivo, 1 Punti, 2 Carta
 
 struct TModulo {
@@ -16,18 +18,19 @@ struct TModulo {
     std::string_view Descrizione;
 };
 
+// Their names and descriptions are marked for the catalogue: the dialog shows them translated.
 inline constexpr std::array<TModulo, NumeroModuli> Moduli = {{
     {"Marivo",
-     "Ti permette di risolvere i principali problemi della navigazione. Risolve quindi problemi "
-     "via "
-     "via più complessi con l'inserimento di nuovi dati e utilizzando nuovi valori calcolati."},
-    {"Punti",
-     "Usa i dati elaborati dal modulo Marivo per calcolare gli elementi della spezzata "
-     "lossodromica, tempi compresi."},
-    {"Carta",
-     "Usa i dati elaborati dai moduli Marivo e Punti per visualizzare una carta di Mercatore con "
-     "gli elementi della spezzata e l'ortodromia. Nella navigazione mista visualizza le ortodromie "
-     "tangenti."},
+     N_("Ti permette di risolvere i principali problemi della navigazione. Risolve quindi "
+        "problemi via via più complessi con l'inserimento di nuovi dati e utilizzando nuovi "
+        "valori calcolati.")},
+    {N_("Punti"),
+     N_("Usa i dati elaborati dal modulo Marivo per calcolare gli elementi della spezzata "
+        "lossodromica, tempi compresi.")},
+    {N_("Carta"),
+     N_("Usa i dati elaborati dai moduli Marivo e Punti per visualizzare una carta di Mercatore "
+        "con gli elementi della spezzata e l'ortodromia. Nella navigazione mista visualizza le "
+        "ortodromie tangenti.")},
 }};
 
 // "versione " and the program's version.

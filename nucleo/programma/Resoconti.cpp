@@ -10,6 +10,7 @@
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/Formato.h"
 #include "nucleo/schema/Inserimento.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Ortodromia.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/schema/Schema.h"
@@ -20,10 +21,16 @@ namespace {
 TApriRiepilogo apriRiepilogo;
 
 constexpr const char* Didascalie[NumeroGruppi][NumeroElementi] = {
-    {"Lat", "Lon", "tf", "del", "Tm", "del"},
-    {"Rv", "Vp", "Ri", "Lat", "Lon", "Metodo"},
-    {"ml", "Dt", "mo", "Lat", "Lon", ""},
-    {"Lat", "Lon", "tf", "del", "Tm", "del"},
+    // Traduttori: the short captions of the schema: latitude, longitude, zone time (tf), its date
+    // (del), Greenwich time (Tm), its date.
+    {N_("Lat"), N_("Lon"), N_("tf"), N_("del"), N_("Tm"), N_("del")},
+    // Traduttori: course (Rv), propulsive speed (Vp), initial great-circle course (Ri), the vertex
+    // V1's latitude and longitude, the method of the broken line.
+    {N_("Rv"), N_("Vp"), N_("Ri"), N_("Lat"), N_("Lon"), N_("Metodo")},
+    // Traduttori: rhumb-line distance (ml), time interval (Dt), great-circle distance (mo), the
+    // vertex V2's latitude and longitude.
+    {N_("ml"), N_("Dt"), N_("mo"), N_("Lat"), N_("Lon"), ""},
+    {N_("Lat"), N_("Lon"), N_("tf"), N_("del"), N_("Tm"), N_("del")},
 };
 
 constexpr const char* MarcaInserito = " \u00B9";  // the superscript one
@@ -55,13 +62,13 @@ std::string Suffisso(TElemento x, TCopiaGruppo copia) {
 // One line: the element's caption, " = ", its text and what follows it.
 void RigaValore(std::vector<std::string>& righe, const std::string& rientro,
                 const std::string& valore, TElemento x, TCopiaGruppo copia) {
-    righe.push_back(rientro + Didascalie[x.Gruppo][x.Elemento] + " = " + valore +
+    righe.push_back(rientro + Tr(Didascalie[x.Gruppo][x.Elemento]) + " = " + valore +
                     Suffisso(x, copia));
 }
 
 void RigheEstremo(std::vector<std::string>& righe, const char* intestazione, int g,
                   TCopiaGruppo copia) {
-    righe.emplace_back(intestazione);
+    righe.emplace_back(Tr(intestazione));
     for (int e = 0; e < NumeroElementi; ++e) {
         RigaValore(righe, "\t", TestoEtichetta({g, e}), {g, e}, copia);
     }
@@ -71,13 +78,13 @@ void Percorso(std::vector<std::string>& righe, TCopiaGruppo copia, bool comeNell
     const auto decimale = [comeNelloSchema](TElemento x) {
         return comeNelloSchema ? TestoEtichetta(x) : TestoDecimale(x);
     };
-    righe.emplace_back("PERCORSO:");
-    righe.emplace_back("Lossodromia");
+    righe.emplace_back(Tr("PERCORSO:"));
+    righe.emplace_back(Tr("Lossodromia"));
     RigaValore(righe, "\t", TestoEtichetta(elRv), elRv, copia);
     RigaValore(righe, "\t", decimale(elVp), elVp, copia);
     RigaValore(righe, "\t", decimale(elMl), elMl, copia);
     RigaValore(righe, "\t", decimale(elDt), elDt, copia);
-    righe.emplace_back("Ortodromia");
+    righe.emplace_back(Tr("Ortodromia"));
     RigaValore(righe, "\t", TestoEtichetta(elRi), elRi, copia);
     RigaValore(righe, "\t", decimale(elMo), elMo, copia);
     for (const auto& [intestazione, lat, lon] :
@@ -91,9 +98,9 @@ void Percorso(std::vector<std::string>& righe, TCopiaGruppo copia, bool comeNell
 // |difference| as degrees, minutes and seconds with its hemisphere word, then in minutes.
 std::string Differenza(double d, const char* positivo, const char* negativo) {
     std::string s = GradiPrimiSecondi(d);
-    if (d > 0) s += positivo;
-    if (d < 0) s += negativo;
-    return s + "; " + FormattaNumero(std::fabs(d) * 60, "#.0") + " primi";
+    if (d > 0) s += std::string(" ") + positivo;
+    if (d < 0) s += std::string(" ") + negativo;
+    return s + "; " + Componi(Tr("%s primi"), {FormattaNumero(std::fabs(d) * 60, "#.0")});
 }
 
 // Hours and minutes of a clock text "hh:nn…"; false unless both are two digits of a time of day.
@@ -111,26 +118,27 @@ bool OraDaTesto(const std::string& testo, int& ore, int& minuti) {
 
 std::string DidascaliaElemento(int gruppo, int elemento) {
     if (!ElementoValido(gruppo, elemento)) return {};
-    return Didascalie[gruppo][elemento];
+    return Tr(Didascalie[gruppo][elemento]);
 }
 
 std::vector<std::string> RigheSchema(const std::array<TCopiaGruppo, 3>& copia,
                                      bool comeNelloSchema) {
     std::vector<std::string> righe;
     if (copia[0] == cgEsclusa && copia[1] == cgEsclusa && copia[2] == cgEsclusa) return righe;
-    if (copia[0] != cgEsclusa) RigheEstremo(righe, "PARTENZA: ", grPartenza, copia[0]);
+    if (copia[0] != cgEsclusa) RigheEstremo(righe, N_("PARTENZA: "), grPartenza, copia[0]);
     if (copia[1] != cgEsclusa) Percorso(righe, copia[1], comeNelloSchema);
-    if (copia[2] != cgEsclusa) RigheEstremo(righe, "ARRIVO: ", grArrivo, copia[2]);
+    if (copia[2] != cgEsclusa) RigheEstremo(righe, N_("ARRIVO: "), grArrivo, copia[2]);
     righe.emplace_back("_______");
-    righe.emplace_back("\u00B9  Valore inserito");
+    righe.emplace_back(std::string("\u00B9  ") + Tr("Valore inserito"));
     return righe;
 }
 
 bool CopiaSchema(const std::array<TCopiaGruppo, 3>& copia, std::string& testo) {
     const std::vector<std::string> righe = RigheSchema(copia);
     if (righe.empty()) {
-        Messaggio("Marivo: Copia", "I", "O", "O", "Nessun elemento dello schema selezionato:",
-                  "{Click} su Partenza, Percorso, Arrivo per selezionare.", "");
+        Messaggio(Tr("Marivo: Copia"), "I", "O", "O",
+                  Tr("Nessun elemento dello schema selezionato:"),
+                  Tr("{Click} su Partenza, Percorso, Arrivo per selezionare."), "");
         return false;
     }
     std::string t;
@@ -152,44 +160,46 @@ void AltriFormati(int gruppo, int elemento) {
     }
     if (!Noto(Stato(x))) return;
     const int tipo = TipoElemento(gruppo, elemento);
-    Messaggio("Marivo: Altri formati", "I", "O", "O", FormatoDecimale(tipo, gruppo, elemento),
+    Messaggio(Tr("Marivo: Altri formati"), "I", "O", "O", FormatoDecimale(tipo, gruppo, elemento),
               FormatoDerivato(tipo, gruppo, elemento), "");
 }
 
 // The whole path: an installed program keeps the guides in its share folder, not beside itself.
 void MessaggioGuida() {
-    Messaggio("Marivo: Guida", "I", "O", "O", PaginaAiutoInUso(NomeFileGuida),
-              "Usa un browser qualunque per aprire il file e consultare la guida", "");
+    Messaggio(Tr("Marivo: Guida"), "I", "O", "O", PaginaAiutoInUso(NomeFileGuida),
+              Tr("Usa un browser qualunque per aprire il file e consultare la guida"), "");
 }
 
 void MessaggioTutore() {
-    Messaggio("Marivo: Tutore", "I", "O", "O", PaginaAiutoInUso(NomeFileTutore),
-              "Usa un browser qualunque per aprire il file e consultare il tutore", "");
+    Messaggio(Tr("Marivo: Tutore"), "I", "O", "O", PaginaAiutoInUso(NomeFileTutore),
+              Tr("Usa un browser qualunque per aprire il file e consultare il tutore"), "");
 }
 
 void DettaglioPercorso() {
     if (!Calcolato(Stato(elRi))) return;
     // A zero saving (a meridian, the equator) is written as 0 rather than as no number at all.
     const std::string testata =
-        std::string(VerticeTraPartenzaArrivo() ? "Vertice interno" : "Vertice esterno") +
-        "; Risparmio (ml-mo) = " + FormattaNumero(Valore(elMl) - Valore(elMo), "#.###;-#.###;0") +
-        " miglia";
+        Componi(VerticeTraPartenzaArrivo() ? Tr("Vertice interno; Risparmio (ml-mo) = %s miglia")
+                                           : Tr("Vertice esterno; Risparmio (ml-mo) = %s miglia"),
+                {FormattaNumero(Valore(elMl) - Valore(elMo), "#.###;-#.###;0")});
     const double dLat = Valore(elArLa) - Valore(elPaLa);
     const double dLon = NormalizzaLongitudine(Valore(elArLo) - Valore(elPaLo));
     const double dLatC = LatitudineCrescente(Valore(elArLa)) - LatitudineCrescente(Valore(elPaLa));
-    const std::string testo = "DLat= " + Differenza(dLat, " Nord", " Sud") + "\r" +
-                              "DLon= " + Differenza(dLon, " Est", " Ovest") + "; " +
-                              LongitudineInTempo(dLon) + "\r" +
-                              "DLatC= " + FormattaNumero(std::fabs(dLatC), "#.0") + " primi.";
-    Messaggio("Marivo: Percorso", "I", "O", "O", testata, testo, "");
+    // Traduttori: the differences of latitude and longitude (with the longitude in time) and of
+    // the meridional parts (DLatC, in minutes).
+    const std::string testo =
+        Componi(Tr("DLat= %s\rDLon= %s; %s\rDLatC= %s primi."),
+                {Differenza(dLat, Tr("Nord"), Tr("Sud")), Differenza(dLon, Tr("Est"), Tr("Ovest")),
+                 LongitudineInTempo(dLon), FormattaNumero(std::fabs(dLatC), "#.0")});
+    Messaggio(Tr("Marivo: Percorso"), "I", "O", "O", testata, testo, "");
 }
 
 void OraDataAttuali() {
     const double adesso = DataOraAttuale();
     const std::string orologio =
         FormattaDataOra(adesso, "hh\":\"nn") + "\r" + FormattaDataOra(adesso, "dd\"-\"mm\"-\"yyyy");
-    if (Messaggio("Marivo: Ora/Data", "?", "SN", "S", "Inserire come ora e data di partenza..",
-                  orologio, "") != mrSI) {
+    if (Messaggio(Tr("Marivo: Ora/Data"), "?", "SN", "S",
+                  Tr("Inserire come ora e data di partenza.."), orologio, "") != mrSI) {
         return;
     }
     const double risposta = DataOraAttuale();

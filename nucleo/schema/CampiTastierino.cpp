@@ -6,6 +6,7 @@
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
 #include "nucleo/schema/Valori.h"
@@ -13,39 +14,39 @@
 namespace {
 
 const std::array<TFormaTipo, NumeroTipiTastierino> Forme = {{
-    {"Valore di LATITUDINE",
-     {{{"Gradi", 0, 90, 2}, {"Primi", 0, 59, 2}, {"Secondi", 0, 59, 2}}},
+    {N_("Valore di LATITUDINE"),
+     {{{N_("Gradi"), 0, 90, 2}, {N_("Primi"), 0, 59, 2}, {N_("Secondi"), 0, 59, 2}}},
      true,
-     "da 0 a 90 gradi (N o S)"},
-    {"Valore di LONGITUDINE",
-     {{{"Gradi", 0, 180, 3}, {"Primi", 0, 59, 2}, {"Secondi", 0, 59, 2}}},
+     N_("da 0 a 90 gradi (N o S)")},
+    {N_("Valore di LONGITUDINE"),
+     {{{N_("Gradi"), 0, 180, 3}, {N_("Primi"), 0, 59, 2}, {N_("Secondi"), 0, 59, 2}}},
      true,
-     "da 0 a 180 gradi (E o W)"},
-    {"Valore di TEMPO (ora)",
-     {{{"Ore", 0, 23, 2}, {"Minuti", 0, 59, 2}, {"Secondi", 0, 59, 2}}},
+     N_("da 0 a 180 gradi (E o W)")},
+    {N_("Valore di TEMPO (ora)"),
+     {{{N_("Ore"), 0, 23, 2}, {N_("Minuti"), 0, 59, 2}, {N_("Secondi"), 0, 59, 2}}},
      false,
-     "dalle 00:00:00 alle 23:59:59"},
-    {"Valore di DATA",
-     {{{"Giorno", 1, 31, 2}, {"Mese", 1, 12, 2}, {"Anno", 1900, 9999, 4}}},
+     N_("dalle 00:00:00 alle 23:59:59")},
+    {N_("Valore di DATA"),
+     {{{N_("Giorno"), 1, 31, 2}, {N_("Mese"), 1, 12, 2}, {N_("Anno"), 1900, 9999, 4}}},
      false,
-     "dal 1-1-1900 al 31-12-9999"},
-    {"Valore di ROTTA",
-     {{{"Gradi", 0, 359, 3}, {"Primi", 0, 59, 2}, {"Secondi", 0, 59, 2}}},
+     N_("dal 1-1-1900 al 31-12-9999")},
+    {N_("Valore di ROTTA"),
+     {{{N_("Gradi"), 0, 359, 3}, {N_("Primi"), 0, 59, 2}, {N_("Secondi"), 0, 59, 2}}},
      false,
-     "da 0 gradi a 359°59'59\""},
-    {"Valore di VELOCITA'",
-     {{{"Nodi", 1, 99, 2}, {"Decimi", 0, 9, 2}, {}}},
+     N_("da 0 gradi a 359°59'59\"")},
+    {N_("Valore di VELOCITA'"),
+     {{{N_("Nodi"), 1, 99, 2}, {N_("Decimi"), 0, 9, 2}, {}}},
      false,
-     "da 1.0 a 99.9 nodi"},
-    {"Valore di CAMMINO",
-     {{{"Miglia", 1, 10800, 5}, {"Decimi", 0, 9, 2}, {}}},
+     N_("da 1.0 a 99.9 nodi")},
+    {N_("Valore di CAMMINO"),
+     {{{N_("Miglia"), 1, 10800, 5}, {N_("Decimi"), 0, 9, 2}, {}}},
      false,
-     "da 1.0 a 10800.0 miglia"},
-    {"Valore di TEMPO (intervallo)",
-     {{{"Ore", 0, 999, 3}, {"Decimi", 0, 999, 3}, {}}},
+     N_("da 1.0 a 10800.0 miglia")},
+    {N_("Valore di TEMPO (intervallo)"),
+     {{{N_("Ore"), 0, 999, 3}, {N_("Decimi"), 0, 999, 3}, {}}},
      false,
-     "da 0.1 a 999.999 ore"},
-    {"Numero di PUNTI", {{{"Punti", 1, 99, 2}, {}, {}}}, false, "da 1 a 99 punti"},
+     N_("da 0.1 a 999.999 ore")},
+    {N_("Numero di PUNTI"), {{{N_("Punti"), 1, 99, 2}, {}, {}}}, false, N_("da 1 a 99 punti")},
 }};
 
 std::int16_t Campo(double x) {
@@ -85,16 +86,16 @@ TEsitoVerifica VerificaCoordinata(int tipo, const std::array<std::int16_t, 3>& c
                                   double massimo) {
     const bool latitudine = tipo == tvLatitudine;
     const int limite = latitudine ? 90 : 180;
-    if (c[0] < 0 || c[0] > limite) return Fallito("GRADI", fvUno);
+    if (c[0] < 0 || c[0] > limite) return Fallito(Tr("GRADI"), fvUno);
     const double m = c[1] + c[2] / 60.0;
-    if (c[1] < 0 || c[2] < 0 || m >= 60) return Fallito("PRIMI", fvDue);
+    if (c[1] < 0 || c[2] < 0 || m >= 60) return Fallito(Tr("PRIMI"), fvDue);
     double v = c[0] + m / 60;
     if (lettera == (latitudine ? "S" : "W")) v = -v;
     const bool letteraValida =
         latitudine ? (lettera == "N" || lettera == "S") : (lettera == "E" || lettera == "W");
-    if (v != 0 && !letteraValida) return Fallito("SEGNO", fvSegno);
-    if (Fuori(v, minimo, massimo)) return Fallito("VALORE", fvUno);
-    if (v == 0 && !zeroConfermato) return Fallito("VALORE", fvUno, true);
+    if (v != 0 && !letteraValida) return Fallito(Tr("SEGNO"), fvSegno);
+    if (Fuori(v, minimo, massimo)) return Fallito(Tr("VALORE"), fvUno);
+    if (v == 0 && !zeroConfermato) return Fallito(Tr("VALORE"), fvUno, true);
     return Valido(v);
 }
 
@@ -108,8 +109,14 @@ bool GiornoAmmesso(int giorno, int mese, int anno) {
 
 }  // namespace
 
-const TFormaTipo& FormaTipo(int tipo) {
-    return Forme[static_cast<std::size_t>(TipoTastierino(tipo) ? tipo : 0)];
+TFormaTipo FormaTipo(int tipo) {
+    TFormaTipo forma = Forme[static_cast<std::size_t>(TipoTastierino(tipo) ? tipo : 0)];
+    // The table's texts are literals, so each view ends where its text does.
+    forma.Titolo = Tr(forma.Titolo.data());
+    for (TCampo& campo : forma.Campi)
+        if (campo.Visibile()) campo.Didascalia = Tr(campo.Didascalia.data());
+    forma.IntervalloNormale = Tr(forma.IntervalloNormale.data());
+    return forma;
 }
 
 std::string TestoIntervallo(int tipo, double Riferimento, double Minimo, double Massimo) {
@@ -120,18 +127,22 @@ std::string TestoIntervallo(int tipo, double Riferimento, double Minimo, double 
         case tvLongitudine: {
             const bool positivo = Riferimento > 0;
             const char* emisfero =
-                tipo == tvLatitudine ? (positivo ? "N)" : "S)") : (positivo ? "E)" : "W)");
-            return "da " + FormattaNumero(std::fabs(Minimo), "#0") + " a " +
-                   FormattaNumero(std::fabs(Massimo), "#0") + " gradi (" + emisfero;
+                tipo == tvLatitudine ? (positivo ? "N" : "S") : (positivo ? "E" : "W");
+            return Componi(Tr("da %s a %s gradi (%s)"),
+                           {FormattaNumero(std::fabs(Minimo), "#0"),
+                            FormattaNumero(std::fabs(Massimo), "#0"), emisfero});
         }
         case tvCammino:
-            return "da " + FormattaValore(tvCammino, Minimo, svInserito) + " a " +
-                   FormattaValore(tvCammino, Massimo, svInserito) + " miglia";
+            return Componi(Tr("da %s a %s miglia"),
+                           {FormattaValore(tvCammino, Minimo, svInserito),
+                            FormattaValore(tvCammino, Massimo, svInserito)});
         case tvIntervallo:
-            return "da " + FormattaValore(tvIntervallo, Minimo, svInserito) + " a " +
-                   FormattaValore(tvIntervallo, Massimo, svInserito) + " ore";
+            return Componi(Tr("da %s a %s ore"),
+                           {FormattaValore(tvIntervallo, Minimo, svInserito),
+                            FormattaValore(tvIntervallo, Massimo, svInserito)});
         case tvPunti:
-            return "da " + FormattaNumero(Minimo, "#") + " a " + FormattaNumero(Massimo, "#");
+            return Componi(Tr("da %s a %s"),
+                           {FormattaNumero(Minimo, "#"), FormattaNumero(Massimo, "#")});
         default:
             return normale;
     }
@@ -149,10 +160,10 @@ TRiempimento RiempiCampi(int tipo, double valore) {
             const int segno = Segno(valore);
             if (tipo == tvLatitudine && segno != 0) {
                 r.Lettera = segno > 0 ? "N" : "S";
-                r.Pannello += segno > 0 ? " Nord" : " Sud";
+                r.Pannello += std::string(" ") + (segno > 0 ? Tr("Nord") : Tr("Sud"));
             } else if (tipo == tvLongitudine && segno != 0) {
                 r.Lettera = segno > 0 ? "E" : "W";
-                r.Pannello += segno > 0 ? " Est" : " Ovest";
+                r.Pannello += std::string(" ") + (segno > 0 ? Tr("Est") : Tr("Ovest"));
             }
             break;
         }
@@ -199,37 +210,37 @@ TEsitoVerifica VerificaCampi(int tipo, const std::array<std::int16_t, 3>& c,
         case tvLongitudine:
             return VerificaCoordinata(tipo, c, lettera, zeroConfermato, Minimo, Massimo);
         case tvOra: {
-            if (c[0] < 0 || c[0] > 23) return Fallito("ORE", fvUno);
-            if (c[1] < 0 || c[1] > 59) return Fallito("MINUTI", fvDue);
-            if (c[2] < 0 || c[2] > 59) return Fallito("SECONDI", fvTre);
+            if (c[0] < 0 || c[0] > 23) return Fallito(Tr("ORE"), fvUno);
+            if (c[1] < 0 || c[1] > 59) return Fallito(Tr("MINUTI"), fvDue);
+            if (c[2] < 0 || c[2] > 59) return Fallito(Tr("SECONDI"), fvTre);
             const double v = c[0] + c[1] / 60.0 + c[2] / 3600.0;
-            if (v == 0 && !zeroConfermato) return Fallito("VALORE", fvUno, true);
+            if (v == 0 && !zeroConfermato) return Fallito(Tr("VALORE"), fvUno, true);
             return Valido(v);
         }
         case tvData: {
-            if (c[0] < 1 || c[0] > 31) return Fallito("GIORNO", fvUno);
-            if (c[1] < 1 || c[1] > 12) return Fallito("MESE", fvDue);
-            if (c[2] < 1900) return Fallito("ANNO", fvTre);
-            if (!GiornoAmmesso(c[0], c[1], c[2])) return Fallito("VALORE", fvUno);
+            if (c[0] < 1 || c[0] > 31) return Fallito(Tr("GIORNO"), fvUno);
+            if (c[1] < 1 || c[1] > 12) return Fallito(Tr("MESE"), fvDue);
+            if (c[2] < 1900) return Fallito(Tr("ANNO"), fvTre);
+            if (!GiornoAmmesso(c[0], c[1], c[2])) return Fallito(Tr("VALORE"), fvUno);
             return Valido(static_cast<double>(GiornoDaData(c[2], c[1], c[0])));
         }
         case tvRotta: {
-            if (c[0] < 0 || c[0] > 360) return Fallito("GRADI", fvUno);
+            if (c[0] < 0 || c[0] > 360) return Fallito(Tr("GRADI"), fvUno);
             const double m = c[1] + c[2] / 60.0;
-            if (c[1] < 0 || c[2] < 0 || m >= 60) return Fallito("PRIMI", fvDue);
+            if (c[1] < 0 || c[2] < 0 || m >= 60) return Fallito(Tr("PRIMI"), fvDue);
             const double v = c[0] + m / 60;
-            if (v > 360) return Fallito("VALORE", fvUno);
-            if (v == 0 && !zeroConfermato) return Fallito("VALORE", fvUno, true);
+            if (v > 360) return Fallito(Tr("VALORE"), fvUno);
+            if (v == 0 && !zeroConfermato) return Fallito(Tr("VALORE"), fvUno, true);
             return Valido(v);
         }
         case tvVelocita: {
             const double v = c[0] + c[1] / 10.0;
-            if (v < 1.0) return Fallito("VALORE", fvUno);
+            if (v < 1.0) return Fallito(Tr("VALORE"), fvUno);
             return Valido(v);
         }
         case tvCammino: {
             const double v = c[0] + c[1] / 10.0;
-            if (Fuori(v, Minimo, Massimo)) return Fallito("VALORE", fvUno);
+            if (Fuori(v, Minimo, Massimo)) return Fallito(Tr("VALORE"), fvUno);
             return Valido(v);
         }
         case tvIntervallo: {
@@ -237,16 +248,16 @@ TEsitoVerifica VerificaCampi(int tipo, const std::array<std::int16_t, 3>& c,
             const int f = c[1];
             const double decimi = f > 99 ? f / 1000.0 : f >= 10 ? f / 100.0 : f / 10.0;
             const double v = c[0] + decimi;
-            if (Fuori(v, Minimo, Massimo)) return Fallito("VALORE", fvUno);
+            if (Fuori(v, Minimo, Massimo)) return Fallito(Tr("VALORE"), fvUno);
             return Valido(v);
         }
         case tvPunti: {
             const double v = c[0];
-            if (Fuori(v, Minimo, Massimo)) return Fallito("VALORE", fvUno);
+            if (Fuori(v, Minimo, Massimo)) return Fallito(Tr("VALORE"), fvUno);
             return Valido(v);
         }
         default:
-            return Fallito("VALORE", fvUno);
+            return Fallito(Tr("VALORE"), fvUno);
     }
 }
 

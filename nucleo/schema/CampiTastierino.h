@@ -30,8 +30,8 @@ struct TFormaTipo {
     std::string_view IntervalloNormale;  // lblMinMax when Riferimento is 0
 };
 
-// The form of a kind 0..8 (kind 0 for any other value).
-const TFormaTipo& FormaTipo(int tipo);
+// The form of a kind 0..8 (kind 0 for any other value), its texts in the language in use.
+TFormaTipo FormaTipo(int tipo);
 
 // lblMinMax: the standard text when Riferimento is 0 or the kind has no text of its own; otherwise
 // built from Minimo and Massimo (kinds 0, 1, 6, 7, 8).

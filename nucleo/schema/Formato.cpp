@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "nucleo/schema/Arrotondamento.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Tempo.h"
 
 namespace {
@@ -161,13 +162,15 @@ std::string Componi(std::string_view sezione, const TForma& forma, TCifre cifre,
 // ---------------------------------------------------------------------------------------------
 // Date-time patterns
 
-constexpr std::array<std::string_view, 7> NomiGiorni = {
-    "lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"};
+// The full names are the language's; the short ones no text of the program uses.
+constexpr std::array<const char*, 7> NomiGiorni = {N_("lunedì"),  N_("martedì"), N_("mercoledì"),
+                                                   N_("giovedì"), N_("venerdì"), N_("sabato"),
+                                                   N_("domenica")};
 constexpr std::array<std::string_view, 7> GiorniBrevi = {"lun", "mar", "mer", "gio",
                                                          "ven", "sab", "dom"};
-constexpr std::array<std::string_view, 12> NomiMesi = {
-    "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-    "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+constexpr std::array<const char*, 12> NomiMesi = {
+    N_("gennaio"), N_("febbraio"), N_("marzo"),     N_("aprile"),  N_("maggio"),   N_("giugno"),
+    N_("luglio"),  N_("agosto"),   N_("settembre"), N_("ottobre"), N_("novembre"), N_("dicembre")};
 constexpr std::array<std::string_view, 12> MesiBrevi = {"gen", "feb", "mar", "apr", "mag", "giu",
                                                         "lug", "ago", "set", "ott", "nov", "dic"};
 
@@ -199,11 +202,11 @@ void DataBreve(std::string& testo, const TParti& p) {
 }
 
 void DataLunga(std::string& testo, const TParti& p) {
-    testo += NomiGiorni[static_cast<std::size_t>(p.giornoSettimana)];
+    testo += Tr(NomiGiorni[static_cast<std::size_t>(p.giornoSettimana)]);
     testo += ' ';
     Scrivi(testo, p.data.Giorno, 1);
     testo += ' ';
-    testo += NomiMesi[static_cast<std::size_t>(p.data.Mese - 1)];
+    testo += Tr(NomiMesi[static_cast<std::size_t>(p.data.Mese - 1)]);
     testo += ' ';
     Scrivi(testo, p.data.Anno, 4);
 }
@@ -337,7 +340,7 @@ std::string FormattaDataOra(double dataOra, std::string_view pattern) {
                 else if (serie == 3)
                     testo += MesiBrevi[static_cast<std::size_t>(p.data.Mese - 1)];
                 else
-                    testo += NomiMesi[static_cast<std::size_t>(p.data.Mese - 1)];
+                    testo += Tr(NomiMesi[static_cast<std::size_t>(p.data.Mese - 1)]);
                 break;
             default:  // 'd'
                 if (serie <= 2)
@@ -345,7 +348,7 @@ std::string FormattaDataOra(double dataOra, std::string_view pattern) {
                 else if (serie == 3)
                     testo += GiorniBrevi[static_cast<std::size_t>(p.giornoSettimana)];
                 else if (serie == 4)
-                    testo += NomiGiorni[static_cast<std::size_t>(p.giornoSettimana)];
+                    testo += Tr(NomiGiorni[static_cast<std::size_t>(p.giornoSettimana)]);
                 else if (serie == 5)
                     DataBreve(testo, p);
                 else

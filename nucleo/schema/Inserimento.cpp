@@ -7,6 +7,7 @@
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/CanaleTastierino.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Risolutore.h"
 
 bool ElementoDigitabile(int gruppo, int elemento) {
@@ -21,7 +22,7 @@ bool ElementoOrtodromico(int gruppo, int elemento) {
 
 bool ModificaConsentita(int gruppo, int elemento) {
     if (Calcolato(Stato({gruppo, elemento}))) {
-        Errore("Marivo: Modifica", "Non puoi modificare un valore calcolato");
+        Errore(Tr("Marivo: Modifica"), Tr("Non puoi modificare un valore calcolato"));
         return false;
     }
     return true;
@@ -126,7 +127,7 @@ bool ModificaElemento(int gruppo, int elemento) {
     if (!Tastierino(tipo, !Noto(Stato(x)), 0, limiti.Minimo, limiti.Massimo, v)) return false;
     if ((tipo == tvLatitudine || tipo == tvLongitudine) &&
         CoordinateCoincidenti(gruppo, elemento, v)) {
-        Errore("Marivo: Errore", "Le coordinate di partenza e di arrivo coincidono.");
+        Errore(Tr("Marivo: Errore"), Tr("Le coordinate di partenza e di arrivo coincidono."));
         return false;
     }
     return InserisciValore(x, v);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "nucleo/schema/Lingua.h"
+
 enum TMetodo : std::uint8_t {
     mtAutomatico = 0,
     mtCoordinateVertice = 1,
@@ -16,5 +18,5 @@ inline constexpr int NumeroMetodi = 5;
 
 // Method names, index = Metodo value.
 inline constexpr std::array<const char*, NumeroMetodi> NomiMetodi = {
-    "Automatico", "Coordinate del Vertice", "Parallelo Limite", "Equazione del Circolo Massimo",
-    "Metodo Pratico"};
+    N_("Automatico"), N_("Coordinate del Vertice"), N_("Parallelo Limite"),
+    N_("Equazione del Circolo Massimo"), N_("Metodo Pratico")};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Lossodromia.h"
 #include "nucleo/schema/Ortodromia.h"
 #include "nucleo/schema/Schema.h"
@@ -262,20 +263,20 @@ void SegnalaFuoriCampo(int gruppo, int elemento) {
         for (const std::string& n : nomi) presente = presente || n == nome;
         if (!presente) nomi.push_back(std::move(nome));
     }
-    std::string nota = "Verifica a ritroso..\r";
+    std::string nota = std::string(Tr("Verifica a ritroso..")) + "\r";
     for (std::size_t i = 0; i < nomi.size(); ++i) {
         if (i > 0) nota += ";\r";
         nota += nomi[i];
     }
     nota += ".";
-    Messaggio("Marivo: Fuori campo", "S", "O", "O", NomeValore(gruppo, elemento),
-              "Con i dati inseriti questo valore eccede i limiti minimo-massimo.", nota);
+    Messaggio(Tr("Marivo: Fuori campo"), "S", "O", "O", NomeValore(gruppo, elemento),
+              Tr("Con i dati inseriti questo valore eccede i limiti minimo-massimo."), nota);
 }
 
 bool ModuloDisponibile(int modulo) {
     if (Noto(Stato(elRi)) && Noto(Stato(elMo))) return true;
     const bool punti = modulo == moPunti;
-    Errore(punti ? "Marivo: Modulo Punti" : "Marivo: Modulo Carta",
-           punti ? "Niente da calcolare." : "Niente da visualizzare.");
+    Errore(punti ? Tr("Marivo: Modulo Punti") : Tr("Marivo: Modulo Carta"),
+           punti ? Tr("Niente da calcolare.") : Tr("Niente da visualizzare."));
     return false;
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "nucleo/schema/Lingua.h"
+
 namespace {
 
 using dettaglio::schema;
@@ -80,25 +82,30 @@ void AzzeraSchema() {
 }
 
 std::string NomeValore(int gruppo, int elemento) {
-    static constexpr const char* estremi[NumeroElementi] = {
-        "Latitudine",  "Longitudine",      "Ora locale",
-        "Data locale", "Ora di Greenwich", "Data di Greenwich"};
+    static constexpr const char* partenza[NumeroElementi] = {
+        N_("Latitudine di Partenza"),       N_("Longitudine di Partenza"),
+        N_("Ora locale di Partenza"),       N_("Data locale di Partenza"),
+        N_("Ora di Greenwich di Partenza"), N_("Data di Greenwich di Partenza")};
+    static constexpr const char* arrivo[NumeroElementi] = {
+        N_("Latitudine di Arrivo"),       N_("Longitudine di Arrivo"),
+        N_("Ora locale di Arrivo"),       N_("Data locale di Arrivo"),
+        N_("Ora di Greenwich di Arrivo"), N_("Data di Greenwich di Arrivo")};
     static constexpr const char* percorso1[NumeroElementi] = {
-        "Rotta vera",       "Velocità propulsiva", "Rotta iniziale",
-        "Latitudine di V1", "Longitudine di V1",   "Metodo per la spezzata"};
+        N_("Rotta vera"),       N_("Velocità propulsiva"), N_("Rotta iniziale"),
+        N_("Latitudine di V1"), N_("Longitudine di V1"),   N_("Metodo per la spezzata")};
     static constexpr const char* percorso2[NumeroElementi] = {
-        "Cammino lossodromico", "Differenza di tempo", "Cammino Ortodromico",
-        "Latitudine di V2",     "Longitudine di V2",   ""};
+        N_("Cammino lossodromico"), N_("Differenza di tempo"), N_("Cammino Ortodromico"),
+        N_("Latitudine di V2"),     N_("Longitudine di V2"),   ""};
     if (!ElementoValido(gruppo, elemento)) return {};
     switch (gruppo) {
         case grPartenza:
-            return std::string(estremi[elemento]) + " di Partenza";
+            return Tr(partenza[elemento]);
         case grArrivo:
-            return std::string(estremi[elemento]) + " di Arrivo";
+            return Tr(arrivo[elemento]);
         case grPercorso1:
-            return percorso1[elemento];
+            return Tr(percorso1[elemento]);
         default:
-            return percorso2[elemento];
+            return Tr(percorso2[elemento]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Metodi.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
@@ -80,7 +81,7 @@ std::string TestoValore(int tipo, double valore) {
         case tvMetodo: {
             const double indice = Tronca(valore);
             if (!(indice >= 0 && indice < NumeroMetodi)) return NonRappresentabile();
-            return NomiMetodi[static_cast<std::size_t>(indice)];
+            return Tr(NomiMetodi[static_cast<std::size_t>(indice)]);
         }
         default:
             return {};
@@ -100,13 +101,13 @@ std::string Rotta(double c, int stato) {
 
 std::string RottaQuadrantale(double c, int elemento, int stato) {
     if (elemento == 0) {
-        if (c > 270) return "Nord " + Rotta(360 - c, stato) + " Ovest";
-        if (c > 180) return "Sud " + Rotta(c - 180, stato) + " Ovest";
-        if (c > 90) return "Sud " + Rotta(180 - c, stato) + " Est";
-        return "Nord " + Rotta(c, stato) + " Est";
+        if (c > 270) return Componi(Tr("Nord %s Ovest"), {Rotta(360 - c, stato)});
+        if (c > 180) return Componi(Tr("Sud %s Ovest"), {Rotta(c - 180, stato)});
+        if (c > 90) return Componi(Tr("Sud %s Est"), {Rotta(180 - c, stato)});
+        return Componi(Tr("Nord %s Est"), {Rotta(c, stato)});
     }
-    if (c > 180) return "Nord " + Rotta(360 - c, stato) + " Ovest";
-    return "Nord " + Rotta(c, stato) + " Est";
+    if (c > 180) return Componi(Tr("Nord %s Ovest"), {Rotta(360 - c, stato)});
+    return Componi(Tr("Nord %s Est"), {Rotta(c, stato)});
 }
 
 std::string GiornoGiuliano(int gruppo) {
@@ -115,11 +116,11 @@ std::string GiornoGiuliano(int gruppo) {
     TDataCalendario calendario;
     if (!(data >= 1 && data <= static_cast<double>(GiornoDaData(9999, 12, 31))) ||
         !DataDaGiorno(data, calendario))
-        return "Data giuliana: " + NonRappresentabile();
+        return Componi(Tr("Data giuliana: %s"), {NonRappresentabile()});
     // The years are 1..9999 here, well inside an int.
     const double mjd = GiornoGiulianoModificato(static_cast<int>(calendario.Anno), calendario.Mese,
                                                 calendario.Giorno, ore);
-    return "Data giuliana: " + FormattaNumero(mjd - 51544.5 + 2451545.0, "0.00000");
+    return Componi(Tr("Data giuliana: %s"), {FormattaNumero(mjd - 51544.5 + 2451545.0, "0.00000")});
 }
 
 std::string GiorniOre(double ore) {
@@ -128,7 +129,7 @@ std::string GiorniOre(double ore) {
     double giorni = 0;
     double resto = 0;
     DividiDataOra(ore / 24, giorni, resto);
-    return FormattaNumero(giorni, "##;;0") + " giorni " + tempo;
+    return Componi(Tr("%s giorni %s"), {FormattaNumero(giorni, "##;;0"), tempo});
 }
 
 }  // namespace
@@ -157,15 +158,15 @@ std::string FormatoDecimale(int tipo, int gruppo, int elemento) {
         }
         // The zero sections keep a number in the text where "#" alone would leave none.
         case tvOra:
-            return FormattaNumero(x, "#.#####\" ore\";;0\" ore\"");
+            return Componi(Tr("%s ore"), {FormattaNumero(x, "#.#####;;0")});
         case tvData:
             return FormattaDataOra(x, "dddddd");
         case tvVelocita:
-            return FormattaNumero(x, "#.#####;;0") + " nodi";
+            return Componi(Tr("%s nodi"), {FormattaNumero(x, "#.#####;;0")});
         case tvCammino:
-            return FormattaNumero(x, "#.#####;;0") + " miglia";
+            return Componi(Tr("%s miglia"), {FormattaNumero(x, "#.#####;;0")});
         default:
-            return FormattaNumero(x, "#.#####;;0") + " ore";
+            return Componi(Tr("%s ore"), {FormattaNumero(x, "#.#####;;0")});
     }
 }
 
@@ -176,8 +177,8 @@ std::string FormatoDerivato(int tipo, int gruppo, int elemento) {
     if (tipo != tvOra && tipo != tvData && !Rappresentabile(x)) return NonRappresentabile();
     switch (tipo) {
         case tvLatitudine:
-            return FormattaNumero(LatitudineCrescente(x), "#.###;;\"zero\"") +
-                   " primi di latitudine crescente";
+            return Componi(Tr("%s primi di latitudine crescente"),
+                           {FormattaNumero(LatitudineCrescente(x), "#.###;;\"zero\"")});
         case tvLongitudine:
             return LongitudineInTempo(x);
         case tvOra:

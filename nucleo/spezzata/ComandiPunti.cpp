@@ -7,6 +7,7 @@
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/CanaleTastierino.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Valori.h"
 #include "nucleo/spezzata/MetodiSpezzata.h"
@@ -98,27 +99,29 @@ bool InserisciPuntiOLongitudine(int parametro, int metodo) {
 
 std::array<std::string, 3> TestiRichiamo() {
     const TValoriSpezzata& w = ValoriSpezzata();
-    return {
-        "DLon = " + Testo(tvLongitudine, w.DLon),
-        std::string(w.VerticeTraAB ? "Vertice interno: DLonAV = " : "Vertice esterno: DLonAV = ") +
-            Testo(tvLongitudine, w.DLonAV),
-        "ml-mo = " + Testo(tvCammino, Valore(elMl) - Valore(elMo)) + " mg"};
+    return {Componi(Tr("DLon = %s"), {Testo(tvLongitudine, w.DLon)}),
+            Componi(w.VerticeTraAB ? Tr("Vertice interno: DLonAV = %s")
+                                   : Tr("Vertice esterno: DLonAV = %s"),
+                    {Testo(tvLongitudine, w.DLonAV)}),
+            Componi(Tr("ml-mo = %s mg"), {Testo(tvCammino, Valore(elMl) - Valore(elMo))})};
 }
 
 std::array<std::string, 2> TestiParametri(int metodo) {
     const TValoriSpezzata& w = ValoriSpezzata();
     if (metodo == mtPratico) {
         const int calcolati = std::max(0, static_cast<int>(Spezzata().UltimoPunto) - 1);
-        return {"NrPt = " + std::to_string(calcolati), ""};
+        return {Componi(Tr("NrPt = %s"), {std::to_string(calcolati)}), ""};
     }
-    return {"NrPt = " + std::to_string(w.NrPt), "DLonP = " + Testo(tvLongitudine, w.DLonP)};
+    return {Componi(Tr("NrPt = %s"), {std::to_string(w.NrPt)}),
+            Componi(Tr("DLonP = %s"), {Testo(tvLongitudine, w.DLonP)})};
 }
 
 bool InserisciParametro(int parametro) {
     if (parametro != ppNrPt && parametro != ppDLonP) return false;
     const int m = MetodoInVigore();
     if (m == mtAutomatico) {
-        Errore("Marivo: Modulo Punti", "", "Devi prima scegliere un metodo nel menu Metodo");
+        Errore(Tr("Marivo: Modulo Punti"), "",
+               Tr("Devi prima scegliere un metodo nel menu Metodo"));
         return false;
     }
     return m == mtPratico ? InserisciPratico(parametro) : InserisciPuntiOLongitudine(parametro, m);
@@ -126,7 +129,8 @@ bool InserisciParametro(int parametro) {
 
 bool InserisciLatLim() {
     if (MetodoInVigore() != mtParalleloLimite) {
-        Errore("Marivo: Modulo Punti", "", "Devi prima impostare il metodo del Parallelo Limite");
+        Errore(Tr("Marivo: Modulo Punti"), "",
+               Tr("Devi prima impostare il metodo del Parallelo Limite"));
         return false;
     }
     TSpezzata& sp = Spezzata();

@@ -7,6 +7,7 @@
 #include "nucleo/schema/Angoli.h"
 #include "nucleo/schema/Arrotondamento.h"
 #include "nucleo/schema/CanaleMessaggi.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Lossodromia.h"
 #include "nucleo/schema/Ortodromia.h"
 #include "nucleo/schema/Schema.h"
@@ -74,16 +75,16 @@ TMotivo MotivoImpossibile() {
 void SegnalaImpossibile() {
     switch (motivo) {
         case moMeridiano:
-            Errore("Marivo: Modulo Punti", "Rotta lungo un meridiano:",
-                   "Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare.");
+            Errore(Tr("Marivo: Modulo Punti"), Tr("Rotta lungo un meridiano:"),
+                   Tr("Ortodromia e lossodromia coincidono:\rnon c'è spezzata da calcolare."));
             break;
         case moPolo:
-            Errore("Marivo: Modulo Punti", "Rotta per il polo:",
-                   "Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata.");
+            Errore(Tr("Marivo: Modulo Punti"), Tr("Rotta per il polo:"),
+                   Tr("Il circolo massimo passa per il polo:\rimpossibile calcolare la spezzata."));
             break;
         default:
-            Errore("Marivo: Modulo Punti",
-                   "Dati del percorso non validi:", "Impossibile calcolare la spezzata.");
+            Errore(Tr("Marivo: Modulo Punti"), Tr("Dati del percorso non validi:"),
+                   Tr("Impossibile calcolare la spezzata."));
             break;
     }
 }
@@ -98,14 +99,14 @@ bool ParalleloSottoIlVertice() {
 }
 
 void SegnalaParalleloOltreIlVertice() {
-    Errore("Marivo: Modulo Punti", "Parallelo limite oltre il vertice:",
-           "Il circolo massimo resta sotto la latitudine limite:\rscegli una latitudine minore "
-           "o un altro metodo.");
+    Errore(Tr("Marivo: Modulo Punti"), Tr("Parallelo limite oltre il vertice:"),
+           Tr("Il circolo massimo resta sotto la latitudine limite:\rscegli una latitudine minore "
+              "o un altro metodo."));
 }
 
 void SegnalaNonApplicato() {
-    Messaggio("Marivo: Modulo Punti", "S", "O", "O",
-              "Errore inaspettato:", "Il metodo non è stato applicato.", "");
+    Messaggio(Tr("Marivo: Modulo Punti"), "S", "O", "O", Tr("Errore inaspettato:"),
+              Tr("Il metodo non è stato applicato."), "");
 }
 
 // The last point index the tables may be walked to, whatever UltimoPunto holds.
@@ -421,8 +422,8 @@ int MetodoAutomatico() {
     const char* testo = nullptr;
     if (d == 0) {
         m = mtEquazioneCircolo;
-        testata = "Data di arrivo assente:";
-        testo = "Il metodo impostato non tiene conto della stagione.";
+        testata = Tr("Data di arrivo assente:");
+        testo = Tr("Il metodo impostato non tiene conto della stagione.");
     } else if (w.VerticeInterno) {
         // The limiting parallel is worth it only when the vertex would take the ship beyond the
         // season's limit (the latitude CampoLatLim measures it against); otherwise the great
@@ -434,10 +435,10 @@ int MetodoAutomatico() {
         m = mtPratico;
     } else {
         m = mtEquazioneCircolo;
-        testata = "Velocità propulsiva assente:";
-        testo = "Impossibile impostare il metodo pratico.";
+        testata = Tr("Velocità propulsiva assente:");
+        testo = Tr("Impossibile impostare il metodo pratico.");
     }
-    if (testata != nullptr) Messaggio("Marivo: Automatico", "I", "O", "O", testata, testo, "");
+    if (testata != nullptr) Messaggio(Tr("Marivo: Automatico"), "I", "O", "O", testata, testo, "");
     return m;
 }
 
@@ -529,26 +530,30 @@ void ErrorePunto(int codice, int punto) {
     std::string testo;
     switch (codice) {
         case epLatitudine:
-            testo = "Con queste impostazioni si dovrebbe\rnavigare a latitudini troppo elevate.";
+            testo =
+                Tr("Con queste impostazioni si dovrebbe\rnavigare a latitudini troppo elevate.");
             break;
         case epDt:
-            testo = "Il Dt (calcolato con ml e Vp) tra il punto " + n + "\r" +
-                    "ed il successivo eccede i valori minimo-massimo consentiti.";
+            testo = Componi(Tr("Il Dt (calcolato con ml e Vp) tra il punto %s\red il successivo "
+                               "eccede i valori minimo-massimo consentiti."),
+                            {n});
             break;
         case epGMT:
-            testo = "Il GMT di arrivo (calcolato con GMT di partenza e Dt) tra il punto " + n +
-                    "\r" + "ed il successivo eccede i valori minimo-massimo consentiti.";
+            testo = Componi(Tr("Il GMT di arrivo (calcolato con GMT di partenza e Dt) tra il punto "
+                               "%s\red il successivo eccede i valori minimo-massimo consentiti."),
+                            {n});
             break;
         case epDataLocale:
-            testo = "La data locale (calcolata con GMT e Longitudine) del punto " + n + "\r" +
-                    "eccede i valori minimo-massimo consentiti.";
+            testo = Componi(Tr("La data locale (calcolata con GMT e Longitudine) del punto %s\r"
+                               "eccede i valori minimo-massimo consentiti."),
+                            {n});
             break;
         default:
             return;
     }
     const int m = w.MetodoInApplicazione;
-    Messaggio("Marivo: Errore nel punto", "S", "O", "O", m < NumeroMetodi ? NomiMetodi[m] : "",
-              testo, "");
+    Messaggio(Tr("Marivo: Errore nel punto"), "S", "O", "O",
+              m < NumeroMetodi ? Tr(NomiMetodi[m]) : "", testo, "");
 }
 
 int ApplicaMetodo(int metodo) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
 #include "nucleo/schema/Valori.h"
@@ -37,9 +38,9 @@ void CompilaRiepilogo(TTestiRiepilogo& t) {
     t.R_Dt = TestoTempoRiepilogo(dt - sp.DtSpezzata);
     const double metodo = Valore(elMetodo);
     if (!(metodo >= static_cast<double>(mtPratico))) {
-        t.PtCr = "Punti";
-        t.Lab_NrPt = "Numero";
-        t.Lab_DLonP = "Diff.za di longitudine";
+        t.PtCr = Tr("Punti");
+        t.Lab_NrPt = Tr("Numero");
+        t.Lab_DLonP = Tr("Diff.za di longitudine");
         if (sp.ParametroImpostato == 1) {
             t.Lab_NrPt = "*" + t.Lab_NrPt;
         } else {
@@ -49,16 +50,16 @@ void CompilaRiepilogo(TTestiRiepilogo& t) {
         t.Val_NrPt = std::to_string(static_cast<std::uint8_t>(Stato(elDLonPNrPt)));
         t.Val_DLonP = FormattaValore(tvLongitudine, Valore(elDLonPNrPt), svCalcolato);
     } else {
-        t.PtCr = "Cambio rotta";
-        t.Lab_NrPt = "Cammino";
-        t.Lab_DLonP = "Tempo";
+        t.PtCr = Tr("Cambio rotta");
+        t.Lab_NrPt = Tr("Cammino");
+        t.Lab_DLonP = Tr("Tempo");
         if (sp.ParametroPratico == 1) {
             t.Lab_NrPt += " *";
         } else {
             t.Lab_DLonP += " *";
         }
-        t.Val_NrPt = cammino(sp.DmP) + " miglia";
-        t.Val_DLonP = FormattaValore(tvIntervallo, sp.DtP, svCalcolato) + " ore";
+        t.Val_NrPt = Componi(Tr("%s miglia"), {cammino(sp.DmP)});
+        t.Val_DLonP = Componi(Tr("%s ore"), {FormattaValore(tvIntervallo, sp.DtP, svCalcolato)});
     }
 }
 
@@ -70,15 +71,16 @@ bool AggiornaRiepilogo(TTestiRiepilogo& testi) {
 
 std::vector<std::string> RigheRiepilogo(const TTestiRiepilogo& t) {
     const auto riga = [](const char* nome, const std::string& ml, const std::string& dt) {
-        return std::string("\t") + nome + " " + ml + " (mg); \t" + dt + " (ore = d  h m s)";
+        // Traduttori: a line of the summary: its name, the distance, then the time.
+        return "\t" + Componi(Tr("%s %s (mg); \t%s (ore = d  h m s)"), {nome, ml, dt});
     };
-    return {"RIEPILOGO DELLA SPEZZATA:",
-            riga("Lossodromia", t.L_Ml, t.L_Dt),
-            riga("Spezzata", t.S_Ml, t.S_Dt),
-            riga("Risparmi", t.R_Ml, t.R_Dt),
+    return {Tr("RIEPILOGO DELLA SPEZZATA:"),
+            riga(Tr("Lossodromia"), t.L_Ml, t.L_Dt),
+            riga(Tr("Spezzata"), t.S_Ml, t.S_Dt),
+            riga(Tr("Risparmi"), t.R_Ml, t.R_Dt),
             "\t" + t.PtCr,
             "\t\t" + t.Lab_NrPt + " = " + t.Val_NrPt,
             "\t\t" + t.Lab_DLonP + " = " + t.Val_DLonP,
             "_______",
-            "* Valore impostato"};
+            std::string("* ") + Tr("Valore impostato")};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "nucleo/schema/Lingua.h"
+
 // The texts of the summary's labels; at first the captions the dialog is created with.
 struct TTestiRiepilogo {
     std::string L_Ml = "err";  // rhumb line: distance, time
@@ -15,10 +17,10 @@ struct TTestiRiepilogo {
     std::string S_Dt = "err";
     std::string R_Ml = "err";  // savings
     std::string R_Dt = "err";
-    std::string PtCr = "Punti";  // heading of the parameters
-    std::string Lab_NrPt = "Numero";
+    std::string PtCr = Tr("Punti");  // heading of the parameters
+    std::string Lab_NrPt = Tr("Numero");
     std::string Val_NrPt = "err";
-    std::string Lab_DLonP = "Differenza di longitudine";
+    std::string Lab_DLonP = Tr("Differenza di longitudine");
     std::string Val_DLonP = "err";
 };
 
