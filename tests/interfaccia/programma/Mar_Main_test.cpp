@@ -73,7 +73,7 @@ void PassaggioGenovaNewYork() {
 }
 
 QColor ColoreTesto(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
+    return w->palette().color(w->foregroundRole());
 }
 
 // What happened in one opening of the keypad dialog.
