@@ -3,9 +3,21 @@
 #include <QLabel>
 #include <QtMath>
 
+namespace {
+
+// The width of text laid out as a label lays it out, unrounded.
+qreal Riga(const QFontMetricsF& metriche, const QString& testo) {
+    return metriche.boundingRect(QRectF(0, 0, 2000, 2000), Qt::AlignLeft, testo).width();
+}
+
+}  // namespace
+
 void TMisuraEtichetta::Azzera(const QFont& nuovo) {
     font = nuovo;
     metriche.emplace(nuovo);
+    QFont libero = nuovo;
+    libero.setHintingPreference(QFont::PreferNoHinting);
+    metricheLibere.emplace(libero);
     bordo.reset();
     posti.fill(0);
     coppie.fill(esIgnoto);
@@ -20,8 +32,13 @@ int TMisuraEtichetta::Posto(char16_t c) {
         // Control and format characters (a tab, a soft hyphen) do not take their own width in a
         // line.
         if (usati < MassimoCaratteri && q.isPrint() && metriche->inFont(q)) {
-            caratteri[static_cast<std::size_t>(usati)] = c;
-            larghezze[static_cast<std::size_t>(usati)] = metriche->horizontalAdvance(QString(q));
+            const auto i = static_cast<std::size_t>(usati);
+            const QString solo(q);
+            caratteri[i] = c;
+            larghezze[i] = metriche->horizontalAdvance(solo);
+            // A line also takes in the part of its last glyph that overhangs its advance (none
+            // for a space): what Qt lays out for the character alone, beyond its advance.
+            code[i] = Riga(*metriche, solo) - larghezze[i];
             posto = static_cast<std::int8_t>(++usati);
         } else {
             posto = -1;
@@ -36,10 +53,20 @@ bool TMisuraEtichetta::Accostabili(int a, int b) {
         const auto i = static_cast<std::size_t>(a);
         const auto j = static_cast<std::size_t>(b);
         const QChar coppia[2] = {QChar(caratteri[i]), QChar(caratteri[j])};
-        // Widths are whole 64ths of a pixel, so the sum is exact.
-        esito = metriche->horizontalAdvance(QString(coppia, 2)) == larghezze[i] + larghezze[j]
-                    ? esSi
-                    : esNo;
+        const QString insieme(coppia, 2);
+        const QString prima(coppia[0]);
+        const QString seconda(coppia[1]);
+        // Widths are whole 64ths of a pixel, so the sums are exact. A pair is taken when it
+        // keeps the two advances and the second one's overhang (no ligature), and when the
+        // font's own outlines do not kern it either: hinted, a kerning of less than half a
+        // pixel can vanish in the pair alone and show in a longer text.
+        const qreal somma = larghezze[i] + larghezze[j];
+        const bool accostabili = metriche->horizontalAdvance(insieme) == somma &&
+                                 Riga(*metriche, insieme) == somma + code[j] &&
+                                 metricheLibere->horizontalAdvance(insieme) ==
+                                     metricheLibere->horizontalAdvance(prima) +
+                                         metricheLibere->horizontalAdvance(seconda);
+        esito = accostabili ? esSi : esNo;
     }
     return esito == esSi;
 }
@@ -54,6 +81,7 @@ std::optional<int> TMisuraEtichetta::Larghezza(const QString& testo) {
         larghezza += larghezze[static_cast<std::size_t>(posto)];
         prima = posto;
     }
+    if (prima >= 0) larghezza += code[static_cast<std::size_t>(prima)];
     return qCeil(larghezza);
 }
 

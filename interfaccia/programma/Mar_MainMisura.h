@@ -26,16 +26,15 @@ class TMisuraEtichetta {
     // text and font; a new font starts the measures again.
     QSize Dimensione(const QLabel& etichetta);
 
-    // The width of text laid out in one line in the font, rounded up as a label rounds it; none
-    // where only laying it out can tell.
-    std::optional<int> Larghezza(const QString& testo);
-
   private:
     // The characters met, each in a slot of its own: codes up to 255, at most MassimoCaratteri.
     static constexpr int MassimoCaratteri = 64;
     enum TEsito : std::int8_t { esIgnoto, esSi, esNo };
 
     void Azzera(const QFont& nuovo);
+    // The width of text laid out in one line in the font, rounded up as a label rounds it; none
+    // where only laying it out can tell.
+    std::optional<int> Larghezza(const QString& testo);
     // The slot of c, or -1 where its width in a text is not known to be its own.
     int Posto(char16_t c);
     // Whether the characters in slots a and b, shaped side by side, keep the sum of their widths.
@@ -43,11 +42,13 @@ class TMisuraEtichetta {
 
     std::optional<QFont> font;
     std::optional<QFontMetricsF> metriche;
+    std::optional<QFontMetricsF> metricheLibere;  // of the font without hinting
     // What a label adds to the width of its text, and its height; known after the first text.
     std::optional<QSize> bordo;
     std::array<std::int8_t, 256> posti{};  // slot + 1; 0 not met yet, -1 not usable
     std::array<char16_t, MassimoCaratteri> caratteri{};
-    std::array<qreal, MassimoCaratteri> larghezze{};
+    std::array<qreal, MassimoCaratteri> larghezze{};  // advances, shaped
+    std::array<qreal, MassimoCaratteri> code{};       // what a line ending in it adds
     std::array<TEsito, MassimoCaratteri * MassimoCaratteri> coppie{};
     int usati = 0;
 };
