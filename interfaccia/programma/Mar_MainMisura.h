@@ -6,9 +6,13 @@
 //
 // The sum is the laid-out width only where the text is shaped one character at a time, so it is
 // taken only for characters of the font itself (one drawn from another font can change the
-// line's height) and for pairs of neighbours known not to kern: each character and each pair is
-// shaped once, when first met, and its answer kept. Any other text is left to Qt, and so is the
-// first one, which gives the label's margins and the height of its line.
+// line's height) and for pairs of neighbours that shape as the two alone do (no kerning, no
+// ligature), and a line also takes in what its last glyph overhangs its advance. Each character
+// and each pair is shaped once, when first met, and its answer kept: no more than 64 characters
+// and their pairs, which a few passages meet as well as a benchmark does. Shaping that reaches
+// past a neighbour is not looked for: the program's fonts have none among a value's characters.
+// Any other text is left to Qt, and so is the first one, which gives the label's margins and the
+// height of its line.
 
 #include <QFont>
 #include <QFontMetricsF>
