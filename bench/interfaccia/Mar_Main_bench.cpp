@@ -2,7 +2,8 @@
 // as the keypad's entry solves it (InserisciValore), with the main window (shown) following every
 // write of the schema, beside the same in the core alone (no observer). The two are timed in turn
 // within each iteration; the counters are their medians per passage, the window's own work (the
-// difference) and the ratio of the two.
+// difference) and the ratio of the two, and apart from them the repaints that follow (the events
+// the passage left, the changed labels painted).
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@ void PassaggioNellaFinestra(benchmark::State& stato) {
     const TOsservatoreSchema etichette = ImpostaOsservatoreSchema(nullptr);
     std::vector<double> nucleo;
     std::vector<double> conFinestra;
+    std::vector<double> ridisegni;
     for (auto _ : stato) {
         nucleo.push_back(Microsecondi(Passaggio));
         ImpostaOsservatoreSchema(etichette);
@@ -44,7 +46,7 @@ void PassaggioNellaFinestra(benchmark::State& stato) {
         conFinestra.push_back(t);
         stato.SetIterationTime(t * 1e-6);
         // The repaints the program would make between two passages.
-        QCoreApplication::processEvents();
+        ridisegni.push_back(Microsecondi([] { QCoreApplication::processEvents(); }));
     }
     ImpostaOsservatoreSchema(etichette);
     const double n = Mediana(nucleo);
@@ -53,6 +55,7 @@ void PassaggioNellaFinestra(benchmark::State& stato) {
     stato.counters["finestra_us"] = f;
     stato.counters["lavoro_finestra_us"] = f - n;
     stato.counters["rapporto"] = n > 0 ? f / n : 0;
+    stato.counters["ridisegno_us"] = Mediana(ridisegni);
     AzzeraStatoProgramma();
 }
 BENCHMARK(PassaggioNellaFinestra)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);

@@ -76,15 +76,23 @@ int RigaElemento(int gruppo, int elemento) {
                                                         : RighePercorso[elemento];
 }
 
-QColor ColoreStato(std::int8_t stato) {
-    if (Inserito(stato)) return ColoreBluScuro;
-    if (Calcolato(stato)) return ColoreRossoScuro;
-    return ColoreNero;
+// A value label's palette holds the colours of the three states, each in a role of its own, and
+// the label draws its text with the role of its value's state: a new state is a new foreground
+// role, not a new palette (which Qt resolves against the panel's and hands down at some cost).
+// A plain-text label draws with its foreground role alone, so the other two stay unseen.
+QPalette::ColorRole RuoloStato(std::int8_t stato) {
+    if (Inserito(stato)) return QPalette::Text;
+    if (Calcolato(stato)) return QPalette::BrightText;
+    return QPalette::WindowText;
 }
 
-// The slot of a state's palette among the window's three.
-std::size_t IndicePalette(std::int8_t stato) {
-    return Inserito(stato) ? 0 : Calcolato(stato) ? 1 : 2;
+QPalette PaletteValori() {
+    // Only these roles are set: every other one still follows the panel.
+    QPalette p;
+    p.setColor(RuoloStato(svInserito), ColoreBluScuro);
+    p.setColor(RuoloStato(svCalcolato), ColoreRossoScuro);
+    p.setColor(RuoloStato(svVuoto), ColoreNero);
+    return p;
 }
 
 QColor ColoreCopia(TCopiaGruppo stato) {
@@ -135,12 +143,6 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     // Keys are seen by the window before any of its controls.
     qApp->installEventFilter(this);
 
-    // Only the text colour is set: every other role still follows the panel.
-    for (const std::int8_t stato : {svInserito, svCalcolato, svVuoto}) {
-        QPalette& p = paletteStati[IndicePalette(stato)];
-        p = QPalette();
-        p.setColor(QPalette::WindowText, ColoreStato(stato));
-    }
     ImpostaOsservatoreSchema([this](int g, int e) { AggiornaEtichetta(g, e); });
     for (int g = 0; g < NumeroGruppi; ++g) {
         for (int e = 0; e < NumeroElementi; ++e) AggiornaEtichetta(g, e);
@@ -214,6 +216,7 @@ void TfrmMarivo::CreaPannello() {
     ImpostaSuggerimento(lblGruppi[0], QStringLiteral("[Click] Selezioni per la copia"));
     ImpostaSuggerimento(lblGruppi[2], QStringLiteral("[Click] Selezioni per la copia"));
 
+    const QPalette palette = PaletteValori();
     for (int g = 0; g < NumeroGruppi; ++g) {
         for (int e = 0; e < NumeroElementi; ++e) {
             if (!NomiDidascalie[g][e]) continue;
@@ -223,6 +226,7 @@ void TfrmMarivo::CreaPannello() {
                                XDidascalia[g], y, TControllo{TRuolo::Didascalia, g, e});
             QLabel* v = nuovaEtichetta(NomiValori[g][e], QString(), XValore[g], y,
                                        TControllo{TRuolo::Valore, g, e});
+            v->setPalette(palette);
             if (TElemento{g, e} == elMetodo) {
                 v->setGeometry(XMetodo, y, LarghezzaMetodo, v->height());
                 v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -245,11 +249,9 @@ void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
     const int tipo =
         TElemento{gruppo, elemento} == elMetodo ? tvMetodo : TipoElemento(gruppo, elemento);
     const std::int8_t stato = s.Stati[gruppo][elemento];
-    // A label is touched only where it changes: a new palette or a new size throws away the
-    // sizes Qt keeps for it, and most writes of a solve leave the text and the colour as they are.
-    const QPalette& palette = paletteStati[IndicePalette(stato)];
-    if (l->palette().color(QPalette::WindowText) != palette.color(QPalette::WindowText))
-        l->setPalette(palette);
+    // A label is touched only where it changes; either change repaints it.
+    const QPalette::ColorRole ruolo = RuoloStato(stato);
+    if (l->foregroundRole() != ruolo) l->setForegroundRole(ruolo);
     const QString testo = Testo(FormattaValore(tipo, s.Valori[gruppo][elemento], stato));
     if (testo == l->text()) return;
     l->setText(testo);
@@ -259,7 +261,7 @@ void TfrmMarivo::AggiornaEtichetta(int gruppo, int elemento) {
 void TfrmMarivo::DimensionaValore(QLabel* l, int gruppo) {
     // adjustSize and the widening in one resize.
     l->ensurePolished();
-    const QSize s = l->sizeHint();
+    const QSize s = misuraValori.Dimensione(*l);
     l->resize(std::max(s.width(), LarghezzaMinimaValore[gruppo]), s.height());
 }
 

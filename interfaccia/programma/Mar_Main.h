@@ -8,13 +8,13 @@
 // the exit procedure through uscitaRichiesta(), which the start-up code connects.
 
 #include <QMainWindow>
-#include <QPalette>
 #include <QString>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "interfaccia/corredo/Mar_TastiDialogo.h"
+#include "interfaccia/programma/Mar_MainMisura.h"
 #include "nucleo/programma/Resoconti.h"
 
 class QAction;
@@ -131,7 +131,7 @@ class TfrmMarivo : public QMainWindow {
     void MostraSuggerimento(const QString& testo);
     void AggiornaEtichetta(int gruppo, int elemento);
     // A value's label as wide as its text, never narrower than its column.
-    static void DimensionaValore(QLabel* l, int gruppo);
+    void DimensionaValore(QLabel* l, int gruppo);
     void AggiornaColoreGruppo(int gruppo);
 
     // Mouse and keys.
@@ -153,8 +153,7 @@ class TfrmMarivo : public QMainWindow {
     std::array<QLabel*, 3> lblGruppi{};
     QLabel* didascalie[4][6]{};
     QLabel* valori[4][6]{};
-    std::array<QPalette, 3>
-        paletteStati;  // the value labels' text colour: entered, computed, empty
+    TMisuraEtichetta misuraValori;  // the value labels' sizes
     std::vector<std::pair<QWidget*, TControllo>> controlli;
 
     QAction* mnuO_Gradiente = nullptr;

@@ -73,7 +73,7 @@ void PassaggioGenovaNewYork() {
 }
 
 QColor ColoreTesto(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
+    return w->palette().color(w->foregroundRole());
 }
 
 // What happened in one opening of the keypad dialog.
@@ -647,11 +647,14 @@ TEST_F(FinestraPrincipale, RiscrittureSenzaCambiamentiNonToccanoLeEtichette) {
     AggiornaSchema();
     EXPECT_FALSE(Risolvi());
     EXPECT_EQ(eventi.conteggi, (std::map<QEvent::Type, int>{}));
-    // A new colour alone changes the palette, not the size.
+    // A new colour alone repaints the label (Qt tells it of its new foreground role as a palette
+    // change), without a new size.
     ImpostaValore(elPaLa, Valore(elPaLa), svInserito);
     EXPECT_EQ(ColoreTesto(L("lblPaLa")), QColor(0, 0, 128));
     EXPECT_EQ(eventi.conteggi[QEvent::PaletteChange], 1);
     EXPECT_EQ(eventi.conteggi[QEvent::Resize], 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eventi.conteggi[QEvent::Paint], 1);
     for (QLabel* l : etichette) l->removeEventFilter(&eventi);
 }
 
@@ -664,6 +667,30 @@ TEST_F(FinestraPrincipale, ValoriCortiOccupanoLaLoroColonna) {
     EXPECT_EQ(pannello->childAt(490, 27), L("lblArLa"));
     ImpostaValore(1, 1, 12, svInserito);
     EXPECT_EQ(pannello->childAt(258, 45), L("lblVp"));
+}
+
+// Every value label as large as Qt makes a label for its text (and as wide as its column at
+// least), whatever the value, its kind and its state: the sizes the window works out itself are
+// Qt's.
+TEST_F(FinestraPrincipale, ValoriGrandiQuantoIlLoroTesto) {
+    constexpr int minime[4] = {65, 82, 65, 65};
+    const double valori[] = {0,     0.5,    -1,      7.25,      -45.5,   89.99999,    -179.99,
+                             999,   1234.5, -17.125, 24,        99999.9, 731000.25,   1e16,
+                             -1e16, 1e-9,   11.111,  3652059.0, 700000,  -0.05 / 60.0};
+    for (const double v : valori) {
+        for (const std::int8_t stato : {svInserito, svCalcolato, svVuoto}) {
+            for (int g = 0; g < 4; ++g) {
+                for (int e = 0; e < 6; ++e) {
+                    if (!NomiValori[g][e] || (g == 1 && e == 5)) continue;
+                    ImpostaValore(g, e, v, stato);
+                    QLabel* l = L(NomiValori[g][e]);
+                    const QSize qt = l->sizeHint();
+                    ASSERT_EQ(l->size(), QSize(std::max(qt.width(), minime[g]), qt.height()))
+                        << NomiValori[g][e] << " " << l->text().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(FinestraPrincipale, DettaglioPercorsoSoloConRiCalcolato) {
