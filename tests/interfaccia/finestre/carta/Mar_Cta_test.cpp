@@ -15,18 +15,21 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Attrezzi.h"
+#include "CartellaProva.h"
 #include "Supporto.h"
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
 #include "interfaccia/corredo/shade/ShadeSpd.h"
 #include "nucleo/carta/GeometriaCarta.h"
+#include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/PuntiCarta.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/Inserimento.h"
@@ -108,6 +111,72 @@ class FinestraCarta : public StatoPulito {
 
     std::unique_ptr<TfrmCarta> carta;
 };
+
+// The chart in the screen's device pixels; the suite runs again on a screen of ratio 2.
+class CartaSulloSchermo : public FinestraCarta {
+  protected:
+    // The pixels of a widget as the screen shows them.
+    QImage Schermo(const char* nome) { return Controllo(nome)->grab().toImage(); }
+};
+
+// What the screen shows: the chart images as many device pixels across as the chart's pixels
+// times the ratio, a coastline and a meridian one device pixel thick where the chart's one mapping
+// puts them, and texts drawn at the device's resolution (not in blocks of the ratio).
+TEST_F(CartaSulloSchermo, LineeECosteDiUnPixelDelDispositivo) {
+    const qreal r = carta->devicePixelRatioF();
+    const TStatoCarta& s = StatoCarta();
+    const QSize dispositivo = (QSizeF(s.LarghezzaSchermo, s.AltezzaSchermo) * r).toSize();
+    EXPECT_EQ(carta->Disegno().Carta().size(), dispositivo);
+    EXPECT_EQ(carta->Disegno().Carta().devicePixelRatio(), r);
+    EXPECT_EQ(Controllo("imgC")->size(), QSize(s.LarghezzaSchermo, s.AltezzaSchermo));
+
+    // A meridian at 20° E, at the row of 10° N (between two parallels).
+    const QTransform t = TrasformazioneCarta(ImpostaMappatura(s), r);
+    const auto pixel = [&t](double x, double y) {
+        const QPointF d = t.map(QPointF(x, y));
+        return QPoint(static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y())));
+    };
+    const QImage reticolo = Schermo("imgC");
+    ASSERT_EQ(reticolo.size(), dispositivo);
+    const QPoint meridiano = pixel(1200, YCarta(10));
+    EXPECT_EQ(reticolo.pixelColor(meridiano), ColoreReticolo);
+    EXPECT_EQ(reticolo.pixelColor(meridiano - QPoint(1, 0)), ColoreMare);
+    EXPECT_EQ(reticolo.pixelColor(meridiano + QPoint(1, 0)), ColoreMare);
+
+    // A coastline along the equator from the reference meridian to 10° E, the graticule off.
+    CartellaProva cartella;
+    ImpostaCartellaDati(cartella.Cartella());
+    cartella.Scrivi(NomeFileMappa(false), "-1 0 0\r\n0 600 0\r\n1 0 0\r\n");
+    Voce("mnuV_Reticolo")->trigger();
+    carta->Mappa();
+    ASSERT_TRUE(carta->MappaMostrata());
+    const QImage costa = Schermo("imgC");
+    const QPoint da = pixel(0, 0), a = pixel(600, 0);
+    EXPECT_EQ(da.y(), a.y());
+    EXPECT_NEAR(a.x() - da.x(), 600 * ImpostaMappatura(s).Scala * r, 1);
+    for (int x = da.x(); x <= a.x(); ++x) {
+        EXPECT_EQ(costa.pixelColor(x, da.y()), ColoreCosta) << x;
+        EXPECT_EQ(costa.pixelColor(x, da.y() - 1), ColoreMare) << x;
+        EXPECT_EQ(costa.pixelColor(x, da.y() + 1), ColoreMare) << x;
+    }
+    ImpostaCartellaDati("");
+
+    // The ruler numbers: at a ratio of 2 or more some block of the ratio's pixels is not of one
+    // colour.
+    const int lato = static_cast<int>(r);
+    if (lato >= 2) {
+        const QImage numeri = Schermo("imgLo");
+        int misti = 0;
+        for (int y = 0; y + lato <= numeri.height(); y += lato)
+            for (int x = 0; x + lato <= numeri.width(); x += lato)
+                for (int k = 1; k < lato * lato; ++k)
+                    if (numeri.pixel(x + k % lato, y + k / lato) != numeri.pixel(x, y)) {
+                        ++misti;
+                        break;
+                    }
+        EXPECT_GT(misti, 0);
+    }
+}
 
 TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
