@@ -216,6 +216,11 @@ void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato, double rapporto) {
     carta = immagine(w, h);
     latitudini = immagine(std::max(m.Larghezza, 1), h);
     longitudini = immagine(w, std::max(m.Altezza, 1));
+    // Texts are written through the ratio's scale: laid out for it once, not at every redraw.
+    if (r != rapportoTesti) {
+        for (TTestoPronto& pronto : testi) pronto.testo.prepare(QTransform::fromScale(r, r), font);
+        rapportoTesti = r;
+    }
 }
 
 void TDisegnoCarta::Cambiato() const {

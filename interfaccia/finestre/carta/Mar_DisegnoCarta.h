@@ -195,6 +195,7 @@ class TDisegnoCarta {
         int larghezza = 0;
     };
     QHash<QString, TTestoPronto> testi;
+    double rapportoTesti = 1;  // the device pixel ratio they are laid out for
 
     QImage carta;
     TMappaInMemoria coste;  // the map file last read whole
