@@ -720,12 +720,18 @@ void Combo(Raccolta& r) {
 QImage CartaConRighelli(const TDisegnoCarta& d) {
     const QImage& la = d.RighelloLatitudini();
     const QImage& lo = d.RighelloLongitudini();
-    QImage tutto(la.width() + lo.width(), lo.height() + la.height(), QImage::Format_RGB32);
+    // In the images' own pixels, whatever their device pixel ratio.
+    const QSize sinistra = la.deviceIndependentSize().toSize();
+    const QSize sopra = lo.deviceIndependentSize().toSize();
+    QImage tutto(QSize(sinistra.width() + sopra.width(), sopra.height() + sinistra.height()) *
+                     la.devicePixelRatio(),
+                 QImage::Format_RGB32);
+    tutto.setDevicePixelRatio(la.devicePixelRatio());
     tutto.fill(ColoreArgento);
     QPainter p(&tutto);
-    p.drawImage(la.width(), 0, lo);
-    p.drawImage(0, lo.height(), la);
-    p.drawImage(la.width(), lo.height(), d.Carta());
+    p.drawImage(sinistra.width(), 0, lo);
+    p.drawImage(0, sopra.height(), la);
+    p.drawImage(sinistra.width(), sopra.height(), d.Carta());
     return tutto;
 }
 
@@ -759,7 +765,7 @@ void Carte(Raccolta& r) {
         if (!ScegliMetodo(mtParalleloLimite))
             std::fprintf(stderr, "istantanee: %s: no limiting parallel\n", p.nome);
         TDisegnoCarta disegno(FontProgramma(), ArialInstallato());
-        disegno.CreaImmagini(StatoCarta());
+        disegno.CreaImmagini(StatoCarta(), qApp->devicePixelRatio());
         for (const bool ag : {false, true}) {
             PreparaCarta();
             // The convention follows the passage; the other one is forced to look at both files.
@@ -793,7 +799,7 @@ void Carte(Raccolta& r) {
         r.Salva(QStringLiteral("carta-%1-senza-reticolo").arg(QString::fromLatin1(p.nome)),
                 CartaConRighelli(disegno));
         TDisegnoCarta senzaArial(FontProgramma(), false);
-        senzaArial.CreaImmagini(StatoCarta());
+        senzaArial.CreaImmagini(StatoCarta(), qApp->devicePixelRatio());
         RidisegnaCartaDelProgramma(senzaArial, {});
         r.Salva(QStringLiteral("carta-%1-senza-arial").arg(QString::fromLatin1(p.nome)),
                 CartaConRighelli(senzaArial));

@@ -376,7 +376,8 @@ void TfrmCarta::showEvent(QShowEvent* e) {
             imgLa->update();
             imgLo->update();
         };
-        disegno->CreaImmagini(StatoCarta());
+        // In the screen's device pixels: sharp on a high-density screen.
+        disegno->CreaImmagini(StatoCarta(), devicePixelRatioF());
         imgC->Mostra(&disegno->Carta());
         imgLa->Mostra(&disegno->RighelloLatitudini());
         imgLo->Mostra(&disegno->RighelloLongitudini());
@@ -683,15 +684,19 @@ TfrmCarta::TScenaDisegnata TfrmCarta::ScenaAttuale() const {
 QImage TfrmCarta::ComponiCopia() const {
     if (!ImmaginiCreate()) return {};
     const QImage& carta = disegno->Carta();
-    QImage copia(misure.Larghezza + carta.width(), misure.Altezza + carta.height(),
-                 QImage::Format_RGB32);
+    // At the chart's resolution: on a high-density screen as many device pixels as it shows.
+    const QSize dimensione =
+        QSize(misure.Larghezza, misure.Altezza) + carta.deviceIndependentSize().toSize();
+    const qreal rapporto = carta.devicePixelRatio();
+    QImage copia((QSizeF(dimensione) * rapporto).toSize(), QImage::Format_RGB32);
+    copia.setDevicePixelRatio(rapporto);
     copia.fill(ColoreFinestraGradiente(false));
     QPainter p(&copia);
     const int x0 = pnlLo->x(), y0 = pnlLa->y();
     p.drawImage(x0, 0, disegno->RighelloLongitudini());
     p.drawImage(0, y0, disegno->RighelloLatitudini());
     p.drawImage(x0, y0, carta);
-    quadri->Copia(p, copia.size());
+    quadri->Copia(p, dimensione);
     return copia;
 }
 

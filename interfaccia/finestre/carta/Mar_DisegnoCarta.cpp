@@ -24,11 +24,39 @@ constexpr int PuntiOrtodromia = 180;  // dots on each side of V1: to 360°
 constexpr int PuntiTangenti = 90;     // on each side of V′ and V″: to 180°
 constexpr int AltezzaBanda = 10;      // character height of the rotated band, pixels
 
-QPen Penna(const QColor& colore) {
+// A line's pen is one device pixel wide; a dot's is as wide as one pixel of the surface.
+QPen Penna(const QColor& colore, int larghezza = 1) {
     QPen penna(colore);
-    penna.setWidth(1);
+    penna.setWidth(larghezza);
     penna.setCosmetic(true);  // one pixel at every zoom, whatever the mapping's scale
     return penna;
+}
+
+// The chart is drawn in device pixels, so that on a screen of device pixel ratio 2 its lines are
+// one device pixel wide and the coastlines keep their detail; texts and symbols are drawn at the
+// surface's own (logical) size. At ratio 1 the two are one and the painter is left as it is.
+double Rapporto(const QPainter& p) {
+    return p.device()->devicePixelRatio();
+}
+
+// A length in the surface's pixels as device pixels.
+int InDispositivo(int pixel, double rapporto) {
+    return ArrotondaIntero<int>(pixel * rapporto);
+}
+
+// The painter drawing in device pixels, and in map units through t.
+void Dispositivo(QPainter& p) {
+    const double r = Rapporto(p);
+    if (r == 1) {
+        p.resetTransform();
+    } else {
+        p.setTransform(QTransform::fromScale(1 / r, 1 / r));
+    }
+}
+
+void Dispositivo(QPainter& p, const QTransform& t) {
+    const double r = Rapporto(p);
+    p.setTransform(r == 1 ? t : t * QTransform::fromScale(1 / r, 1 / r));
 }
 
 // The pixel that the raster engine lights for a one-pixel line at a device coordinate: the one
@@ -121,8 +149,9 @@ bool TestoRuotato(QPainter& superficie, int x, int y, double angolo, int dimensi
     return TestoRuotato(superficie, x, y, angolo, font, testo, trasparente);
 }
 
-QTransform TrasformazioneCarta(const TMappatura& m) {
-    return QTransform(m.Scala, 0, 0, -m.Scala, m.OrigineX, m.OrigineY);
+QTransform TrasformazioneCarta(const TMappatura& m, double rapporto) {
+    const double s = m.Scala * rapporto;
+    return QTransform(s, 0, 0, -s, m.OrigineX * rapporto, m.OrigineY * rapporto);
 }
 
 TPennaMappa::TPennaMappa(QPainter& painter) : painter(painter) {
@@ -169,16 +198,26 @@ TDisegnoCarta::TDisegnoCarta(const QFont& font, bool arial)
     }
 }
 
-void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato) {
-    const TMisureRighelli r = MisureRighelli(font);
+void TDisegnoCarta::CreaImmagini(const TStatoCarta& stato, double rapporto) {
+    // A ratio that is not a number, or below 1, is taken as 1; above 4 no screen goes.
+    const double r = rapporto >= 1 ? std::min(rapporto, 4.0) : 1.0;
+    const TMisureRighelli m = MisureRighelli(font);
     const int w = std::max<int>(stato.LarghezzaSchermo, 1);
     const int h = std::max<int>(stato.AltezzaSchermo, 1);
-    carta = QImage(w, h, QImage::Format_RGB32);
-    carta.fill(Qt::white);
-    latitudini = QImage(std::max(r.Larghezza, 1), h, QImage::Format_RGB32);
-    latitudini.fill(Qt::white);
-    longitudini = QImage(w, std::max(r.Altezza, 1), QImage::Format_RGB32);
-    longitudini.fill(Qt::white);
+    const auto immagine = [r](int larghezza, int altezza) {
+        QImage i(InDispositivo(larghezza, r), InDispositivo(altezza, r), QImage::Format_RGB32);
+        i.setDevicePixelRatio(r);
+        i.fill(Qt::white);
+        return i;
+    };
+    carta = immagine(w, h);
+    latitudini = immagine(std::max(m.Larghezza, 1), h);
+    longitudini = immagine(w, std::max(m.Altezza, 1));
+    // Texts are written through the ratio's scale: laid out for it once, not at every redraw.
+    if (r != rapportoTesti) {
+        for (TTestoPronto& pronto : testi) pronto.testo.prepare(QTransform::fromScale(r, r), font);
+        rapportoTesti = r;
+    }
 }
 
 void TDisegnoCarta::Cambiato() const {
@@ -188,13 +227,22 @@ void TDisegnoCarta::Cambiato() const {
 void TDisegnoCarta::Scrivi(QPainter& p, int x, int y, const QString& testo) const {
     // A text wholly off its surface is not laid out at all (at high zoom most of them are).
     const QPaintDevice* d = p.device();
-    if (y >= d->height() || y + metriche.height() <= 0 || x >= d->width()) return;
+    const double r = Rapporto(p);
+    if (y >= d->height() || y + InDispositivo(metriche.height(), r) <= 0 || x >= d->width()) return;
     const auto pronto = testi.constFind(testo);
+    const int larghezza =
+        pronto == testi.cend() ? metriche.horizontalAdvance(testo) : pronto->larghezza;
+    if (x + InDispositivo(larghezza, r) <= 0) return;
+    // Placed in device pixels, written in the surface's pixels: its glyphs at the device's
+    // resolution.
+    if (r != 1) p.resetTransform();
+    const QPointF punto(x / r, y / r);
     if (pronto == testi.cend()) {
-        if (x + metriche.horizontalAdvance(testo) > 0) p.drawText(x, y + ascesa, testo);
-        return;
+        p.drawText(punto + QPointF(0, ascesa), testo);
+    } else {
+        p.drawStaticText(punto, pronto->testo);
     }
-    if (x + pronto->larghezza > 0) p.drawStaticText(x, y, pronto->testo);
+    if (r != 1) Dispositivo(p);
 }
 
 int TDisegnoCarta::Larghezza(const QString& testo) const {
@@ -225,7 +273,7 @@ void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
                                 const TScenaCarta& scena) const {
     const TStatoCarta& stato = scena.Stato;
     const TMappatura m = ImpostaMappatura(stato);
-    const QTransform t = TrasformazioneCarta(m);
+    const QTransform t = TrasformazioneCarta(m, carta.devicePixelRatio());
 
     QPainter c(&carta);
     QPainter la(&latitudini);
@@ -234,8 +282,9 @@ void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
         p->setRenderHint(QPainter::Antialiasing, false);
         p->setRenderHint(QPainter::TextAntialiasing, false);
         p->setFont(font);
+        Dispositivo(*p);
     }
-    SfondoERighelli(c, la, lo, vista, stato, m, t);
+    SfondoERighelli(c, la, lo, vista, stato, t);
     la.end();
     lo.end();
     c.setBrush(Qt::NoBrush);  // labels without background, circles as outlines
@@ -246,17 +295,20 @@ void TDisegnoCarta::RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini,
 
 void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
                                     const TVistaCarta& vista, const TStatoCarta& stato,
-                                    const TMappatura& m, const QTransform& t) const {
-    const int larghezza = stato.LarghezzaSchermo;
-    const int altezza = stato.AltezzaSchermo;
+                                    const QTransform& t) const {
+    // Every position below is in device pixels.
+    const double r = Rapporto(c);
+    const int larghezza = InDispositivo(stato.LarghezzaSchermo, r);
+    const int altezza = InDispositivo(stato.AltezzaSchermo, r);
     const std::int32_t l = stato.AltezzaMappa;
-    const int vox = std::clamp(m.OrigineX, -LimitePixel, LimitePixel);
-    const int voy = std::clamp(m.OrigineY, -LimitePixel, LimitePixel);
+    const QPointF origine = t.map(QPointF(0, 0));
+    const int vox = Pixel(origine.x()), voy = Pixel(origine.y());
+    const auto dispositivo = [r](int pixel) { return InDispositivo(pixel, r); };
 
-    for (QPainter* r : {&la, &lo}) {
-        r->fillRect(QRect(QPoint(0, 0), QSize(r->device()->width(), r->device()->height())),
-                    Qt::white);
-        r->setPen(ColoreReticolo);
+    for (QPainter* righello : {&la, &lo}) {
+        const QPaintDevice* d = righello->device();
+        righello->fillRect(QRect(QPoint(0, 0), QSize(d->width(), d->height())), Qt::white);
+        righello->setPen(ColoreReticolo);
     }
 
     // The world rectangle, filled, with its border inside it on all four sides (as a plotter's
@@ -282,9 +334,10 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     const double yMondo = l / 2, yMondoSud = (-l) / 2;
 
     const int h = la.device()->width() / 2;
-    const int alta = metriche.height(), lunga = la.device()->height();
+    const int alta = dispositivo(metriche.height()), lunga = la.device()->height();
     if (vista.Diciture)
-        Scrivi(la, h + mezzo180 / 2, InizioNumeroRighello(voy, alta, lunga), QStringLiteral("0"));
+        Scrivi(la, h + dispositivo(mezzo180 / 2), InizioNumeroRighello(voy, alta, lunga),
+               QStringLiteral("0"));
     for (int k = 1; k <= 80; ++k) {
         const int fi = k * passo;
         if (fi > 80) break;
@@ -307,12 +360,18 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         la.setPen(ColoreCosta);
         if (arial) {
             // Turned text is drawn as outlines: not at all when it lies off the ruler.
-            if (voy + mezzaBanda >= 0 && voy - mezzaBanda < altezza)
-                TestoRuotato(la, 1, voy + mezzaBanda, 90, fontBanda, BandaLatitudini, true);
+            const int mezza = dispositivo(mezzaBanda);
+            if (voy + mezza >= 0 && voy - mezza < altezza) {
+                // Turned about its place in the ruler's own pixels.
+                la.setTransform(QTransform::fromTranslate(1, (voy + mezza) / r));
+                TestoRuotato(la, 0, 0, 90, fontBanda, BandaLatitudini, true);
+                Dispositivo(la);
+            }
         } else {
-            Scrivi(la, 1, voy / 2 - mezzaI, QStringLiteral("N"));
-            Scrivi(la, 1, voy - mezzaI, QStringLiteral("Eq"));
-            Scrivi(la, 1, 3 * (voy / 2) - mezzaI, QStringLiteral("S"));
+            const int uno = dispositivo(1), mezzaAltezza = dispositivo(mezzaI);
+            Scrivi(la, uno, voy / 2 - mezzaAltezza, QStringLiteral("N"));
+            Scrivi(la, uno, voy - mezzaAltezza, QStringLiteral("Eq"));
+            Scrivi(la, uno, 3 * (voy / 2) - mezzaAltezza, QStringLiteral("S"));
         }
     }
 
@@ -321,7 +380,8 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     if (vista.Diciture) {
         const QString riferimento =
             stato.AntiGreenwich ? QStringLiteral("180") : QStringLiteral("0");
-        Scrivi(lo, InizioNumeroRighello(vox, Larghezza(riferimento), larga), hh, riferimento);
+        Scrivi(lo, InizioNumeroRighello(vox, dispositivo(Larghezza(riferimento)), larga), hh,
+               riferimento);
     }
     for (int k = 1; k <= 180; ++k) {
         const int lambda = k * passo;
@@ -332,7 +392,7 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         if (xW < 0 && xE > larghezza) break;
         if (vista.Diciture) {
             const QString n = QString::number(stato.AntiGreenwich ? 180 - lambda : lambda);
-            const int lungo = Larghezza(n);
+            const int lungo = dispositivo(Larghezza(n));
             Scrivi(lo, InizioNumeroRighello(xW, lungo, larga), hh, n);
             Scrivi(lo, InizioNumeroRighello(xE, lungo, larga), hh, n);
         }
@@ -346,7 +406,7 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
     if (vista.Diciture) {
         lo.setPen(ColoreCosta);
         const QString& banda = stato.AntiGreenwich ? BandaAntiGreenwich : BandaGreenwich;
-        Scrivi(lo, vox - Larghezza(banda) / 2, 1, banda);
+        Scrivi(lo, vox - dispositivo(Larghezza(banda) / 2), dispositivo(1), banda);
     }
     if (vista.Reticolo)
         Riempi(c, {Tratto(t, {-xMondo, 0}, {xMondo, 0}), Tratto(t, {0, yMondo}, {0, yMondoSud})},
@@ -366,11 +426,12 @@ void TDisegnoCarta::DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista,
         AggiungiOrtodromia(dots, punti.VPrimo.X, limite, PuntiTangenti);
         AggiungiOrtodromia(dots, punti.VSecondo.X, limite, PuntiTangenti);
     }
-    c.setPen(Penna(ColoreOrtodromia));
+    // A dot is one pixel of the surface, as many device pixels across as its ratio.
+    c.setPen(Penna(ColoreOrtodromia, std::max(InDispositivo(1, Rapporto(c)), 1)));
     if (!dots.empty()) {
-        c.setTransform(t);
+        Dispositivo(c, t);
         c.drawPoints(dots.data(), static_cast<int>(dots.size()));
-        c.resetTransform();
+        Dispositivo(c);
     }
     if (!vista.Diciture) return;
     if (punti.VerticiDefiniti) {
@@ -393,13 +454,14 @@ void TDisegnoCarta::DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const
     }
     linea[static_cast<std::size_t>(n++)] = QPoint(punti.B.X, punti.B.Y);
     c.setPen(Penna(ColoreSpezzata));
-    c.setTransform(t);
+    Dispositivo(c, t);
     c.drawPolyline(linea.data(), n);
-    c.resetTransform();
+    Dispositivo(c);
     if (!vista.Diciture) return;
+    const int raggio = InDispositivo(raggioCerchio, Rapporto(c));
     for (int i = 1; i <= punti.Intermedi; ++i) {
         const QPointF d = t.map(QPointF(linea[static_cast<std::size_t>(i)]));
-        c.drawEllipse(QPoint(Pixel(d.x()), Pixel(d.y())), raggioCerchio, raggioCerchio);
+        c.drawEllipse(QPoint(Pixel(d.x()), Pixel(d.y())), raggio, raggio);
     }
 }
 
@@ -408,9 +470,9 @@ void TDisegnoCarta::DisegnaLossodromia(QPainter& c, const TVistaCarta& vista,
     const QPoint a(punti.Punti[0].X, punti.Punti[0].Y);
     const QPoint b(punti.B.X, punti.B.Y);
     c.setPen(Penna(ColoreLossodromia));
-    c.setTransform(t);
+    Dispositivo(c, t);
     c.drawLine(a, b);
-    c.resetTransform();
+    Dispositivo(c);
     if (!vista.Diciture) return;
     Etichetta(c, t, a, QStringLiteral("A"));
     Etichetta(c, t, b, QStringLiteral("B"));
@@ -466,7 +528,7 @@ class MappaSuCarta : public TDisegnoMappa {
     // one-pixel line lights only pixels it passes through), drawn whole as one polyline: a run
     // clipped to its pieces in view would not always light the same pixels at the image's edges.
     void Disegna() {
-        const QTransform t = TrasformazioneCarta(mappatura);
+        const QTransform t = TrasformazioneCarta(mappatura, carta.devicePixelRatio());
         // A mapping with no inverse (a scale of 0, with no map height) leaves nothing out.
         bool inversa = false;
         const QTransform it = t.inverted(&inversa);
@@ -475,7 +537,7 @@ class MappaSuCarta : public TDisegnoMappa {
                     : QRectF(QPointF(INT16_MIN, INT16_MIN), QPointF(INT16_MAX, INT16_MAX));
         QPainter painter(&carta);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setTransform(t);
+        Dispositivo(painter, t);
         painter.setPen(Penna(ColoreCosta));
         painter.setBrush(Qt::NoBrush);
         DisegnaCoste(painter, coste, vista);

@@ -5,6 +5,11 @@
 // columns are the chart image's. The world map of the current convention is drawn over the chart
 // image on demand and stays until the next full redraw.
 //
+// On a surface of device pixel ratio above 1 (a high-density screen) everything is placed in
+// device pixels through the same mapping scaled by the ratio: lines stay one device pixel wide and
+// the coastlines keep their detail, while texts, circles and great-circle dots keep their size in
+// the surface's own pixels (texts drawn at the device's resolution).
+//
 // The drawing is given what it draws (TScenaCarta: a view, whose graticule and pan steps the caller
 // has brought up to date with AggiornaPassi, the chart points and the two latitudes of the great
 // circles), reads no record and changes none. It keeps nothing between redraws but its images
@@ -12,7 +17,7 @@
 //
 // Labels and the circles of the broken line are drawn at their map point but in pixels, so they
 // keep one on-screen size (the window's font, the letter "x") at every zoom. Antialiasing stays
-// off: every line is one pixel, as on a paper chart's plot.
+// off: every line is one (device) pixel, as on a paper chart's plot.
 
 #include <QColor>
 #include <QFont>
@@ -93,8 +98,9 @@ class PuntatoreAttesa {
     bool attivo = true;
 };
 
-// The painter's transform for the chart image's mapping: map units in, pixels out.
-QTransform TrasformazioneCarta(const TMappatura& mappatura);
+// The painter's transform for the chart image's mapping: map units in, pixels out; with a device
+// pixel ratio, device pixels out (the mapping scaled by it).
+QTransform TrasformazioneCarta(const TMappatura& mappatura, double rapporto = 1);
 
 // Turns the entries of a map file into polylines on a painter already given the chart's mapping
 // and pen: each run that starts at a "move to" entry is one drawPolyline. A "line to" entry before
@@ -128,8 +134,10 @@ class TDisegnoCarta {
 
     // Creates the chart image at the size fixed in the view (LarghezzaSchermo × AltezzaSchermo),
     // and the two rulers (MisureRighelli of the font across, the
-    // chart's height or width along). Until then nothing is drawn.
-    void CreaImmagini(const TStatoCarta& stato);
+    // chart's height or width along), in the pixels of a screen of the given device pixel ratio
+    // (1 to 4; the images are that many times larger in device pixels and carry the ratio).
+    // Until then nothing is drawn.
+    void CreaImmagini(const TStatoCarta& stato, double rapporto = 1);
     bool ImmaginiCreate() const { return !carta.isNull(); }
 
     // The full redraw: background, rulers and graticule; the great circles; the broken line; the
@@ -139,7 +147,8 @@ class TDisegnoCarta {
     // stands.
     void RidisegnaCarta(const TVistaCarta& vista, const TScenaCarta& scena);
 
-    // The same redraw on any three surfaces of the images' sizes (recording surfaces in tests).
+    // The same redraw on any three surfaces of the images' sizes and one device pixel ratio
+    // (recording surfaces in tests).
     void RidisegnaSu(QPaintDevice& carta, QPaintDevice& latitudini, QPaintDevice& longitudini,
                      const TVistaCarta& vista, const TScenaCarta& scena) const;
 
@@ -165,7 +174,7 @@ class TDisegnoCarta {
     int Larghezza(const QString& testo) const;
     void Etichetta(QPainter& p, const QTransform& t, QPoint punto, const QString& testo) const;
     void SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo, const TVistaCarta& vista,
-                         const TStatoCarta& stato, const TMappatura& m, const QTransform& t) const;
+                         const TStatoCarta& stato, const QTransform& t) const;
     void DisegnaOrtodromie(QPainter& c, const TVistaCarta& vista, const TScenaCarta& scena,
                            const QTransform& t) const;
     void DisegnaSpezzata(QPainter& c, const TVistaCarta& vista, const TPuntiCarta& punti,
@@ -190,6 +199,7 @@ class TDisegnoCarta {
         int larghezza = 0;
     };
     QHash<QString, TTestoPronto> testi;
+    double rapportoTesti = 1;  // the device pixel ratio they are laid out for
 
     QImage carta;
     TMappaInMemoria coste;  // the map file last read whole

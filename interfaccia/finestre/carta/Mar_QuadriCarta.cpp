@@ -271,7 +271,12 @@ void TQuadriCarta::Copia(QPainter& p, const QSize& copia) const {
         p.setFont(FontProgrammaGrassetto());
         p.setPen(Qt::black);
         p.drawText(titolo.translated(dove), Qt::AlignCenter, t->Caption());
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(dove, q->size() - QSize(1, 1)));
+        // The black frame on the panel's outermost pixels, at any device pixel ratio (a stroked
+        // rectangle falls short of the right and bottom edges at ratio 2).
+        const QRect r(dove, q->size());
+        for (const QRect& lato :
+             {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+            p.fillRect(lato, Qt::black);
     }
 }

@@ -15,18 +15,21 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Attrezzi.h"
+#include "CartellaProva.h"
 #include "Supporto.h"
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
 #include "interfaccia/corredo/shade/ShadeSpd.h"
 #include "nucleo/carta/GeometriaCarta.h"
+#include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/PuntiCarta.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/Inserimento.h"
@@ -109,6 +112,72 @@ class FinestraCarta : public StatoPulito {
     std::unique_ptr<TfrmCarta> carta;
 };
 
+// The chart in the screen's device pixels; the suite runs again on a screen of ratio 2.
+class CartaSulloSchermo : public FinestraCarta {
+  protected:
+    // The pixels of a widget as the screen shows them.
+    QImage Schermo(const char* nome) { return Controllo(nome)->grab().toImage(); }
+};
+
+// What the screen shows: the chart images as many device pixels across as the chart's pixels
+// times the ratio, a coastline and a meridian one device pixel thick where the chart's one mapping
+// puts them, and texts drawn at the device's resolution (not in blocks of the ratio).
+TEST_F(CartaSulloSchermo, LineeECosteDiUnPixelDelDispositivo) {
+    const qreal r = carta->devicePixelRatioF();
+    const TStatoCarta& s = StatoCarta();
+    const QSize dispositivo = (QSizeF(s.LarghezzaSchermo, s.AltezzaSchermo) * r).toSize();
+    EXPECT_EQ(carta->Disegno().Carta().size(), dispositivo);
+    EXPECT_EQ(carta->Disegno().Carta().devicePixelRatio(), r);
+    EXPECT_EQ(Controllo("imgC")->size(), QSize(s.LarghezzaSchermo, s.AltezzaSchermo));
+
+    // A meridian at 20° E, at the row of 10° N (between two parallels).
+    const QTransform t = TrasformazioneCarta(ImpostaMappatura(s), r);
+    const auto pixel = [&t](double x, double y) {
+        const QPointF d = t.map(QPointF(x, y));
+        return QPoint(static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y())));
+    };
+    const QImage reticolo = Schermo("imgC");
+    ASSERT_EQ(reticolo.size(), dispositivo);
+    const QPoint meridiano = pixel(1200, YCarta(10));
+    EXPECT_EQ(reticolo.pixelColor(meridiano), ColoreReticolo);
+    EXPECT_EQ(reticolo.pixelColor(meridiano - QPoint(1, 0)), ColoreMare);
+    EXPECT_EQ(reticolo.pixelColor(meridiano + QPoint(1, 0)), ColoreMare);
+
+    // A coastline along the equator from the reference meridian to 10° E, the graticule off.
+    CartellaProva cartella;
+    ImpostaCartellaDati(cartella.Cartella());
+    cartella.Scrivi(NomeFileMappa(false), "-1 0 0\r\n0 600 0\r\n1 0 0\r\n");
+    Voce("mnuV_Reticolo")->trigger();
+    carta->Mappa();
+    ASSERT_TRUE(carta->MappaMostrata());
+    const QImage costa = Schermo("imgC");
+    const QPoint da = pixel(0, 0), a = pixel(600, 0);
+    EXPECT_EQ(da.y(), a.y());
+    EXPECT_NEAR(a.x() - da.x(), 600 * ImpostaMappatura(s).Scala * r, 1);
+    for (int x = da.x(); x <= a.x(); ++x) {
+        EXPECT_EQ(costa.pixelColor(x, da.y()), ColoreCosta) << x;
+        EXPECT_EQ(costa.pixelColor(x, da.y() - 1), ColoreMare) << x;
+        EXPECT_EQ(costa.pixelColor(x, da.y() + 1), ColoreMare) << x;
+    }
+    ImpostaCartellaDati("");
+
+    // The ruler numbers: at a ratio of 2 or more some block of the ratio's pixels is not of one
+    // colour.
+    const int lato = static_cast<int>(r);
+    if (lato >= 2) {
+        const QImage numeri = Schermo("imgLo");
+        int misti = 0;
+        for (int y = 0; y + lato <= numeri.height(); y += lato)
+            for (int x = 0; x + lato <= numeri.width(); x += lato)
+                for (int k = 1; k < lato * lato; ++k)
+                    if (numeri.pixel(x + k % lato, y + k / lato) != numeri.pixel(x, y)) {
+                        ++misti;
+                        break;
+                    }
+        EXPECT_GT(misti, 0);
+    }
+}
+
 TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(carta->windowTitle(), QStringLiteral("Marivo: Modulo Carta"));
@@ -122,7 +191,7 @@ TEST_F(FinestraCarta, CreataATuttoSchermoConRighelliEPannelli) {
     EXPECT_EQ(Controllo("pnlLo")->geometry(), QRect(r.Larghezza, 0, area.width(), r.Altezza));
     EXPECT_EQ(Controllo("pnlC")->geometry(),
               QRect(r.Larghezza, r.Altezza, area.width(), area.height()));
-    EXPECT_EQ(carta->Disegno().Carta().size(), area.size());
+    EXPECT_EQ(carta->Disegno().Carta().deviceIndependentSize().toSize(), area.size());
     // The Coordinate panel shows the passage.
     EXPECT_EQ(Controllo<QLabel>("lblCooPaLa")->text(), QStringLiteral("44.4 N"));
     EXPECT_EQ(Controllo<QLabel>("lblCooArLo")->text(), QStringLiteral("74 W"));
@@ -355,8 +424,11 @@ TEST_F(FinestraCarta, TrascinatoIlRighelloLaCopiaLoRiproduce) {
     EXPECT_EQ(Controllo("pnlC")->x(), r.Larghezza - 100);
     EXPECT_EQ(Controllo("pnlLa")->y(), r.Altezza);
 
+    // The copy in the chart's device pixels: d takes the window's pixels to them.
     const QImage& immagine = carta->Disegno().Carta();
-    const QSize attesa(r.Larghezza + immagine.width(), r.Altezza + immagine.height());
+    const qreal k = immagine.devicePixelRatio();
+    const auto d = [k](int v) { return qRound(v * k); };
+    const QSize attesa(d(r.Larghezza) + immagine.width(), d(r.Altezza) + immagine.height());
     carta->CopiaCarta();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), attesa);
@@ -366,20 +438,22 @@ TEST_F(FinestraCarta, TrascinatoIlRighelloLaCopiaLoRiproduce) {
     // Away from the panels the chart stands 100 pixels to the left of its home.
     const int y = immagine.height() / 2;
     int diversi = 0;
-    for (int x = 100; x < immagine.width() - 400; ++x) {
-        if (copia.pixel(r.Larghezza - 100 + x, r.Altezza + y) != immagine.pixel(x, y)) ++diversi;
+    for (int x = d(100); x < immagine.width() - d(400); ++x) {
+        if (copia.pixel(d(r.Larghezza - 100) + x, d(r.Altezza) + y) != immagine.pixel(x, y))
+            ++diversi;
     }
     EXPECT_EQ(diversi, 0);
     // The Limiti panel stands against the copy's right edge, its frame black.
     const QWidget* lim = Controllo("pnlLim");
-    EXPECT_EQ(QColor(copia.pixel(copia.width() - 1, lim->y() + lim->height() / 2)),
+    EXPECT_EQ(QColor(copia.pixel(copia.width() - 1, d(lim->y() + lim->height() / 2))),
               QColor(Qt::black));
-    EXPECT_EQ(QColor(copia.pixel(copia.width() - lim->width(), lim->y() + 1)), QColor(Qt::black));
+    EXPECT_EQ(QColor(copia.pixel(copia.width() - d(lim->width()), d(lim->y() + 1))),
+              QColor(Qt::black));
     // The Strumenti panel is never copied.
     const QWidget* str = Controllo("pnlStr");
     const QPoint dentro = str->geometry().center();
-    EXPECT_EQ(copia.pixel(dentro),
-              immagine.pixel(dentro.x() - (r.Larghezza - 100), dentro.y() - r.Altezza));
+    EXPECT_EQ(copia.pixel(d(dentro.x()), d(dentro.y())),
+              immagine.pixel(d(dentro.x() - (r.Larghezza - 100)), d(dentro.y() - r.Altezza)));
 
     // The right button back home; the latitude ruler too.
     Premi(lo, Qt::RightButton);
@@ -388,7 +462,7 @@ TEST_F(FinestraCarta, TrascinatoIlRighelloLaCopiaLoRiproduce) {
     Trascina(Controllo("imgLa"), QPoint(5, 300), QPoint(5, 350));
     EXPECT_EQ(Controllo("pnlLa")->y(), r.Altezza + 50);
     EXPECT_EQ(Controllo("pnlC")->y(), r.Altezza + 50);
-    EXPECT_EQ(carta->ComponiCopia().pixel(r.Larghezza + 300, r.Altezza + 50 + y),
+    EXPECT_EQ(carta->ComponiCopia().pixel(d(r.Larghezza) + 300, d(r.Altezza + 50) + y),
               immagine.pixel(300, y));
 }
 
@@ -405,17 +479,22 @@ TEST_F(FinestraCarta, LaCopiaRiproduceOgniControlloDeiQuadri) {
     altro->show();
     const QImage copia = carta->ComponiCopia();
     const QImage quadro = coo->grab().toImage();
-    const QRect titolo = Controllo("sbTCoo")->geometry();
+    // Both in device pixels: d takes the window's pixels to them.
+    const qreal k = copia.devicePixelRatio();
+    const auto d = [k](QPoint p) { return QPoint(qRound(p.x() * k), qRound(p.y() * k)); };
+    const QRect g = Controllo("sbTCoo")->geometry();
+    const QRect titolo(d(g.topLeft()), d(g.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    const QPoint origine = d(coo->pos()), bordo = d(QPoint(1, 1));
     int diversi = 0;
-    for (int y = 1; y < coo->height() - 1; ++y) {
-        for (int x = 1; x < coo->width() - 1; ++x) {
+    for (int y = bordo.y(); y < quadro.height() - bordo.y(); ++y) {
+        for (int x = bordo.x(); x < quadro.width() - bordo.x(); ++x) {
             if (titolo.contains(x, y)) continue;
-            if (copia.pixel(coo->pos() + QPoint(x, y)) != quadro.pixel(x, y)) ++diversi;
+            if (copia.pixel(origine + QPoint(x, y)) != quadro.pixel(x, y)) ++diversi;
         }
     }
     EXPECT_EQ(diversi, 0);
-    EXPECT_EQ(QColor(copia.pixel(coo->pos() + QPoint(10, 24))), QColor(Qt::red));
-    EXPECT_EQ(QColor(copia.pixel(coo->pos())), QColor(Qt::black));
+    EXPECT_EQ(QColor(copia.pixel(d(coo->pos() + QPoint(10, 24)))), QColor(Qt::red));
+    EXPECT_EQ(QColor(copia.pixel(origine)), QColor(Qt::black));
 }
 
 TEST_F(FinestraCarta, PressioniSullAreaNuda) {

@@ -94,6 +94,23 @@ TEST_F(DisegnoMappa, FileDiProva) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// On a screen of device pixel ratio 2 the same line through the same mapping, in device pixels:
+// twice as long, still one pixel thick (columns 640 … 675 of row 480).
+TEST_F(DisegnoMappa, InPixelDelDispositivoARapporto2) {
+    disegno.CreaImmagini(StatoCarta(), 2);
+    ASSERT_EQ(disegno.Carta().size(), QSize(2 * W, 2 * H));
+    EXPECT_EQ(disegno.Carta().devicePixelRatio(), 2);
+    EXPECT_EQ(disegno.Carta().deviceIndependentSize(), QSizeF(W, H));
+    EXPECT_EQ(disegno.RighelloLatitudini().deviceIndependentSize().toSize(),
+              QSize(MisureRighelli(disegno.Font()).Larghezza, H));
+    RidisegnaCartaDelProgramma(disegno, vista);
+    const QImage senza = disegno.Carta().copy();
+    ASSERT_EQ(Disegna("-1 0 0\r\n0 600 0\r\n1 0 0\r\n"), emLetta);
+    std::vector<QPoint> equatore;
+    for (int x = 640; x <= 675; ++x) equatore.emplace_back(x, 480);
+    EXPECT_EQ(Differenze(senza, disegno.Carta()), equatore);
+}
+
 TEST_F(DisegnoMappa, ScompareAlRidisegno) {
     ASSERT_EQ(Disegna("-1 0 0 0 600 0 0 600 600 1 0 0"), emLetta);
     EXPECT_EQ(cambi, 1);
