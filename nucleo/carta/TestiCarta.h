@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "nucleo/carta/GeometriaCarta.h"
+#include "nucleo/schema/Lingua.h"
 
 struct TTestiLimiti {
     std::string Titolo;  // "Limiti (GW)" or "Limiti (AG)"
@@ -35,10 +36,13 @@ TTestiScale TestiScale(const TStatoCarta& stato);
 int InizioNumeroRighello(int centro, int misura, int lunghezza);
 
 // The bands of text on the two rulers: the latitude band runs upward, centred on the equator; the
-// longitude band is centred on the reference meridian, one per convention.
-inline constexpr std::string_view BandaLatitudiniCarta =
-    "  Latitudini sud   Equatore   Latitudini nord";
-inline constexpr std::string_view BandaGreenwichCarta =
-    "Longitudini ovest      Greenwich      Longitudini est    ";
-inline constexpr std::string_view BandaAntiGreenwichCarta =
-    "    Longitudini est      AntiGreenwich      Longitudini ovest";
+// longitude band is centred on the reference meridian, one per convention. Shown translated (Tr).
+// Traduttori: three parts (south, the equator, north) kept apart by two blanks or more.
+inline constexpr const char* BandaLatitudiniCarta =
+    N_("  Latitudini sud   Equatore   Latitudini nord");
+// Traduttori: three parts (west, the reference meridian, east) kept apart by two blanks or more.
+inline constexpr const char* BandaGreenwichCarta =
+    N_("Longitudini ovest      Greenwich      Longitudini est    ");
+// Traduttori: three parts (east, the reference meridian, west) kept apart by two blanks or more.
+inline constexpr const char* BandaAntiGreenwichCarta =
+    N_("    Longitudini est      AntiGreenwich      Longitudini ovest");

@@ -372,7 +372,7 @@ TTavolaCartaPiano TavolaCartaPiano(const TCartaPiano& carta, double larghezza, d
     // The bands: the longitude band west to east along its row, the latitude band north to south
     // (upward it reads south, equator, north).
     const std::vector<std::string> lon =
-        PartiBanda(carta.AntiGreenwich ? BandaAntiGreenwichCarta : BandaGreenwichCarta);
+        PartiBanda(Tr(carta.AntiGreenwich ? BandaAntiGreenwichCarta : BandaGreenwichCarta));
     if (lon.size() == 3) {
         const std::array<double, 3> w = {misure.Larghezza(lon[0]), misure.Larghezza(lon[1]),
                                          misure.Larghezza(lon[2])};
@@ -382,7 +382,7 @@ TTavolaCartaPiano TavolaCartaPiano(const TCartaPiano& carta, double larghezza, d
                 t.Bande.push_back({lon[i], {t.Area.X + inizi[i], g, w[i], h}, false});
         }
     }
-    const std::vector<std::string> lat = PartiBanda(BandaLatitudiniCarta);
+    const std::vector<std::string> lat = PartiBanda(Tr(BandaLatitudiniCarta));
     if (lat.size() == 3) {
         const std::array<std::string, 3> dallAlto = {lat[2], lat[1], lat[0]};
         std::array<double, 3> w{};

@@ -4,6 +4,7 @@
 
 #include "nucleo/archivio/FileSchema.h"
 #include "nucleo/carta/Porti.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Valori.h"
 #include "nucleo/spezzata/ListaPunti.h"
@@ -52,6 +53,6 @@ std::string NomeFileProposto(std::string_view estensione) {
         }
     }
     // A name of dots alone would be this directory or its parent.
-    if (nome.find_first_not_of('.') == std::string::npos) nome = "traversata";
+    if (nome.find_first_not_of('.') == std::string::npos) nome = Tr("traversata");
     return nome + std::string(estensione);
 }

@@ -5,6 +5,7 @@
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/spezzata/MetodiSpezzata.h"
@@ -12,7 +13,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* TitoloRipristina = "Marivo: Ripristina";
+constexpr const char* TitoloRipristina = N_("Marivo: Ripristina");
 }  // namespace
 
 TNomiFileSchema CoppiaNominata(const std::string& nome) {
@@ -31,12 +32,12 @@ bool LineaSchemaSalvato(const TNomiFileSchema& nomi, TListaPunti& lista) {
     lista = {};
     for (const std::string* f : {&nomi.Schema, &nomi.Punti}) {
         if (!FileEsiste(*f)) {
-            Errore(TitoloRipristina, *f, "File non trovato");
+            Errore(Tr(TitoloRipristina), *f, Tr("File non trovato"));
             return false;
         }
     }
     if (!CaricaSchema(nomi, afSoloEsito)) {
-        Errore(TitoloRipristina, nomi.Schema, TestoErroreLettura);
+        Errore(Tr(TitoloRipristina), nomi.Schema, Tr(TestoErroreLettura));
         return false;
     }
     if (!ModuloDisponibile(moPunti) || AttivaSpezzata() != eaApplicato) return false;
