@@ -48,6 +48,7 @@
 #include "nucleo/archivio/FileSchema.h"
 #include "nucleo/carta/GeometriaCarta.h"
 #include "nucleo/carta/PuntiCarta.h"
+#include "nucleo/programma/Cartelle.h"
 #include "nucleo/programma/StatoProgramma.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
@@ -882,6 +883,8 @@ int main(int argc, char** argv) {
         suffisso = QStringLiteral("@") + QString::fromLocal8Bit(argv[2]) + QStringLiteral("x");
     }
     QApplication applicazione(argc, argv);
+    // The language as the program chooses it: LANGUAGE=en gives the English windows.
+    PreparaLingua(QCoreApplication::applicationDirPath().toStdString());
     ApplicaStile(applicazione);
 
     const QString cartella = QString::fromLocal8Bit(argv[1]);

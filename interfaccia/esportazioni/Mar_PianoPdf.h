@@ -14,10 +14,11 @@
 #include <string_view>
 
 #include "nucleo/esportazioni/PianoTraversata.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/spezzata/ListaPunti.h"
 
 // Caption of the plan's messages.
-inline constexpr std::string_view TitoloPianoPdf = "Marivo: Piano di traversata";
+inline constexpr std::string_view TitoloPianoPdf = N_("Marivo: Piano di traversata");
 
 // Size of the chart image the plan prints (without its rulers), pixels.
 inline constexpr QSize DimensioneCartaPiano{1200, 820};

@@ -157,11 +157,11 @@ TDisegnoCarta::TDisegnoCarta(const QFont& font, bool arial)
     mezzo180 = metriche.horizontalAdvance(QStringLiteral("180")) / 2;
     raggioCerchio = metriche.horizontalAdvance(QStringLiteral("x")) / 2;
     // Measured in the font the band is written in, so that "Equatore" stands on the equator.
-    mezzaBanda = QFontMetrics(fontBanda).horizontalAdvance(BandaLatitudini) / 2;
+    mezzaBanda = QFontMetrics(fontBanda).horizontalAdvance(BandaLatitudini()) / 2;
     QStringList tutti = {QStringLiteral("N"),  QStringLiteral("Eq"), QStringLiteral("S"),
                          QStringLiteral("A"),  QStringLiteral("B"),  QStringLiteral("V1"),
                          QStringLiteral("V2"), QStringLiteral("V'"), QStringLiteral("V\""),
-                         BandaGreenwich,       BandaAntiGreenwich};
+                         BandaGreenwich(),     BandaAntiGreenwich()};
     for (int n = 0; n <= 180; ++n) tutti.append(QString::number(n));
     for (const QString& t : tutti) {
         TTestoPronto pronto{QStaticText(t), metriche.horizontalAdvance(t)};
@@ -311,7 +311,7 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
         if (arial) {
             // Turned text is drawn as outlines: not at all when it lies off the ruler.
             if (voy + mezzaBanda >= 0 && voy - mezzaBanda < altezza)
-                TestoRuotato(la, 1, voy + mezzaBanda, 90, fontBanda, BandaLatitudini, true);
+                TestoRuotato(la, 1, voy + mezzaBanda, 90, fontBanda, BandaLatitudini(), true);
         } else {
             Scrivi(la, 1, voy / 2 - mezzaI, QStringLiteral("N"));
             Scrivi(la, 1, voy - mezzaI, QStringLiteral("Eq"));
@@ -348,7 +348,7 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
 
     if (vista.Diciture) {
         lo.setPen(ColoreCosta);
-        const QString& banda = stato.AntiGreenwich ? BandaAntiGreenwich : BandaGreenwich;
+        const QString banda = stato.AntiGreenwich ? BandaAntiGreenwich() : BandaGreenwich();
         Scrivi(lo, vox - Larghezza(banda) / 2, 1, banda);
     }
     if (vista.Reticolo)

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "nucleo/carta/GeometriaCarta.h"
 #include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/PuntiCarta.h"
@@ -50,13 +51,20 @@ inline const QColor ColoreOrtodromia{0, 0, 255};   // great-circle dots, "V1", "
 inline const QColor ColoreSpezzata{255, 0, 0};     // broken line and its circles
 inline const QColor ColoreCosta{0, 0, 0};          // world map; equator and reference meridian
 
-// The two ruler bands.
-inline const QString BandaLatitudini =
-    QStringLiteral("  Latitudini sud   Equatore   Latitudini nord");
-inline const QString BandaGreenwich =
-    QStringLiteral("Longitudini ovest      Greenwich      Longitudini est    ");
-inline const QString BandaAntiGreenwich =
-    QStringLiteral("    Longitudini est      AntiGreenwich      Longitudini ovest");
+// The two ruler bands, in the language in use.
+// Traduttori: the band along the latitude ruler; the middle word stands on the equator, so the
+// two sides must be of the same length.
+inline QString BandaLatitudini() {
+    return QTr("  Latitudini sud   Equatore   Latitudini nord");
+}
+// Traduttori: the band along the longitude ruler; the middle word stands on the meridian.
+inline QString BandaGreenwich() {
+    return QTr("Longitudini ovest      Greenwich      Longitudini est    ");
+}
+// Traduttori: the band along the longitude ruler when 180 degrees is in the middle.
+inline QString BandaAntiGreenwich() {
+    return QTr("    Longitudini est      AntiGreenwich      Longitudini ovest");
+}
 
 // Thickness of the rulers in the window's font: the latitude ruler is 2.5 × the width of "00"
 // wide, the longitude ruler 2.5 × the height of "I" high, each rounded.
