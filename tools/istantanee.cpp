@@ -54,6 +54,7 @@
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
 #include "nucleo/schema/Inserimento.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
@@ -135,14 +136,21 @@ void Messaggi(Raccolta& r) {
           "latitudine o ±180° di longitudine): 2",
           ""}},
     };
+    // The program's messages as the language in use shows them.
+    const auto tradotto = [](TMessaggio m) {
+        for (std::string* testo : {&m.Titolo, &m.Testata, &m.Testo, &m.Nota}) {
+            *testo = std::string(Tr(testo->c_str()));
+        }
+        return m;
+    };
     for (const auto& [nome, messaggio] : casi) {
-        dialogo.Prepara(messaggio);
+        dialogo.Prepara(tradotto(messaggio));
         r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(nome), dialogo);
     }
     // The plain look of the option "Gradiente" off.
     dialogo.ColoreGradiente(false);
     for (const std::size_t i : {3u, 5u}) {
-        dialogo.Prepara(casi[i].second);
+        dialogo.Prepara(tradotto(casi[i].second));
         r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(casi[i].first) +
                     QStringLiteral("-monocolore"),
                 dialogo);

@@ -103,7 +103,7 @@ void TQuadriCarta::CreaQuadri() {
         QFrame* q = CreaQuadro(qdCoordinate, "pnlCoo", QTr("Coordinate"));
         const int c0 = Larghezza(m, N_("Lon"));
         const int cv = std::max(Larghezza(m, N_("Partenza")), Larghezza(m, "180.0 W"));
-        const int cr = Larghezza(m, N_("ml"));
+        const int cr = std::max(Larghezza(m, N_("Rv")), Larghezza(m, N_("ml")));
         const int cp = Larghezza(m, "12345.6");
         const int x0 = BordoQuadro + Margine, x1 = x0 + c0, x2 = x1 + cv, x3 = x2 + cv;
         const int y0 = riga0, y1 = y0 + AltezzaRiga, y2 = y1 + AltezzaRiga;
@@ -124,7 +124,10 @@ void TQuadriCarta::CreaQuadri() {
     }
     {  // Limiti: Nord and Est on the first row, Sud and Ovest on the second.
         QFrame* q = CreaQuadro(qdLimiti, "pnlLim", QTr("Limiti (GW)"));
-        const int cc = Larghezza(m, N_("Ovest"));
+        // The widest of the four names (in Italian "Ovest"; another language's may be another).
+        int cc = 0;
+        for (const char* nome : {N_("Nord"), N_("Est"), N_("Sud"), N_("Ovest")})
+            cc = std::max(cc, Larghezza(m, nome));
         const int cv = Larghezza(m, "180.0 W");
         const int x0 = BordoQuadro + Margine, x1 = x0 + cc, x2 = x1 + cv + Margine, x3 = x2 + cc;
         const int y0 = riga0, y1 = y0 + AltezzaRiga;
