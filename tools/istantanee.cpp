@@ -30,6 +30,7 @@
 
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Tast.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/Messaggi.h"
 #include "interfaccia/corredo/shade/ShadeBtn.h"
 #include "interfaccia/corredo/shade/ShadeCmb.h"
@@ -376,8 +377,7 @@ void Principale(Raccolta& r) {
     ImpostaValore(elV2Lo, lon, svCalcolato);
     finestra.SelezionaElemento(elArDataG.Gruppo, elArDataG.Elemento);
     finestra.ImpostaTestoStato(
-        1, QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo "
-                          "della spezzata."));
+        1, QTr("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo della spezzata."));
     r.Salva(QStringLiteral("principale-testi-lunghi"), finestra);
     ImpostaValore(elMetodo, 1, svCalcolato);
     ImpostaValore(elV2Lo, 999, svCalcolato);
