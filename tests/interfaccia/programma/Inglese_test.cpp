@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -17,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,6 +43,7 @@
 #include "nucleo/schema/Inserimento.h"
 #include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
+#include "nucleo/schema/Tempo.h"
 
 namespace {
 
@@ -216,6 +220,10 @@ class SoloInglese : public ProgrammaProva {
         InstallaTraduzioniQt();
         EXPECT_EQ(LinguaInUso(), "it");
         EXPECT_STREQ(Tr("Partenza"), "Partenza");
+        QLineEdit campo;
+        const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+        EXPECT_EQ(menu->actions().front()->text().section(QLatin1Char('\t'), 0, 0),
+                  QStringLiteral("Ann&ulla"));
     }
 
     void Leggi(const QWidget* finestra) {
@@ -334,6 +342,39 @@ TEST_F(SoloInglese, UnaTraversataMostraSoloTestiInglesi) {
     p.Messaggi().Prepara(messaggi.chiamate[0]);
     Leggi(&p.Messaggi());
 
+    // The letters after "&" stay one per item in each menu and on each bar, in English too.
+    for (const QWidget* finestra :
+         std::initializer_list<const QWidget*>{&marivo, &p.Punti(), &p.Carta()}) {
+        std::vector<QList<QAction*>> elenchi;
+        for (const QMenuBar* barra : finestra->findChildren<QMenuBar*>()) {
+            elenchi.push_back(barra->actions());
+            for (const QAction* a : barra->actions())
+                if (a->menu()) elenchi.push_back(a->menu()->actions());
+        }
+        for (const QList<QAction*>& voci : elenchi) {
+            std::map<QChar, QString> lettere;
+            for (const QAction* a : voci) {
+                const qsizetype e = a->text().indexOf(QLatin1Char('&'));
+                if (e < 0 || e + 1 >= a->text().size()) continue;
+                const QChar lettera = a->text().at(e + 1).toLower();
+                const auto [i, nuova] = lettere.emplace(lettera, a->text());
+                EXPECT_TRUE(nuova)
+                    << finestra->objectName().toStdString() << ": \"" << a->text().toStdString()
+                    << "\" and \"" << i->second.toStdString() << "\" share Alt+"
+                    << QString(lettera).toStdString();
+            }
+        }
+    }
+    // Qt's own texts in English as well: a text field's context menu.
+    {
+        QLineEdit campo;
+        const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        letti.push_back({"context menu", menu->actions().front()->text()});
+        EXPECT_EQ(menu->actions().front()->text().section(QLatin1Char('\t'), 0, 0),
+                  QStringLiteral("&Undo"));
+    }
+
     ASSERT_GT(letti.size(), 200u);
     std::vector<bool> atteso(TestiDelNucleo.size(), false);
     for (const std::string& italiano : TestiItaliani()) {
@@ -347,6 +388,13 @@ TEST_F(SoloInglese, UnaTraversataMostraSoloTestiInglesi) {
         EXPECT_TRUE(atteso[i]) << "now in English, to be taken off TestiDelNucleo: "
                                << TestiDelNucleo[i];
     }
+}
+
+// The message dialog's clock follows the words of the caption in the language in use.
+TEST_F(SoloInglese, LOrologioDelDialogoConIlTitoloInglese) {
+    const double ora = UnisciDataOra(static_cast<double>(GiornoDaData(2026, 5, 4)), 14.5);
+    EXPECT_EQ(TestoOrologio("Marivo: Time/Date", ora), "14:30\n04-05-2026");
+    EXPECT_EQ(TestoOrologio("Marivo: Ora/Data", ora), "");
 }
 
 }  // namespace
