@@ -18,7 +18,7 @@ QString Testo(const char* s) {
 
 // The tables hold their captions and hints in Italian (N_); they are shown translated.
 QString Tradotto(const char* s) {
-    return s && *s ? QTr(s) : Testo(s);
+    return s ? QTr(s) : QString();
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "interfaccia/corredo/Messaggi.h"
 #include "interfaccia/corredo/shade/ShadeHdr.h"
 #include "interfaccia/corredo/shade/ShadePls.h"
+#include "interfaccia/esportazioni/Mar_PianoPdf.h"
 #include "interfaccia/finestre/carta/Mar_Cta.h"
 #include "interfaccia/finestre/info/Mar_Inf.h"
 #include "interfaccia/finestre/punti/Mar_Punt.h"
@@ -44,6 +45,7 @@
 #include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
+#include "nucleo/spezzata/ListaPunti.h"
 
 namespace {
 
@@ -341,6 +343,21 @@ TEST_F(SoloInglese, UnaTraversataMostraSoloTestiInglesi) {
     Leggi(messaggi.chiamate[0], "message");
     p.Messaggi().Prepara(messaggi.chiamate[0]);
     Leggi(&p.Messaggi());
+
+    // The plan of the passage in a PDF: its headings, legend and page footers in English.
+    if (Eseguibile("pdftotext")) {
+        const std::string file = cartella.Percorso("piano.pdf");
+        ASSERT_TRUE(EsportaPianoPdf(file, ListaPunti(static_cast<int>(Valore(elMetodo)))));
+        std::string testo;
+        ASSERT_TRUE(Uscita("pdftotext '" + file + "' -", testo));
+        for (const char* inglese : {"Passage plan", "Turning points and rhumb-line legs",
+                                    "Next leg", "Date and time at the point", "Page 1 of"}) {
+            EXPECT_NE(testo.find(inglese), std::string::npos) << inglese << " in\n" << testo;
+        }
+        for (const char* italiano : {"Piano di traversata", "Tratto successivo", "Pagina"}) {
+            EXPECT_EQ(testo.find(italiano), std::string::npos) << italiano << " in\n" << testo;
+        }
+    }
 
     // The letters after "&" stay one per item in each menu and on each bar, in English too.
     for (const QWidget* finestra :
