@@ -102,7 +102,10 @@ void TQuadriCarta::CreaQuadri() {
     {  // Coordinate: heads Partenza, Arrivo, Percorso; rows Lat and Lon; Rv and ml.
         QFrame* q = CreaQuadro(qdCoordinate, "pnlCoo", QTr("Coordinate"));
         const int c0 = Larghezza(m, N_("Lon"));
+        // Traduttori: "Partenza" is the place of departure, "Percorso" the run between the two
+        // places (its course and distance).
         const int cv = std::max(Larghezza(m, N_("Partenza")), Larghezza(m, "180.0 W"));
+        // Traduttori: "Rv" is short for the course (rotta vera), "ml" for nautical miles.
         const int cr = std::max(Larghezza(m, N_("Rv")), Larghezza(m, N_("ml")));
         const int cp = Larghezza(m, "12345.6");
         const int x0 = BordoQuadro + Margine, x1 = x0 + c0, x2 = x1 + cv, x3 = x2 + cv;
