@@ -30,6 +30,7 @@
 
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Tast.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/Messaggi.h"
 #include "interfaccia/corredo/shade/ShadeBtn.h"
 #include "interfaccia/corredo/shade/ShadeCmb.h"
@@ -48,11 +49,13 @@
 #include "nucleo/archivio/FileSchema.h"
 #include "nucleo/carta/GeometriaCarta.h"
 #include "nucleo/carta/PuntiCarta.h"
+#include "nucleo/programma/Cartelle.h"
 #include "nucleo/programma/StatoProgramma.h"
 #include "nucleo/schema/Ambiente.h"
 #include "nucleo/schema/CanaleMessaggi.h"
 #include "nucleo/schema/FileAtomico.h"
 #include "nucleo/schema/Inserimento.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Risolutore.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
@@ -134,14 +137,21 @@ void Messaggi(Raccolta& r) {
           "latitudine o ±180° di longitudine): 2",
           ""}},
     };
+    // The program's messages as the language in use shows them.
+    const auto tradotto = [](TMessaggio m) {
+        for (std::string* testo : {&m.Titolo, &m.Testata, &m.Testo, &m.Nota}) {
+            *testo = std::string(Tr(testo->c_str()));
+        }
+        return m;
+    };
     for (const auto& [nome, messaggio] : casi) {
-        dialogo.Prepara(messaggio);
+        dialogo.Prepara(tradotto(messaggio));
         r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(nome), dialogo);
     }
     // The plain look of the option "Gradiente" off.
     dialogo.ColoreGradiente(false);
     for (const std::size_t i : {3u, 5u}) {
-        dialogo.Prepara(casi[i].second);
+        dialogo.Prepara(tradotto(casi[i].second));
         r.Salva(QStringLiteral("messaggio-") + QString::fromLatin1(casi[i].first) +
                     QStringLiteral("-monocolore"),
                 dialogo);
@@ -367,8 +377,7 @@ void Principale(Raccolta& r) {
     ImpostaValore(elV2Lo, lon, svCalcolato);
     finestra.SelezionaElemento(elArDataG.Gruppo, elArDataG.Elemento);
     finestra.ImpostaTestoStato(
-        1, QStringLiteral("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo "
-                          "della spezzata."));
+        1, QTr("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo della spezzata."));
     r.Salva(QStringLiteral("principale-testi-lunghi"), finestra);
     ImpostaValore(elMetodo, 1, svCalcolato);
     ImpostaValore(elV2Lo, 999, svCalcolato);
@@ -888,6 +897,8 @@ int main(int argc, char** argv) {
         suffisso = QStringLiteral("@") + QString::fromLocal8Bit(argv[2]) + QStringLiteral("x");
     }
     QApplication applicazione(argc, argv);
+    // The language as the program chooses it: LANGUAGE=en gives the English windows.
+    PreparaLingua(QCoreApplication::applicationDirPath().toStdString());
     ApplicaStile(applicazione);
 
     const QString cartella = QString::fromLocal8Bit(argv[1]);

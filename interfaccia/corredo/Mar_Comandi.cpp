@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeGlifi.h"
 #include "interfaccia/corredo/shade/ShadeSpd.h"
 
@@ -15,6 +16,11 @@ QString Testo(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
+// The tables hold their captions and hints in Italian (N_); they are shown translated.
+QString Tradotto(const char* s) {
+    return s ? QTr(s) : QString();
+}
+
 }  // namespace
 
 std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> menu,
@@ -22,7 +28,7 @@ std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> me
     std::vector<QMenu*> menus;
     QAction* primoMenu = nullptr;
     for (const TMenuComandi& m : menu) {
-        QMenu* nuovo = barra->addMenu(Testo(m.Testo));
+        QMenu* nuovo = barra->addMenu(Tradotto(m.Testo));
         nuovo->setObjectName(Testo(m.Nome));
         menus.push_back(nuovo);
         if (!primoMenu) primoMenu = nuovo->menuAction();
@@ -35,7 +41,7 @@ std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> me
             continue;
         }
         QMenu* m = c.InBarra ? nullptr : menus[static_cast<std::size_t>(c.Menu)];
-        QAction* a = new QAction(Testo(c.Testo), barra);
+        QAction* a = new QAction(Tradotto(c.Testo), barra);
         if (m) {
             m->addAction(a);
         } else {
@@ -43,7 +49,7 @@ std::vector<QAction*> CreaMenu(QMenuBar* barra, std::span<const TMenuComandi> me
         }
         a->setObjectName(Testo(c.Nome));
         a->setShortcut(c.Tasto);
-        a->setStatusTip(Testo(c.Suggerimento));
+        a->setStatusTip(Tradotto(c.Suggerimento));
         if (c.Spunta) {
             a->setCheckable(true);
             a->setChecked(true);
@@ -61,8 +67,8 @@ QString SuggerimentoPulsante(const TComando& comando, const QAction* voce) {
     const QString tasto = comando.TastoPulsante ? Testo(comando.TastoPulsante)
                           : voce ? voce->shortcut().toString(QKeySequence::PortableText)
                                  : QString();
-    const QString testo = comando.SuggerimentoPulsante ? Testo(comando.SuggerimentoPulsante)
-                                                       : Testo(comando.Suggerimento);
+    const QString testo = comando.SuggerimentoPulsante ? Tradotto(comando.SuggerimentoPulsante)
+                                                       : Tradotto(comando.Suggerimento);
     return QStringLiteral("<") + tasto + QStringLiteral("> ") + testo;
 }
 

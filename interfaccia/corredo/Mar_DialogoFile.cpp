@@ -12,8 +12,8 @@ namespace {
 QString FileScelto(QWidget* padre, const QString& titolo, const QString& cartella,
                    const QString& filtro, const std::function<void(QFileDialog&)>& prepara) {
     QFileDialog dialogo(padre, titolo, cartella, filtro);
-    // Qt's own dialog, in Italian like the rest of the program: a desktop's native one would
-    // speak the system's language.
+    // Qt's own dialog, in the program's language (Qt's translations for it): a desktop's native
+    // one would speak the system's language.
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     prepara(dialogo);
     if (dialogo.exec() != QDialog::Accepted) return {};

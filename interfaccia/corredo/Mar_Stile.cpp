@@ -34,18 +34,28 @@ void ApplicaStile(QApplication& applicazione) {
     InstallaTraduzioniQt();
 }
 
-std::unique_ptr<QTranslator> TraduzioniQt(const QString& cartella) {
+std::unique_ptr<QTranslator> TraduzioniQt(const QString& cartella, const std::string& lingua) {
     auto traduttore = std::make_unique<QTranslator>();
-    if (!traduttore->load(QStringLiteral("qtbase_it"), cartella)) return nullptr;
+    if (!traduttore->load(QStringLiteral("qtbase_") + QString::fromStdString(lingua), cartella))
+        return nullptr;
     return traduttore;
 }
 
 void InstallaTraduzioniQt() {
     // Gone with the application that owns it; a new application gets its own.
     static QPointer<QTranslator> installato;
-    if (installato || !qApp) return;
+    static QPointer<QCoreApplication> applicazione;
+    static std::string lingua;
+    if (!qApp) return;
+    if (applicazione == qApp && lingua == LinguaInUso()) return;
+    if (installato) {
+        QCoreApplication::removeTranslator(installato);
+        delete installato;
+    }
+    applicazione = qApp;
+    lingua = LinguaInUso();
     std::unique_ptr<QTranslator> t =
-        TraduzioniQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        TraduzioniQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath), lingua);
     if (!t || !QCoreApplication::installTranslator(t.get())) return;
     t->setParent(qApp);
     installato = t.release();

@@ -7,6 +7,9 @@
 #include <QFont>
 
 #include <memory>
+#include <string>
+
+#include "nucleo/schema/Lingua.h"
 
 class QApplication;
 class QString;
@@ -17,14 +20,18 @@ QFont FontProgramma();
 QFont FontProgrammaGrassetto();
 
 // Makes the program font the application's font and gives Qt's own texts (file dialogs, context
-// menus) in Italian (InstallaTraduzioniQt). Call once, right after creating the application.
+// menus) in the language in use (InstallaTraduzioniQt). Call once, right after creating the
+// application and choosing the language.
 void ApplicaStile(QApplication& applicazione);
 
-// Qt's Italian translations (qtbase_it.qm) read from cartella; nullptr when the file is missing or
-// unreadable.
-std::unique_ptr<QTranslator> TraduzioniQt(const QString& cartella);
-// Installs them from Qt's translations folder, whatever the system's language, once per
-// application. Without them Qt's texts stay in English and the program goes on.
+// Qt's translations into `lingua` (qtbase_<lingua>.qm, "it" → qtbase_it.qm) read from cartella;
+// nullptr when the file is missing or unreadable.
+std::unique_ptr<QTranslator> TraduzioniQt(const QString& cartella,
+                                          const std::string& lingua = LinguaInUso());
+// Installs those of the language in use (LinguaInUso) from Qt's translations folder, whatever the
+// system's language: once per application and language, the previous language's taken away when
+// the language has changed since. Without them Qt's texts stay in English (Qt's own language) and
+// the program goes on.
 void InstallaTraduzioniQt();
 
 // The colours of the windows, named once here and used by name everywhere.

@@ -69,7 +69,7 @@ void TSuggerimenti::RimuoviDestinazione(int numero) {
 }
 
 QString TSuggerimenti::TestoMostrato() const {
-    return corrente.isEmpty() ? QString::fromUtf8(SuggerimentoVuoto) : corrente;
+    return corrente.isEmpty() ? QTr(SuggerimentoVuoto) : corrente;
 }
 
 void TSuggerimenti::Imposta(const QString& testo) {

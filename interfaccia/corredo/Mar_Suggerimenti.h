@@ -17,7 +17,9 @@
 #include <functional>
 #include <map>
 
-inline constexpr const char* SuggerimentoVuoto = "Sposta il mouse";
+#include "interfaccia/corredo/Mar_Testo.h"
+
+inline constexpr const char* SuggerimentoVuoto = N_("Sposta il mouse");
 
 // The hint of a control (empty: the parent's applies).
 void ImpostaSuggerimento(QWidget* controllo, const QString& testo);

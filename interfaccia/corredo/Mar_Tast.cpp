@@ -8,6 +8,7 @@
 
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeBtn.h"
 #include "interfaccia/corredo/shade/ShadeGlifi.h"
 #include "interfaccia/corredo/shade/ShadeSpd.h"
@@ -87,7 +88,7 @@ Pulsante* NuovoPulsante(QWidget* padre, const char* nome, const char* didascalia
     auto* b = new Pulsante(padre);
     b->setObjectName(QString::fromLatin1(nome));
     b->setGeometry(r);
-    b->SetCaption(QString::fromUtf8(didascalia));
+    b->SetCaption(QTr(didascalia));
     if (glifo != bkCustom) {
         b->SetGlyphDisegnato([glifo](qreal dpr) { return GlifoKind(glifo, dpr); }, 2);
     }
@@ -114,7 +115,7 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
     QLocale::setDefault(QLocale::c());
 
     setObjectName(QStringLiteral("frmTast"));
-    setWindowTitle(QStringLiteral("Tastierino"));
+    setWindowTitle(QTr("Tastierino"));
     ImpostaCorniceDialogo(this);
     setFixedSize(LarghezzaClient, AltezzaClient);
 
@@ -147,12 +148,13 @@ TfrmTast::TfrmTast(QWidget* parent) : QDialog(parent) {
     }
     hbSegno = NuovoPulsante<TShadeButton>(this, "hbSegno", "",
                                           {Margine + 3 * PassoCampo, RigaCampi, 32, AltezzaCampo});
-    hsBkSp = NuovoPulsante<TShadeSpeed>(this, "hsBkSp", "Reset", {Margine, RigaPulsanti, 88, 27});
+    hsBkSp =
+        NuovoPulsante<TShadeSpeed>(this, "hsBkSp", N_("Reset"), {Margine, RigaPulsanti, 88, 27});
     hsBkSp->SetGlyphDisegnato([](qreal dpr) { return GlifoComando(glRipristina, dpr); }, 1);
     hsBkSp->SetColorSteps(8);
     hbOK =
         NuovoPulsante<TShadeButton>(this, "hbOK", "OK", {Margine + 94, RigaPulsanti, 88, 27}, bkOK);
-    hbAnnulla = NuovoPulsante<TShadeButton>(this, "hbAnnulla", "Annulla",
+    hbAnnulla = NuovoPulsante<TShadeButton>(this, "hbAnnulla", N_("Annulla"),
                                             {Margine + 188, RigaPulsanti, 88, 27}, bkCancel);
 
     setTabOrder(seUno, seDue);
@@ -220,8 +222,7 @@ bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, 
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker blocco(campi[i]);
         const TCampo& c = forma.Campi[i];
-        didascalie[i]->setText(
-            QString::fromUtf8(c.Didascalia.data(), static_cast<qsizetype>(c.Didascalia.size())));
+        didascalie[i]->setText(QTr(c.Didascalia));
         campi[i]->ScriviValore(c.Visibile() ? r.Campi[static_cast<std::size_t>(i)] : c.Minimo);
         apertura[static_cast<std::size_t>(i)] = campi[i]->Valore();
     }
@@ -230,11 +231,11 @@ bool TfrmTast::Prepara(int Tipo, bool Nuovo, double Riferimento, double Minimo, 
     pnlIns->setText(QString::fromStdString(r.Pannello));
 
     if (nuovo) {
-        setWindowTitle(QStringLiteral("Tastierino: Inserimento"));
+        setWindowTitle(QTr("Tastierino: Inserimento"));
         ColoreTesto(pnlIns, ColoreNero);
-        testoRipristino = "Nuovo valore";
+        testoRipristino = Tr("Nuovo valore");
     } else {
-        setWindowTitle(QStringLiteral("Tastierino: Modifica"));
+        setWindowTitle(QTr("Tastierino: Modifica"));
         ColoreTesto(pnlIns, ColoreBluScuro);
         testoRipristino = r.Pannello;
     }
@@ -273,14 +274,13 @@ void TfrmTast::Conferma() {
         accept();
         return;
     }
-    pnlIns->setText(
-        QStringLiteral("Verifica ") +
-        QString::fromLatin1(esito.Parola.data(), static_cast<qsizetype>(esito.Parola.size())));
+    pnlIns->setText(QString::fromStdString(
+        Componi(Tr("Verifica %s"), {Tr(std::string(esito.Parola).c_str())})));
     ColoreTesto(pnlIns, ColoreRosso);
     QWidget* fuoco[] = {seUno, seDue, seTre, hbSegno};
     fuoco[esito.Fuoco]->setFocus();
     if (esito.Zero) {
-        Errore("Marivo: Errore", "Scrivi 0 (zero) per indicare il valore nullo.");
+        Errore(Tr("Marivo: Errore"), Tr("Scrivi 0 (zero) per indicare il valore nullo."));
     }
 }
 

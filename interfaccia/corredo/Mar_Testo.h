@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "nucleo/schema/Lingua.h"
 
@@ -13,4 +14,9 @@ inline QString Testo(const std::string& s) {
 // A text of the windows in the language in use (Tr), as Qt's text.
 inline QString QTr(const char* italiano) {
     return QString::fromUtf8(Tr(italiano));
+}
+
+// The same for a text the core keeps as a named constant (marked where it is defined).
+inline QString QTr(std::string_view italiano) {
+    return QTr(std::string(italiano).c_str());
 }

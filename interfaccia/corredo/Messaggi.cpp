@@ -1,4 +1,5 @@
 #include "interfaccia/corredo/Messaggi.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -56,8 +57,11 @@ TImpaginazione ImpaginaMessaggio(const TDatiImpaginazione& d) {
 }
 
 std::string TestoOrologio(const std::string& titolo, double dataOra) {
-    const bool ora = titolo.find("Ora") != std::string::npos;
-    const bool data = titolo.find("Data") != std::string::npos;
+    // Traduttori: the word that, in a message's caption, makes the dialog show the time of day
+    // (as in the caption "Marivo: Ora/Data").
+    const bool ora = titolo.find(Tr("Ora")) != std::string::npos;
+    // Traduttori: the word that, in a message's caption, makes the dialog show the date.
+    const bool data = titolo.find(Tr("Data")) != std::string::npos;
     const std::string testoOra = ora ? FormattaDataOra(dataOra, "hh\":\"nn") : std::string();
     const std::string testoData =
         data ? FormattaDataOra(dataOra, "dd\"-\"mm\"-\"yyyy") : std::string();
@@ -95,7 +99,7 @@ QLabel* NuovaRiga(QWidget* padre, const char* nome, int x, int y) {
 
 TfrmMsg::TfrmMsg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMsg"));
-    setWindowTitle(QStringLiteral("Messaggi"));
+    setWindowTitle(QTr("Messaggi"));
     ImpostaCorniceDialogo(this, {.SempreInPrimoPiano = true});
 
     icoInfo = NuovaIcona(this, "icoInfo");
@@ -112,19 +116,19 @@ TfrmMsg::TfrmMsg(QWidget* parent) : QDialog(parent) {
         TBitBtnKind kind;
     };
     const Pulsante tabella[] = {
-        {&hbOK, "hbOK", "OK", bkOK},
-        {&hbSI, "hbSI", "SI", bkYes},
-        {&hbNO, "hbNO", "NO", bkNo},
-        {&hbRiprova, "hbRiprova", "&Riprova", bkRetry},
-        {&hbIgnora, "hbIgnora", "&Ignora", bkIgnore},
-        {&hbAnnulla, "hbAnnulla", "Annulla", bkCancel},
+        {&hbOK, "hbOK", N_("OK"), bkOK},
+        {&hbSI, "hbSI", N_("SI"), bkYes},
+        {&hbNO, "hbNO", N_("NO"), bkNo},
+        {&hbRiprova, "hbRiprova", N_("&Riprova"), bkRetry},
+        {&hbIgnora, "hbIgnora", N_("&Ignora"), bkIgnore},
+        {&hbAnnulla, "hbAnnulla", N_("Annulla"), bkCancel},
     };
     int i = 0;
     for (const auto& p : tabella) {
         auto* b = new TShadeButton(this);
         b->setObjectName(QString::fromLatin1(p.nome));
         b->setGeometry(52 + i * 88, 6, 88, 27);
-        b->SetCaption(QString::fromUtf8(p.didascalia));
+        b->SetCaption(QTr(p.didascalia));
         b->SetKind(p.kind);
         b->hide();
         *p.membro = b;

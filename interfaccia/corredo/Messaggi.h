@@ -58,7 +58,7 @@ struct TImpaginazione {
 TImpaginazione ImpaginaMessaggio(const TDatiImpaginazione& dati);
 
 // The clock text for a caption: "hh:nn", "dd-mm-yyyy" or both on two lines; empty when the caption
-// names neither "Ora" nor "Data" (case as written).
+// names neither "Ora" nor "Data" (case as written; the two words in the language in use).
 std::string TestoOrologio(const std::string& titolo, double dataOra);
 
 // ---------------------------------------------------------------------------------------------

@@ -269,15 +269,15 @@ void Impaginatore::Componi() {
     blocchi.reserve(piano.Schema.size() + piano.Righe.size() + piano.Riepilogo.size() + 16);
     Titolo();
     if (!piano.Schema.empty()) {
-        Sezione(QStringLiteral("Schema della traversata"));
+        Sezione(QTr("Schema della traversata"));
         Righe(piano.Schema, true);
     }
     if (!piano.Righe.empty()) {
-        Sezione(QStringLiteral("Punti e tratti della spezzata"));
+        Sezione(QTr("Punti e tratti della spezzata"));
         Tabella();
     }
     if (!piano.Riepilogo.empty()) {
-        Sezione(QStringLiteral("Riepilogo"));
+        Sezione(QTr("Riepilogo"));
         Righe(piano.Riepilogo);
     }
 }
@@ -286,9 +286,9 @@ void Impaginatore::Titolo() {
     const QFont grande = Font(TitoloPt, true);
     const QFont corpo = Font(CorpoPt);
     const QString titolo = Testo(piano.Titolo);
-    QString sotto = QStringLiteral("Piano di traversata");
+    QString sotto = QTr("Piano di traversata");
     if (!piano.Metodo.empty())
-        sotto += QStringLiteral("  \u2013  spezzata: ") + Testo(piano.Metodo);
+        sotto += QStringLiteral("  \u2013  ") + QTr("spezzata: ") + Testo(piano.Metodo);
     const QString creato = QStringLiteral("Marivo ") + QString::fromUtf8(MarivoVersione) +
                            QStringLiteral(", ") +
                            Testo(FormattaDataOra(DataOraAttuale(), "dd\"-\"mm\"-\"yyyy hh\":\"nn"));
@@ -404,7 +404,7 @@ void Impaginatore::Tabella() {
         celle.push_back(c);
     }
     std::array<QString, ColonnePiano> testate;
-    for (int k = 0; k < ColonnePiano; ++k) testate[k] = QString::fromUtf8(IntestazioniPiano[k]);
+    for (int k = 0; k < ColonnePiano; ++k) testate[k] = QTr(IntestazioniPiano[k]);
     double punti = TabellaPt;
     std::array<double, ColonnePiano> larghezze{};
     QFont f, g;
@@ -450,14 +450,13 @@ void Impaginatore::Tabella() {
                         p.setPen(ColoreTesto);
                         p.setFont(gruppi);
                         const std::array<std::pair<int, const char*>, 3> g3 = {
-                            std::pair{0, "Punto"}, std::pair{3, "Tratto successivo"},
-                            std::pair{6, "Data e ora del punto"}};
+                            std::pair{0, N_("Punto")}, std::pair{3, N_("Tratto successivo")},
+                            std::pair{6, N_("Data e ora del punto")}};
                         const int fine[3] = {3, 6, ColonnePiano};
                         for (int i = 0; i < 3; ++i) {
                             const QRectF r(x[g3[i].first] + margine, y,
                                            x[fine[i]] - x[g3[i].first] - 2 * margine, hg);
-                            p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter,
-                                       QString::fromUtf8(g3[i].second));
+                            p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter, QTr(g3[i].second));
                         }
                         p.fillRect(QRectF(0, y + hg, w, h), ColoreTestata);
                         p.setFont(g);
@@ -498,7 +497,7 @@ void Impaginatore::PaginaCarta(QPainter& p) const {
     p.setPen(ColoreTesto);
     p.setFont(sezione);
     p.drawText(QRectF(0, 0, w, hs), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Carta della traversata"));
+               QTr("Carta della traversata"));
     const double alto = hs + Mm(1);
     const double altezza = writer.height() - piede - alto - hl - Mm(2);
     const QRectF cornice(0, alto, w, altezza);
@@ -506,8 +505,8 @@ void Impaginatore::PaginaCarta(QPainter& p) const {
     p.setPen(ColoreTesto);
     p.setFont(piccolo);
     p.drawText(QRectF(0, cornice.bottom() + Mm(1), w, hl), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Lossodromia da A a B in blu scuro, ortodromia a punti blu, "
-                              "spezzata in rosso; i punti con le etichette della tabella."));
+               QTr("Lossodromia da A a B in blu scuro, ortodromia a punti blu, "
+                   "spezzata in rosso; i punti con le etichette della tabella."));
 }
 
 void Impaginatore::PiePagina(QPainter& p, int pagina, int pagine) const {
@@ -519,11 +518,12 @@ void Impaginatore::PiePagina(QPainter& p, int pagina, int pagine) const {
     p.drawLine(QPointF(0, y - Mm(1)), QPointF(larghezza, y - Mm(1)));
     p.setPen(ColoreTesto);
     p.setFont(f);
-    const QString numero = QStringLiteral("Pagina %1 di %2").arg(pagina).arg(pagine);
+    const QString numero = QString::fromStdString(
+        ::Componi(Tr("Pagina %s di %s"), {std::to_string(pagina), std::to_string(pagine)}));
     const double wn = LarghezzaTesto(f, numero) + Mm(4);
     const QString titolo =
         QFontMetricsF(f, &writer)
-            .elidedText(QStringLiteral("Piano di traversata: ") + Testo(piano.Titolo),
+            .elidedText(Testo(::Componi(Tr("Piano di traversata: %s"), {piano.Titolo})),
                         Qt::ElideRight, larghezza - wn);
     p.drawText(QRectF(0, y, larghezza - wn, h), Qt::AlignLeft | Qt::AlignVCenter, titolo);
     p.drawText(QRectF(0, y, larghezza, h), Qt::AlignRight | Qt::AlignVCenter, numero);
@@ -591,6 +591,6 @@ bool EsportaPianoPdf(const std::string& percorso, const TListaPunti& lista) {
                           std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
         return true;
     }
-    Errore(TitoloPianoPdf, percorso, TestoErroreScrittura);
+    Errore(Tr(TitoloPianoPdf.data()), percorso, Tr(TestoErroreScrittura.data()));
     return false;
 }

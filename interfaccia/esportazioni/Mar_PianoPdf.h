@@ -12,10 +12,11 @@
 #include <string_view>
 
 #include "nucleo/esportazioni/PianoTraversata.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/spezzata/ListaPunti.h"
 
 // Caption of the plan's messages.
-inline constexpr std::string_view TitoloPianoPdf = "Marivo: Piano di traversata";
+inline constexpr std::string_view TitoloPianoPdf = N_("Marivo: Piano di traversata");
 
 // The PDF document (bytes) of the plan of `piano`, and on a landscape page of its own the chart
 // of the published line `lista` (none for a list without points), drawn as vectors: the view

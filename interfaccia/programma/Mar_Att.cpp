@@ -7,6 +7,7 @@
 #include "interfaccia/corredo/Mar_Immagini.h"
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 
 QFont FontNomeAttesa() {
     QFont font(QStringLiteral("Liberation Serif"));
@@ -38,7 +39,7 @@ TfrmAttesa::TfrmAttesa(QWidget* parent) : QWidget(parent) {
 
     imgIcona = NuovaIconaProgramma(this, 72, 36);
 
-    lblAttesa = new QLabel(QStringLiteral("Un attimo, grazie..."), this);
+    lblAttesa = new QLabel(QTr("Un attimo, grazie..."), this);
     lblAttesa->setObjectName(QStringLiteral("lblAttesa"));
     lblAttesa->setFont(FontProgrammaGrassetto());
     ColoreTesto(lblAttesa, ColoreBianco);

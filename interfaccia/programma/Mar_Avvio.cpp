@@ -4,6 +4,7 @@
 
 #include "interfaccia/corredo/Mar_Immagini.h"
 #include "interfaccia/corredo/Mar_Tast.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/Messaggi.h"
 #include "interfaccia/esportazioni/Mar_PianoPdf.h"
 #include "interfaccia/finestre/archivio/Mar_File.h"
@@ -155,14 +156,14 @@ void TProgramma::Esci() {
     if (terminato) return;
     if (!SchemaSalvato()) {
         const std::uint8_t r =
-            Messaggio("Marivo: Uscita", "?", "SNA", "A",
-                      "Salvare lo schema nel file d'avvio prima di uscire..", "", "");
+            Messaggio(Tr("Marivo: Uscita"), "?", "SNA", "A",
+                      Tr("Salvare lo schema nel file d'avvio prima di uscire.."), "", "");
         if (r != mrSI && r != mrNO) return;
         // The save has told the user why it failed; ending now would lose the passage they asked
         // to keep, so the program stays open and the next exit asks again.
         if (r == mrSI && !SalvaSchema(std::string(NomeAvvio), mfScrittura)) return;
-    } else if (Messaggio("Marivo: Uscita", "?", "SN", "N", "Uscire dal programma..", "", "") !=
-               mrSI) {
+    } else if (Messaggio(Tr("Marivo: Uscita"), "?", "SN", "N", Tr("Uscire dal programma.."), "",
+                         "") != mrSI) {
         return;
     }
     // A failure to write is reported by ScriviImpostazioni and does not stop the exit.

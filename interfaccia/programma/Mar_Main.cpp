@@ -67,7 +67,7 @@ constexpr const char* NomiValori[4][6] = {
     {"lblArLa", "lblArLo", "lblArOraF", "lblArDataF", "lblArOraG", "lblArDataG"},
 };
 constexpr const char* NomiGruppi[3] = {"lblPartenza", "lblPercorso", "lblArrivo"};
-constexpr const char* TestiGruppi[3] = {"Partenza", "Percorso", "Arrivo"};
+constexpr const char* TestiGruppi[3] = {N_("Partenza"), N_("Percorso"), N_("Arrivo")};
 
 constexpr const char* NomeFileAvvio = "marivo.dat";
 
@@ -115,7 +115,7 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMarivo"));
     setWindowTitle(QStringLiteral("Marivo"));
     setFont(FontProgramma());
-    ImpostaSuggerimento(this, QStringLiteral("[Click] Dimensioni; [Click-Ds] Riposizioni"));
+    ImpostaSuggerimento(this, QTr("[Click] Dimensioni; [Click-Ds] Riposizioni"));
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientMarivo"));
@@ -131,11 +131,11 @@ TfrmMarivo::TfrmMarivo(QWidget* parent) : QMainWindow(parent) {
     hhSts = new TShadeHeader(client);
     hhSts->setObjectName(QStringLiteral("hhSts"));
     hhSts->setAttribute(Qt::WA_NoMousePropagation);
-    ImpostaSuggerimento(hhSts, QStringLiteral("Barra di stato"));
+    ImpostaSuggerimento(hhSts, QTr("Barra di stato"));
     hhSts->SetColorSteps(BandeStato);
     hhSts->SetBorderKind(bkHiLo);
     hhSts->SetSections({{QString::fromUtf8(NomeFileAvvio), LarghezzaSezioneFile},
-                        {QString::fromUtf8(SuggerimentoVuoto), LarghezzaSezioneSuggerimento}});
+                        {QTr(SuggerimentoVuoto), LarghezzaSezioneSuggerimento}});
     ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
 
     suggerimenti->AggiungiDestinazione([this](const QString& testo) { MostraSuggerimento(testo); });
@@ -168,8 +168,7 @@ void TfrmMarivo::CreaPannello() {
     pnlPaPeRa->resize(LarghezzaPannello, AltezzaPannello);
     pnlPaPeRa->setAttribute(Qt::WA_NoMousePropagation);
     pnlPaPeRa->installEventFilter(this);
-    ImpostaSuggerimento(pnlPaPeRa,
-                        QStringLiteral("[Click] Selezioni tutto lo schema per la copia"));
+    ImpostaSuggerimento(pnlPaPeRa, QTr("[Click] Selezioni tutto lo schema per la copia"));
     controlli.emplace_back(pnlPaPeRa, TControllo{TRuolo::Pannello});
 
     // The white frames are part of the panel's background for the mouse.
@@ -205,7 +204,7 @@ void TfrmMarivo::CreaPannello() {
     };
 
     for (int g = 0; g < 3; ++g) {
-        QLabel* l = nuovaEtichetta(NomiGruppi[g], QString::fromLatin1(TestiGruppi[g]), 0, 1,
+        QLabel* l = nuovaEtichetta(NomiGruppi[g], QTr(TestiGruppi[g]), 0, 1,
                                    TControllo{TRuolo::Gruppo, g, 0});
         l->setFont(FontProgrammaGrassetto());
         l->adjustSize();
@@ -213,8 +212,8 @@ void TfrmMarivo::CreaPannello() {
         l->move(r.left() + (r.width() - l->width()) / 2, 1);
         lblGruppi[static_cast<std::size_t>(g)] = l;
     }
-    ImpostaSuggerimento(lblGruppi[0], QStringLiteral("[Click] Selezioni per la copia"));
-    ImpostaSuggerimento(lblGruppi[2], QStringLiteral("[Click] Selezioni per la copia"));
+    ImpostaSuggerimento(lblGruppi[0], QTr("[Click] Selezioni per la copia"));
+    ImpostaSuggerimento(lblGruppi[2], QTr("[Click] Selezioni per la copia"));
 
     const QPalette palette = PaletteValori();
     for (int g = 0; g < NumeroGruppi; ++g) {
@@ -321,39 +320,40 @@ namespace {
 // The questions asked before a command overwrites something: only SI goes on (closing the box
 // leaves everything as it was).
 bool Conferma(const char* titolo, const char* domanda) {
-    return Messaggio(titolo, "?", "SN", "N", domanda, "", "") == mrSI;
+    return Messaggio(Tr(titolo), "?", "SN", "N", Tr(domanda), "", "") == mrSI;
 }
 
 }  // namespace
 
 void TfrmMarivo::Scrivi() {
-    if (!SchemaSalvato() && !Conferma("Marivo: Scrivi", "Sovrascrivi il file d'avvio..")) return;
+    if (!SchemaSalvato() && !Conferma(N_("Marivo: Scrivi"), N_("Sovrascrivi il file d'avvio..")))
+        return;
     SalvaAvvio();
 }
 
 bool TfrmMarivo::SalvaAvvio() {
     ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
     const bool salvato = SalvaSchema(std::string(NomeAvvio), mfScrittura);
-    lblDesF->setText(salvato ? Testo(std::string(DescrizioneAvvio))
-                             : Testo(std::string(TestoErroreScrittura)));
+    lblDesF->setText(salvato ? Testo(std::string(DescrizioneAvvio)) : QTr(TestoErroreScrittura));
     return salvato;
 }
 
 void TfrmMarivo::Leggi() {
-    if (!SchemaSalvato() && !Conferma("Marivo: Leggi", "Sovrascrivi lo schema attuale..")) return;
+    if (!SchemaSalvato() && !Conferma(N_("Marivo: Leggi"), N_("Sovrascrivi lo schema attuale..")))
+        return;
     ImpostaTestoStato(0, QString::fromUtf8(NomeFileAvvio));
     // The start file's errors go to the description strip alone, without a message box.
     const bool letto = CaricaSchema(NomiFileSchema(std::string(NomeAvvio)), afSoloEsito, [this] {
         lblDesF->setText(Testo(std::string(DescrizioneAvvio)));
     });
-    if (!letto) lblDesF->setText(Testo(std::string(TestoErroreLettura)));
+    if (!letto) lblDesF->setText(QTr(TestoErroreLettura));
 }
 
 void TfrmMarivo::Azzera() {
     if (!SchemaSalvato()) {
         const std::uint8_t r =
-            Messaggio("Marivo: Azzera", "?", "SNA", "A",
-                      "Salvare lo schema nel file d'avvio prima di azzerare..", "", "");
+            Messaggio(Tr("Marivo: Azzera"), "?", "SNA", "A",
+                      Tr("Salvare lo schema nel file d'avvio prima di azzerare.."), "", "");
         // A save that fails keeps the schema: resetting it then would lose what the user
         // wanted kept.
         if (r == mrSI) {
@@ -361,7 +361,7 @@ void TfrmMarivo::Azzera() {
         } else if (r != mrNO) {
             return;
         }
-    } else if (!Conferma("Marivo: Azzera", "Azzerare tutto..")) {
+    } else if (!Conferma(N_("Marivo: Azzera"), N_("Azzerare tutto.."))) {
         return;
     }
     AzzeraSchema();
@@ -527,30 +527,28 @@ QString TfrmMarivo::SuggerimentoEtichetta(const TControllo& c) const {
             return Testo(NomeValore(g, e));
         case TRuolo::Valore:
             if (x == elMetodo) {
-                return Noto(Stato(x)) ? QStringLiteral(
-                                            "[Click] Richiami il modulo Punti; [Click-Ds] "
+                return Noto(Stato(x)) ? QTr("[Click] Richiami il modulo Punti; [Click-Ds] "
                                             "Visualizzi il riepilogo della spezzata.")
-                                      : QStringLiteral("Richiami il modulo Punti");
+                                      : QTr("Richiami il modulo Punti");
             }
             if (ElementoOrtodromico(g, e)) {
-                return Noto(Stato(x)) ? QStringLiteral(
-                                            "[Click] Visualizzi il modulo Punti; [Click-Ds] "
+                return Noto(Stato(x)) ? QTr("[Click] Visualizzi il modulo Punti; [Click-Ds] "
                                             "Visualizzi altri formati.")
-                                      : QStringLiteral("[Click] Visualizzi il modulo Punti");
+                                      : QTr("[Click] Visualizzi il modulo Punti");
             }
             if (Inserito(Stato(x))) {
-                return QStringLiteral(
-                    "[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
+                return QTr("[Click] Modifichi il valore; [Click-Ds] Visualizzi altri formati.");
             }
-            if (Calcolato(Stato(x))) return QStringLiteral("[Click-Ds] Visualizzi altri formati");
-            return QStringLiteral("[Click] Inserisci un nuovo valore");
+            if (Calcolato(Stato(x))) return QTr("[Click-Ds] Visualizzi altri formati");
+            return QTr("[Click] Inserisci un nuovo valore");
         case TRuolo::Gruppo:
             if (g == 1) {
-                QString testo = QStringLiteral("[Click] Selezioni per la copia");
                 if (Calcolato(Stato(elMo))) {
-                    testo += QStringLiteral("; [Click-Ds] Visualizzi DLat, DLon e DLatC.");
+                    return QTr(
+                        "[Click] Selezioni per la copia; [Click-Ds] Visualizzi DLat, DLon e "
+                        "DLatC.");
                 }
-                return testo;
+                return QTr("[Click] Selezioni per la copia");
             }
             return {};
         default:

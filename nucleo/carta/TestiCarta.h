@@ -37,7 +37,8 @@ int InizioNumeroRighello(int centro, int misura, int lunghezza);
 
 // The bands of text on the two rulers: the latitude band runs upward, centred on the equator; the
 // longitude band is centred on the reference meridian, one per convention. Shown translated (Tr).
-// Traduttori: three parts (south, the equator, north) kept apart by two blanks or more.
+// Traduttori: three parts (south, the equator, north) kept apart by two blanks or more; the
+// middle word stands on the equator, so the two sides must be of the same length.
 inline constexpr const char* BandaLatitudiniCarta =
     N_("  Latitudini sud   Equatore   Latitudini nord");
 // Traduttori: three parts (west, the reference meridian, east) kept apart by two blanks or more.

@@ -13,6 +13,7 @@
 
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeBtn.h"
 #include "interfaccia/corredo/shade/ShadeSpd.h"
 #include "nucleo/archivio/Archivio.h"
@@ -75,11 +76,11 @@ TfrmFile::TfrmFile(QWidget* parent)
              {Qt::ControlModifier, Qt::Key_R, [this] { Leggi(); }},
              {Qt::ControlModifier, Qt::Key_F3, [this] { Leggi(); }}}) {
     setObjectName(QStringLiteral("frmFile"));
-    setWindowTitle(QStringLiteral("Marivo: Archivio"));
+    setWindowTitle(QTr("Marivo: Archivio"));
     ImpostaCorniceDialogo(this);
     setFixedSize(Larghezza, Altezza);
 
-    hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QStringLiteral("&Finito"),
+    hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QTr("&Finito"),
                                               {Larghezza - 8 - 75, 6, 75, 25});
     connect(hbFine, &TShadeButton::clicked, this, [this] { done(QDialog::Accepted); });
 
@@ -88,7 +89,7 @@ TfrmFile::TfrmFile(QWidget* parent)
     edDes->setGeometry(7, 36, 353, 21);
     edDes->setMaxLength(static_cast<int>(LunghezzaMassimaDescrizione));
     edDes->setValidator(new TValidatoreDescrizione(edDes));
-    Label2 = Didascalia(this, "Label2", QStringLiteral("&Descrizione del file"), edDes, {8, 18});
+    Label2 = Didascalia(this, "Label2", QTr("&Descrizione del file"), edDes, {8, 18});
 
     lblDir = NuovaEtichetta(this, "lblDir", QString());
     lblDir->setGeometry(8, 63, LarghezzaDir, 14);
@@ -128,12 +129,11 @@ TfrmFile::TfrmFile(QWidget* parent)
             flDat->clearSelection();
         }
     });
-    Label1 = Didascalia(this, "Label1", QStringLiteral("&Nr file"), seNumF, {284, 80});
+    Label1 = Didascalia(this, "Label1", QTr("&Nr file"), seNumF, {284, 80});
 
-    hsScrivi = NuovoPulsanteShade<TShadeSpeed>(this, "hsScrivi", QStringLiteral("&Scrivi"),
-                                               {284, 150, 75, 25});
-    hsLeggi = NuovoPulsanteShade<TShadeSpeed>(this, "hsLeggi", QStringLiteral("&Leggi"),
-                                              {284, 182, 75, 25});
+    hsScrivi =
+        NuovoPulsanteShade<TShadeSpeed>(this, "hsScrivi", QTr("&Scrivi"), {284, 150, 75, 25});
+    hsLeggi = NuovoPulsanteShade<TShadeSpeed>(this, "hsLeggi", QTr("&Leggi"), {284, 182, 75, 25});
     connect(hsScrivi, &TShadeSpeed::clicked, this, &TfrmFile::Scrivi);
     connect(hsLeggi, &TShadeSpeed::clicked, this, &TfrmFile::Leggi);
 
@@ -168,7 +168,7 @@ void TfrmFile::showEvent(QShowEvent* evento) {
 bool TfrmFile::ImpostaCartella(const std::string& nuova) {
     const QDir d(QString::fromStdString(nuova));
     if (!d.exists() || !d.isReadable()) {
-        Errore("Marivo: Archivio", "Cartella non leggibile.", nuova);
+        Errore(Tr("Marivo: Archivio"), Tr("Cartella non leggibile."), nuova);
         return false;
     }
     Mostra(ConSeparatore(d.absolutePath()));
@@ -255,10 +255,10 @@ void TfrmFile::MostraDescrizione(int riga) {
             edDes->setText(QString::fromStdString(DescrizioneModificabile(descrizione)));
             break;
         case edErroreApertura:
-            Errore("Marivo: Archivio", TestoErroreApertura);
+            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura.data()));
             break;
         case edErroreLettura:
-            Errore("Marivo: Archivio", TestoErroreLettura);
+            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreLettura.data()));
             break;
     }
 }
@@ -269,7 +269,8 @@ void TfrmFile::Scrivi() {
         selezionato.isEmpty() ? NomeNuovoArchivio(file, seNumF->value())
                               : std::optional<std::string>(selezionato.toStdString());
     if (!nome) {
-        Errore("Marivo: Archivio", TestoArchivioPieno, "", NotaArchivioPieno);
+        Errore(Tr("Marivo: Archivio"), Tr(TestoArchivioPieno.data()), "",
+               Tr(NotaArchivioPieno.data()));
         return;
     }
     // The pair of the folder the lists show.
@@ -285,7 +286,7 @@ void TfrmFile::Scrivi() {
 void TfrmFile::Leggi() {
     const QString selezionato = Selezionato();
     if (selezionato.isEmpty()) {
-        Errore("Marivo: Archivio", "Nessun file selezionato");
+        Errore(Tr("Marivo: Archivio"), Tr("Nessun file selezionato"));
         return;
     }
     const TNomiFileSchema nomi = NomiFileSchema(selezionato.toStdString(), cartella);
@@ -293,7 +294,7 @@ void TfrmFile::Leggi() {
     // picked the file and is told which one of its pair is missing.
     for (const std::string& percorso : {nomi.Schema, nomi.Punti}) {
         if (!FileEsiste(percorso)) {
-            Errore("Marivo: Archivio", percorso, TestoErroreApertura);
+            Errore(Tr("Marivo: Archivio"), percorso, Tr(TestoErroreApertura.data()));
             return;
         }
     }

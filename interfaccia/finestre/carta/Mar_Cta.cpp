@@ -69,11 +69,11 @@ constexpr const char* FormatoLatitudine = "#0.#\" N\";#0.#\" S\";0";
 constexpr const char* FormatoLongitudine = "#0.#\" E\";#0.#\" W\";0";
 constexpr const char* FormatoPercorso = "#0.#";
 
-constexpr const char* SuggerimentoTrascina = "Trascina per spostare; [Click-Ds] Riposizioni.";
-constexpr const char* SuggerimentoQuadri = "Visualizzi/Nascondi il quadro corrispondente";
+constexpr const char* SuggerimentoTrascina = N_("Trascina per spostare; [Click-Ds] Riposizioni.");
+constexpr const char* SuggerimentoQuadri = N_("Visualizzi/Nascondi il quadro corrispondente");
 
-constexpr const char* TestoNessuno = "Nessuno";
-constexpr const char* TestoTutti = "Tutti";
+constexpr const char* TestoNessuno = N_("Nessuno");
+constexpr const char* TestoTutti = N_("Tutti");
 
 }  // namespace
 
@@ -82,7 +82,7 @@ constexpr const char* TestoTutti = "Tutti";
 
 TfrmCarta::TfrmCarta(const QWidget* principale) : QMainWindow(nullptr), principale(principale) {
     setObjectName(QStringLiteral("frmCarta"));
-    setWindowTitle(QStringLiteral("Marivo: Modulo Carta"));
+    setWindowTitle(QTr("Marivo: Modulo Carta"));
     setFont(FontProgramma());
 
     // The chart is as large as the usable area of the screen; the window fills it.
@@ -116,9 +116,9 @@ TfrmCarta::TfrmCarta(const QWidget* principale) : QMainWindow(nullptr), principa
     pnlLa = pannello("pnlLa", "imgLa", QRect(0, misure.Altezza, misure.Larghezza, h), imgLa);
     pnlLo = pannello("pnlLo", "imgLo", QRect(misure.Larghezza, 0, w, misure.Altezza), imgLo);
     pnlC = pannello("pnlC", "imgC", QRect(misure.Larghezza, misure.Altezza, w, h), imgC);
-    ImpostaSuggerimento(imgC, QStringLiteral("[Click] Raddoppi lo zoom; [Click-Ds] Lo dimezzi."));
-    ImpostaSuggerimento(imgLa, QString::fromUtf8(SuggerimentoTrascina));
-    ImpostaSuggerimento(imgLo, QString::fromUtf8(SuggerimentoTrascina));
+    ImpostaSuggerimento(imgC, QTr("[Click] Raddoppi lo zoom; [Click-Ds] Lo dimezzi."));
+    ImpostaSuggerimento(imgLa, QTr(SuggerimentoTrascina));
+    ImpostaSuggerimento(imgLo, QTr(SuggerimentoTrascina));
 
     CreaComandi();
     quadri = new TQuadriCarta(client);
@@ -150,10 +150,10 @@ TfrmCarta::~TfrmCarta() {
 void TfrmCarta::CreaComandi() {
     enum { mnFile, mnVista, mnQuadri, mnGuida };
     static constexpr TMenuComandi Menu[] = {
-        {"mnuFile", "&File"},
-        {"mnuVista", "&Vista"},
-        {"mnuQuadri", "&Quadri"},
-        {"mnuGuida", "&Guida"},
+        {"mnuFile", N_("&File")},
+        {"mnuVista", N_("&Vista")},
+        {"mnuQuadri", N_("&Quadri")},
+        {"mnuGuida", N_("&Guida")},
     };
     const auto collegamento = [this](std::function<void()> TCollegamentiCarta::*c) {
         return [this, c] {
@@ -179,8 +179,8 @@ void TfrmCarta::CreaComandi() {
     const TComando messaggi[] = {
         {.InBarra = true,
          .Nome = "mnuMessaggi",
-         .Testo = "&?",
-         .Suggerimento = "Visualizzi/Nascondi i messaggi",
+         .Testo = N_("&?"),
+         .Suggerimento = N_("Visualizzi/Nascondi i messaggi"),
          .Azione = [this] { ImpostaMessaggi(mnuMessaggi->isChecked()); },
          .Spunta = true,
          .Voce = &mnuMessaggi},
@@ -188,80 +188,80 @@ void TfrmCarta::CreaComandi() {
     const TComando comandi[] = {
         {.Menu = mnFile,
          .Nome = "mnuF_Porti",
-         .Testo = "Porti...",
+         .Testo = N_("Porti..."),
          .Tasto = QKeySequence(Qt::Key_F4),
-         .Suggerimento = "Richiami il modulo Porti",
+         .Suggerimento = N_("Richiami il modulo Porti"),
          .Azione = collegamento(&TCollegamentiCarta::ApriPorti)},
         {.Menu = mnFile,
          .Nome = "mnuF_Punti",
-         .Testo = "Punti",
+         .Testo = N_("Punti"),
          .Tasto = QKeySequence(Qt::Key_F6),
-         .Suggerimento = "Richiami il modulo Punti",
+         .Suggerimento = N_("Richiami il modulo Punti"),
          .Azione = collegamento(&TCollegamentiCarta::ApriPunti)},
         {.Menu = mnFile,
          .Nome = "mnuF_Marivo",
-         .Testo = "Marivo",
+         .Testo = N_("Marivo"),
          .Tasto = QKeySequence(Qt::Key_F8),
-         .Suggerimento = "Richiami il modulo Marivo",
+         .Suggerimento = N_("Richiami il modulo Marivo"),
          .Azione = collegamento(&TCollegamentiCarta::ApriMarivo),
          .Separatore = true},
         {.Menu = mnFile,
          .Nome = "mnuF_Copia",
-         .Testo = "&Copia",
+         .Testo = N_("&Copia"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_Insert),
-         .Suggerimento = "Copi la carta negli appunti",
+         .Suggerimento = N_("Copi la carta negli appunti"),
          .Azione = [this] { CopiaCarta(); }},
 
         {.Menu = mnVista,
          .Nome = "mnuV_Diciture",
-         .Testo = "Diciture",
+         .Testo = N_("Diciture"),
          .Tasto = QKeySequence(Qt::Key_F3),
-         .Suggerimento = "Visualizzi/Nascondi diciture sulla carta e sulle scale",
+         .Suggerimento = N_("Visualizzi/Nascondi diciture sulla carta e sulle scale"),
          .Azione = ridisegna,
          .Spunta = true,
          .Voce = &mnuDiciture},
         {.Menu = mnVista,
          .Nome = "mnuV_Spezzata",
-         .Testo = "Spezzata",
+         .Testo = N_("Spezzata"),
          .Tasto = QKeySequence(Qt::Key_F5),
-         .Suggerimento = "Visualizzi/Nascondi i punti della spezzata",
+         .Suggerimento = N_("Visualizzi/Nascondi i punti della spezzata"),
          .Azione = ridisegna,
          .Spunta = true,
          .Voce = &mnuSpezzata},
         {.Menu = mnVista,
          .Nome = "mnuV_Ortodromia",
-         .Testo = "Ortodromia",
+         .Testo = N_("Ortodromia"),
          .Tasto = QKeySequence(Qt::Key_F7),
-         .Suggerimento = "Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)",
+         .Suggerimento = N_("Visualizzi/Nascondi l'ortodromia (le ortodromie tangenti)"),
          .Azione = ridisegna,
          .Spunta = true,
          .Voce = &mnuOrtodromia},
         {.Menu = mnVista,
          .Nome = "mnuV_Reticolo",
-         .Testo = "Reticolo",
+         .Testo = N_("Reticolo"),
          .Tasto = QKeySequence(Qt::Key_F9),
-         .Suggerimento = "Visualizzi/Nascondi il reticolo di mercatore",
+         .Suggerimento = N_("Visualizzi/Nascondi il reticolo di mercatore"),
          .Azione = ridisegna,
          .Spunta = true,
          .Separatore = true,
          .Voce = &mnuReticolo},
         {.Menu = mnVista,
          .Nome = "mnuV_Mappa",
-         .Testo = "Mappa",
+         .Testo = N_("Mappa"),
          .Tasto = QKeySequence(Qt::Key_F12),
-         .Suggerimento = "Disegni una mappa del mondo",
+         .Suggerimento = N_("Disegni una mappa del mondo"),
          .Azione = [this] { Mappa(); },
          .Separatore = true},
         {.Menu = mnVista,
          .Nome = "mnuV_Finestra",
-         .Testo = "Finestra",
+         .Testo = N_("Finestra"),
          .Tasto = QKeySequence(Qt::Key_F2),
-         .Suggerimento = "Ripristini la finestra a tutto schermo",
+         .Suggerimento = N_("Ripristini la finestra a tutto schermo"),
          .Azione = [this] { Finestra(); }},
 
         {.Menu = mnQuadri,
          .Nome = "mnuQ_Coordinate",
-         .Testo = "&1 Coordinate",
+         .Testo = N_("&1 Coordinate"),
          .Tasto = QKeySequence(Qt::ALT | Qt::Key_1),
          .Suggerimento = SuggerimentoQuadri,
          .Azione = quadro(qdCoordinate),
@@ -269,7 +269,7 @@ void TfrmCarta::CreaComandi() {
          .Voce = &vociQuadri[qdCoordinate]},
         {.Menu = mnQuadri,
          .Nome = "mnuQ_Limiti",
-         .Testo = "&2 Limiti",
+         .Testo = N_("&2 Limiti"),
          .Tasto = QKeySequence(Qt::ALT | Qt::Key_2),
          .Suggerimento = SuggerimentoQuadri,
          .Azione = quadro(qdLimiti),
@@ -277,7 +277,7 @@ void TfrmCarta::CreaComandi() {
          .Voce = &vociQuadri[qdLimiti]},
         {.Menu = mnQuadri,
          .Nome = "mnuQ_Scale",
-         .Testo = "&3 Scale",
+         .Testo = N_("&3 Scale"),
          .Tasto = QKeySequence(Qt::ALT | Qt::Key_3),
          .Suggerimento = SuggerimentoQuadri,
          .Azione = quadro(qdScale),
@@ -285,7 +285,7 @@ void TfrmCarta::CreaComandi() {
          .Voce = &vociQuadri[qdScale]},
         {.Menu = mnQuadri,
          .Nome = "mnuQ_Strumenti",
-         .Testo = "&4 Strumenti",
+         .Testo = N_("&4 Strumenti"),
          .Tasto = QKeySequence(Qt::ALT | Qt::Key_4),
          .Suggerimento = SuggerimentoQuadri,
          .Azione = quadro(qdStrumenti),
@@ -296,37 +296,37 @@ void TfrmCarta::CreaComandi() {
          .Nome = "mnuQ_Nessuno",
          .Testo = TestoNessuno,
          .Tasto = QKeySequence(Qt::Key_F10),
-         .Suggerimento = "Visualizzi/Nascondi tutti i quadri",
+         .Suggerimento = N_("Visualizzi/Nascondi tutti i quadri"),
          .Azione = [this] { NessunoTutti(); },
          .Voce = &mnuNessuno},
         {.Menu = mnQuadri,
          .Nome = "mnuQ_Posiziona",
-         .Testo = "Posiziona",
+         .Testo = N_("Posiziona"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_F10),
-         .Suggerimento = "Posizioni i quadri visibili nei rispettivi angoli",
+         .Suggerimento = N_("Posizioni i quadri visibili nei rispettivi angoli"),
          .Azione = [this] { PosizionaQuadri(); }},
         {.Menu = mnQuadri,
          .Nome = "mnuQ_Auto",
-         .Testo = "Auto",
+         .Testo = N_("Auto"),
          .Tasto = QKeySequence(Qt::ALT | Qt::Key_F10),
-         .Suggerimento = "Posizioni i quadri visibili quando dimensioni la finestra",
+         .Suggerimento = N_("Posizioni i quadri visibili quando dimensioni la finestra"),
          .Spunta = true,
          .Voce = &mnuAuto},
 
         {.Menu = mnGuida,
          .Nome = "mnuG_Gda",
-         .Testo = "Guida...",
+         .Testo = N_("Guida..."),
          .Suggerimento = g.constData(),
          .Azione = [] { MessaggioGuida(); }},
         {.Menu = mnGuida,
          .Nome = "mnuG_Tut",
-         .Testo = "Tutore...",
+         .Testo = N_("Tutore..."),
          .Suggerimento = t.constData(),
          .Azione = [] { MessaggioTutore(); },
          .Separatore = true},
         {.Menu = mnGuida,
          .Nome = "mnuG_Inf",
-         .Testo = "Info sul &Modulo..",
+         .Testo = N_("Info sul &Modulo.."),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_M),
          .Suggerimento = inf.constData(),
          .Azione = collegamento(&TCollegamentiCarta::MostraInfo)},
@@ -525,9 +525,9 @@ void TfrmCarta::CommutaQuadro(int indice) {
 }
 
 void TfrmCarta::NessunoTutti() {
-    const bool tutti = mnuNessuno->text() == QString::fromUtf8(TestoTutti);
+    const bool tutti = mnuNessuno->text() == QTr(TestoTutti);
     for (int i = 0; i < NumeroQuadri; ++i) MostraQuadro(i, tutti);
-    mnuNessuno->setText(QString::fromUtf8(tutti ? TestoNessuno : TestoTutti));
+    mnuNessuno->setText(QTr(tutti ? TestoNessuno : TestoTutti));
 }
 
 void TfrmCarta::PosizionaQuadro(int indice) {
@@ -557,7 +557,7 @@ void TfrmCarta::ImpostaMessaggi(bool attivi) {
     if (attivi) {
         barraMessaggi->setMaximumWidth(QWIDGETSIZE_MAX);
         ScriviSuggerimentoMessaggi(suggerimenti ? suggerimenti->TestoMostrato()
-                                                : QString::fromUtf8(SuggerimentoVuoto));
+                                                : QTr(SuggerimentoVuoto));
     } else {
         mnuMessaggi->setText(QStringLiteral("&?"));
         barraMessaggi->setMaximumWidth(barraMessaggi->sizeHint().width());

@@ -183,11 +183,11 @@ TDisegnoCarta::TDisegnoCarta(const QFont& font, bool arial)
     mezzo180 = metriche.horizontalAdvance(QStringLiteral("180")) / 2;
     raggioCerchio = metriche.horizontalAdvance(QStringLiteral("x")) / 2;
     // Measured in the font the band is written in, so that "Equatore" stands on the equator.
-    mezzaBanda = QFontMetrics(fontBanda).horizontalAdvance(BandaLatitudini) / 2;
+    mezzaBanda = QFontMetrics(fontBanda).horizontalAdvance(BandaLatitudini()) / 2;
     QStringList tutti = {QStringLiteral("N"),  QStringLiteral("Eq"), QStringLiteral("S"),
                          QStringLiteral("A"),  QStringLiteral("B"),  QStringLiteral("V1"),
                          QStringLiteral("V2"), QStringLiteral("V'"), QStringLiteral("V\""),
-                         BandaGreenwich,       BandaAntiGreenwich};
+                         BandaGreenwich(),     BandaAntiGreenwich()};
     for (int n = 0; n <= 180; ++n) tutti.append(QString::number(n));
     for (const QString& t : tutti) {
         TTestoPronto pronto{QStaticText(t), metriche.horizontalAdvance(t)};
@@ -364,7 +364,7 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
             if (voy + mezza >= 0 && voy - mezza < altezza) {
                 // Turned about its place in the ruler's own pixels.
                 la.setTransform(QTransform::fromTranslate(1, (voy + mezza) / r));
-                TestoRuotato(la, 0, 0, 90, fontBanda, BandaLatitudini, true);
+                TestoRuotato(la, 0, 0, 90, fontBanda, BandaLatitudini(), true);
                 Dispositivo(la);
             }
         } else {
@@ -405,7 +405,7 @@ void TDisegnoCarta::SfondoERighelli(QPainter& c, QPainter& la, QPainter& lo,
 
     if (vista.Diciture) {
         lo.setPen(ColoreCosta);
-        const QString& banda = stato.AntiGreenwich ? BandaAntiGreenwich : BandaGreenwich;
+        const QString banda = stato.AntiGreenwich ? BandaAntiGreenwich() : BandaGreenwich();
         Scrivi(lo, vox - dispositivo(Larghezza(banda) / 2), dispositivo(1), banda);
     }
     if (vista.Reticolo)

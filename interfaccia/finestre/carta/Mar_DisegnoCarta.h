@@ -32,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "nucleo/carta/GeometriaCarta.h"
 #include "nucleo/carta/Mappa.h"
 #include "nucleo/carta/PuntiCarta.h"
@@ -57,10 +58,16 @@ inline const QColor ColoreOrtodromia{0, 0, 255};   // great-circle dots, "V1", "
 inline const QColor ColoreSpezzata{255, 0, 0};     // broken line and its circles
 inline const QColor ColoreCosta{0, 0, 0};          // world map; equator and reference meridian
 
-// The two ruler bands.
-inline const QString BandaLatitudini = QString::fromUtf8(BandaLatitudiniCarta);
-inline const QString BandaGreenwich = QString::fromUtf8(BandaGreenwichCarta);
-inline const QString BandaAntiGreenwich = QString::fromUtf8(BandaAntiGreenwichCarta);
+// The two ruler bands, in the language in use.
+inline QString BandaLatitudini() {
+    return QTr(BandaLatitudiniCarta);
+}
+inline QString BandaGreenwich() {
+    return QTr(BandaGreenwichCarta);
+}
+inline QString BandaAntiGreenwich() {
+    return QTr(BandaAntiGreenwichCarta);
+}
 
 // Thickness of the rulers in the window's font: the latitude ruler is 2.5 × the width of "00"
 // wide, the longitude ruler 2.5 × the height of "I" high, each rounded.

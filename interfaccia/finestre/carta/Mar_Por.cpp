@@ -80,11 +80,11 @@ TfrmPorti::TfrmPorti(QWidget* parent)
              {Qt::NoModifier, Qt::Key_Enter, [this] { hbFine->Click(); }},
              {Qt::NoModifier, Qt::Key_Escape, [this] { hbFine->Click(); }}}) {
     setObjectName(QStringLiteral("frmPorti"));
-    setWindowTitle(QStringLiteral("Marivo: Porti"));
+    setWindowTitle(QTr("Marivo: Porti"));
     ImpostaCorniceDialogo(this, {.Riducibile = true});
     setFixedSize(Larghezza, Altezza);
 
-    hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QStringLiteral("&Finito"),
+    hbFine = NuovoPulsanteShade<TShadeButton>(this, "hbFine", QTr("&Finito"),
                                               {Larghezza - 8 - 75, 8, 75, 25});
     connect(hbFine, &TShadeButton::clicked, this, [this] { done(QDialog::Accepted); });
 
@@ -102,13 +102,13 @@ TfrmPorti::TfrmPorti(QWidget* parent)
         const QColor* Colore;
     };
     const TRiga righe[2] = {{"hbPartenza",
-                             "Partenza",
+                             N_("Partenza"),
                              "hcPar",
                              {"lblLatP", "lblLonP"},
                              {"lblLatPar", "lblLonPar"},
                              &ColorePartenza},
                             {"hbArrivo",
-                             "Arrivo",
+                             N_("Arrivo"),
                              "hcArr",
                              {"lblLatA", "lblLonA"},
                              {"lblLatArr", "lblLonArr"},
@@ -119,8 +119,8 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         const TRiga& r = righe[i];
         const int y = YRiga[i];
-        pulsanti[i] = NuovoPulsanteShade<TShadeButton>(
-            this, r.Pulsante, QString::fromLatin1(r.Testo), {8, y, 75, 25});
+        pulsanti[i] =
+            NuovoPulsanteShade<TShadeButton>(this, r.Pulsante, QTr(r.Testo), {8, y, 75, 25});
         // The caption in the end's colour, not embossed.
         pulsanti[i]->SetTextStyle(tsNone);
         ColoreTesto(pulsanti[i], *r.Colore);
@@ -132,10 +132,10 @@ TfrmPorti::TfrmPorti(QWidget* parent)
         ColoreTesto(lista, *r.Colore);
         liste[i] = lista;
 
-        const char* didascalie[2] = {"Lat", "Lon"};
+        const char* didascalie[2] = {N_("Lat"), N_("Lon")};
         for (int k = 0; k < 2; ++k) {
             const int yk = y - 1 + 14 * k;
-            QLabel* d = NuovaEtichetta(this, r.Didascalie[k], QString::fromLatin1(didascalie[k]));
+            QLabel* d = NuovaEtichetta(this, r.Didascalie[k], QTr(didascalie[k]));
             d->setGeometry(270, yk, 26, 14);
             ColoreTesto(d, *r.Colore);
             QLabel* v = NuovaEtichetta(this, r.Valori[k], QStringLiteral("0"));
@@ -188,9 +188,8 @@ TChiediFileDaAprire TfrmPorti::ImpostaChiediFile(TChiediFileDaAprire chiedi) {
 }
 
 void TfrmPorti::ImportaGpx(QWidget* padre) {
-    const QString nome =
-        chiediFile(padre, Testo(std::string(TitoloImportaGpx)), CartellaProposta(cartellaGpx),
-                   QStringLiteral("File GPX (*.gpx *.GPX)"));
+    const QString nome = chiediFile(padre, QTr(TitoloImportaGpx), CartellaProposta(cartellaGpx),
+                                    QTr("File GPX (*.gpx *.GPX)"));
     if (nome.isEmpty()) return;
     cartellaGpx = QFileInfo(nome).path();
     if (ImportaPortiGpx(QDir::toNativeSeparators(nome).toStdString()).Aggiunti == 0) return;

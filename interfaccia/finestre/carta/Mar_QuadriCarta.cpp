@@ -7,11 +7,12 @@
 
 #include "interfaccia/corredo/Mar_Stile.h"
 #include "interfaccia/corredo/Mar_Suggerimenti.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeSpd.h"
 
 namespace {
 
-constexpr const char* SuggerimentoTrascina = "Trascina per spostare; [Click-Ds] Riposizioni.";
+constexpr const char* SuggerimentoTrascina = N_("Trascina per spostare; [Click-Ds] Riposizioni.");
 
 // Panel layout, pixels: the border (of the panel's own colour, as its face, in either look), the
 // title's height, a row of labels, the tool buttons.
@@ -21,9 +22,9 @@ constexpr int AltezzaRiga = 15;
 constexpr int LatoStrumento = 22;
 constexpr int Margine = 4;
 
-// Width of a text in the window's font, with a little air.
+// Width of a text in the window's font, with a little air; a caption as shown (translated).
 int Larghezza(const QFontMetrics& m, const char* testo) {
-    return m.horizontalAdvance(QString::fromUtf8(testo)) + 4;
+    return m.horizontalAdvance(QTr(testo)) + 4;
 }
 
 struct TStrumentoDato {
@@ -36,14 +37,14 @@ struct TStrumentoDato {
 
 // The tools as a compass rose: the pan buttons around "[]", the zooms above, the reset below.
 constexpr TStrumentoDato Strumenti[NumeroStrumenti] = {
-    {"sbPiu", "+", "Ingrandisci", 0, 0},
-    {"sbNord", "N", "Sposti il centro della zona visualizzata", 1, 0},
-    {"sbSud", "S", "Sposti il centro della zona visualizzata", 1, 2},
-    {"sbOvest", "W", "Sposti il centro della zona visualizzata", 0, 1},
-    {"sbEst", "E", "Sposti il centro della zona visualizzata", 2, 1},
-    {"sbMeno", "-", "Riduci", 2, 0},
-    {"sbZoom100", "[]", "Zoom 100%", 1, 1},
-    {"sbRighelli", "|\u00AF", "Riposizioni la carta", 0, 2},
+    {"sbPiu", "+", N_("Ingrandisci"), 0, 0},
+    {"sbNord", "N", N_("Sposti il centro della zona visualizzata"), 1, 0},
+    {"sbSud", "S", N_("Sposti il centro della zona visualizzata"), 1, 2},
+    {"sbOvest", "W", N_("Sposti il centro della zona visualizzata"), 0, 1},
+    {"sbEst", "E", N_("Sposti il centro della zona visualizzata"), 2, 1},
+    {"sbMeno", "-", N_("Riduci"), 2, 0},
+    {"sbZoom100", "[]", N_("Zoom 100%"), 1, 1},
+    {"sbRighelli", "|\u00AF", N_("Riposizioni la carta"), 0, 2},
 };
 
 }  // namespace
@@ -77,7 +78,7 @@ QFrame* TQuadriCarta::CreaQuadro(int indice, const char* nome, const QString& ti
     t->SetCaption(titolo);
     t->move(BordoQuadro, BordoQuadro);
     t->installEventFilter(this);
-    ImpostaSuggerimento(t, QString::fromUtf8(SuggerimentoTrascina));
+    ImpostaSuggerimento(t, QTr(SuggerimentoTrascina));
     quadri[static_cast<std::size_t>(indice)] = q;
     titoli[static_cast<std::size_t>(indice)] = t;
     return q;
@@ -88,7 +89,7 @@ void TQuadriCarta::CreaQuadri() {
     const int riga0 = BordoQuadro + AltezzaTitolo + 2;
     // A label at column x, row r of a panel, of width l.
     const auto etichetta = [](QFrame* q, const char* nome, const char* testo, int x, int y, int l) {
-        QLabel* e = NuovaEtichetta(q, nome, QString::fromUtf8(testo));
+        QLabel* e = NuovaEtichetta(q, nome, QTr(testo));
         e->setGeometry(x, y, l, AltezzaRiga);
         return e;
     };
@@ -99,20 +100,23 @@ void TQuadriCarta::CreaQuadri() {
     };
 
     {  // Coordinate: heads Partenza, Arrivo, Percorso; rows Lat and Lon; Rv and ml.
-        QFrame* q = CreaQuadro(qdCoordinate, "pnlCoo", QStringLiteral("Coordinate"));
-        const int c0 = Larghezza(m, "Lon");
-        const int cv = std::max(Larghezza(m, "Partenza"), Larghezza(m, "180.0 W"));
-        const int cr = Larghezza(m, "ml");
+        QFrame* q = CreaQuadro(qdCoordinate, "pnlCoo", QTr("Coordinate"));
+        const int c0 = Larghezza(m, N_("Lon"));
+        // Traduttori: "Partenza" is the place of departure, "Percorso" the run between the two
+        // places (its course and distance).
+        const int cv = std::max(Larghezza(m, N_("Partenza")), Larghezza(m, "180.0 W"));
+        // Traduttori: "Rv" is short for the course (rotta vera), "ml" for nautical miles.
+        const int cr = std::max(Larghezza(m, N_("Rv")), Larghezza(m, N_("ml")));
         const int cp = Larghezza(m, "12345.6");
         const int x0 = BordoQuadro + Margine, x1 = x0 + c0, x2 = x1 + cv, x3 = x2 + cv;
         const int y0 = riga0, y1 = y0 + AltezzaRiga, y2 = y1 + AltezzaRiga;
-        etichetta(q, "lblCoo_Par", "Partenza", x1, y0, cv);
-        etichetta(q, "lblCoo_Arr", "Arrivo", x2, y0, cv);
-        etichetta(q, "lblCoo_Per", "Percorso", x3, y0, cr + cp);
-        etichetta(q, "lblCoo_La", "Lat", x0, y1, c0);
-        etichetta(q, "lblCoo_Lo", "Lon", x0, y2, c0);
-        etichetta(q, "lblCoo_Rv", "Rv", x3, y1, cr);
-        etichetta(q, "lblCoo_Ml", "ml", x3, y2, cr);
+        etichetta(q, "lblCoo_Par", N_("Partenza"), x1, y0, cv);
+        etichetta(q, "lblCoo_Arr", N_("Arrivo"), x2, y0, cv);
+        etichetta(q, "lblCoo_Per", N_("Percorso"), x3, y0, cr + cp);
+        etichetta(q, "lblCoo_La", N_("Lat"), x0, y1, c0);
+        etichetta(q, "lblCoo_Lo", N_("Lon"), x0, y2, c0);
+        etichetta(q, "lblCoo_Rv", N_("Rv"), x3, y1, cr);
+        etichetta(q, "lblCoo_Ml", N_("ml"), x3, y2, cr);
         valoriCoordinate = {etichetta(q, "lblCooPaLa", "", x1, y1, cv),
                             etichetta(q, "lblCooArLa", "", x2, y1, cv),
                             etichetta(q, "lblCooPaLo", "", x1, y2, cv),
@@ -122,29 +126,32 @@ void TQuadriCarta::CreaQuadri() {
         chiudi(q, x3 + cr + cp + Margine + BordoQuadro, y2 + AltezzaRiga + Margine);
     }
     {  // Limiti: Nord and Est on the first row, Sud and Ovest on the second.
-        QFrame* q = CreaQuadro(qdLimiti, "pnlLim", QStringLiteral("Limiti (GW)"));
-        const int cc = Larghezza(m, "Ovest");
+        QFrame* q = CreaQuadro(qdLimiti, "pnlLim", QTr("Limiti (GW)"));
+        // The widest of the four names (in Italian "Ovest"; another language's may be another).
+        int cc = 0;
+        for (const char* nome : {N_("Nord"), N_("Est"), N_("Sud"), N_("Ovest")})
+            cc = std::max(cc, Larghezza(m, nome));
         const int cv = Larghezza(m, "180.0 W");
         const int x0 = BordoQuadro + Margine, x1 = x0 + cc, x2 = x1 + cv + Margine, x3 = x2 + cc;
         const int y0 = riga0, y1 = y0 + AltezzaRiga;
-        etichetta(q, "lblLim_N", "Nord", x0, y0, cc);
-        etichetta(q, "lblLim_E", "Est", x2, y0, cc);
-        etichetta(q, "lblLim_S", "Sud", x0, y1, cc);
-        etichetta(q, "lblLim_W", "Ovest", x2, y1, cc);
+        etichetta(q, "lblLim_N", N_("Nord"), x0, y0, cc);
+        etichetta(q, "lblLim_E", N_("Est"), x2, y0, cc);
+        etichetta(q, "lblLim_S", N_("Sud"), x0, y1, cc);
+        etichetta(q, "lblLim_W", N_("Ovest"), x2, y1, cc);
         valoriLimiti = {
             etichetta(q, "lblLimN", "", x1, y0, cv), etichetta(q, "lblLimE", "", x3, y0, cv),
             etichetta(q, "lblLimS", "", x1, y1, cv), etichetta(q, "lblLimW", "", x3, y1, cv)};
         chiudi(q, x3 + cv + Margine + BordoQuadro, y1 + AltezzaRiga + Margine);
     }
     {  // Scale: one row each.
-        QFrame* q = CreaQuadro(qdScale, "pnlSca", QStringLiteral("Scale"));
-        const int cc = Larghezza(m, "Sc. Lat. m.");
+        QFrame* q = CreaQuadro(qdScale, "pnlSca", QTr("Scale"));
+        const int cc = Larghezza(m, N_("Sc. Lat. m."));
         const int cv = Larghezza(m, "1:18520000");
         const int x0 = BordoQuadro + Margine, x1 = x0 + cc;
-        constexpr const char* didascalie[4][2] = {{"lblSca_Zoom", "Zoom"},
-                                                  {"lblSca_Lat", "Lat. media"},
-                                                  {"lblSca_Eq", "Scala eq."},
-                                                  {"lblSca_LatM", "Sc. Lat. m."}};
+        constexpr const char* didascalie[4][2] = {{"lblSca_Zoom", N_("Zoom")},
+                                                  {"lblSca_Lat", N_("Lat. media")},
+                                                  {"lblSca_Eq", N_("Scala eq.")},
+                                                  {"lblSca_LatM", N_("Sc. Lat. m.")}};
         constexpr const char* nomi[4] = {"lblScaZoom", "lblScaLat", "lblScaEq", "lblScaLatM"};
         for (int i = 0; i < 4; ++i) {
             const int y = riga0 + i * AltezzaRiga;
@@ -154,7 +161,7 @@ void TQuadriCarta::CreaQuadri() {
         chiudi(q, x1 + cv + Margine + BordoQuadro, riga0 + 4 * AltezzaRiga + Margine);
     }
     {  // Strumenti.
-        QFrame* q = CreaQuadro(qdStrumenti, "pnlStr", QStringLiteral("Strumenti"));
+        QFrame* q = CreaQuadro(qdStrumenti, "pnlStr", QTr("Strumenti"));
         const int x0 = BordoQuadro + Margine;
         for (int i = 0; i < NumeroStrumenti; ++i) {
             const TStrumentoDato& d = Strumenti[i];
@@ -163,7 +170,7 @@ void TQuadriCarta::CreaQuadri() {
             b->SetCaption(QString::fromUtf8(d.Testo));
             b->setGeometry(x0 + d.Colonna * LatoStrumento, riga0 + d.Riga * LatoStrumento,
                            LatoStrumento, LatoStrumento);
-            ImpostaSuggerimento(b, QString::fromUtf8(d.Suggerimento));
+            ImpostaSuggerimento(b, QTr(d.Suggerimento));
             b->installEventFilter(this);
             strumenti[static_cast<std::size_t>(i)] = b;
         }
@@ -172,8 +179,8 @@ void TQuadriCarta::CreaQuadri() {
                 if (QuandoStrumento) QuandoStrumento(s, Qt::LeftButton);
             });
         }
-        const int larghezza =
-            std::max(2 * x0 + 3 * LatoStrumento, Larghezza(m, "Strumenti") + 2 * BordoQuadro + 8);
+        const int larghezza = std::max(2 * x0 + 3 * LatoStrumento,
+                                       Larghezza(m, N_("Strumenti")) + 2 * BordoQuadro + 8);
         chiudi(q, larghezza, riga0 + 3 * LatoStrumento + Margine);
     }
 }

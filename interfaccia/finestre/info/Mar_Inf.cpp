@@ -13,6 +13,7 @@
 #include "interfaccia/corredo/Mar_Immagini.h"
 #include "interfaccia/corredo/Mar_Posizione.h"
 #include "interfaccia/corredo/Mar_Stile.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/corredo/shade/ShadeBtn.h"
 #include "nucleo/programma/Informazioni.h"
 #include "nucleo/schema/Ambiente.h"
@@ -108,7 +109,7 @@ TRisorseSistema MisuraRisorse() {
 
 TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral("Marivo: Informazioni"));
+    setWindowTitle(QTr("Marivo: Informazioni"));
     ImpostaCorniceDialogo(this, {.SempreInPrimoPiano = true});
     setFixedSize(385, 253);
     setAutoFillBackground(true);
@@ -141,10 +142,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     lblMod = Didascalia(this, "lblMod", QString(), 184, 66);
     lblMod->setFont(grassetto);
     for (std::size_t i = 0; i < lblDescrizioni.size(); ++i) {
-        auto* l =
-            new QLabel(QString::fromUtf8(Moduli[i].Descrizione.data(),
-                                         static_cast<qsizetype>(Moduli[i].Descrizione.size())),
-                       this);
+        auto* l = new QLabel(QTr(Moduli[i].Descrizione), this);
         l->setObjectName(QStringLiteral("lblDescrizione%1").arg(i));
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
@@ -153,13 +151,12 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
         lblDescrizioni[i] = l;
     }
 
-    lblMemoria = Didascalia(this, "lblMemoria", QStringLiteral("Memoria"), 16, 204);
+    lblMemoria = Didascalia(this, "lblMemoria", QTr("Memoria"), 16, 204);
     lblGDIUSER = Didascalia(this, "lblGDIUSER", QStringLiteral("GDI, USER"), 184, 204);
     lblLib = Testo(this, "lblLib", 24, 219);
     lblGU = Testo(this, "lblGU", 192, 219);
-    lblMemoria->setToolTip(QStringLiteral("Memoria fisica disponibile"));
-    lblGDIUSER->setToolTip(
-        QStringLiteral("Memoria fisica libera; file che il programma può ancora aprire"));
+    lblMemoria->setToolTip(QTr("Memoria fisica disponibile"));
+    lblGDIUSER->setToolTip(QTr("Memoria fisica libera; file che il programma può ancora aprire"));
 
     ColoreGradiente(true);
     Prepara(0);
@@ -169,7 +166,7 @@ bool TfrmInfo::Prepara(int m) {
     if (m < 0 || m >= NumeroModuli) return false;
     modulo = m;
     const TModulo& dati = Moduli[static_cast<std::size_t>(m)];
-    lblMod->setText(QString::fromUtf8(dati.Nome.data(), static_cast<qsizetype>(dati.Nome.size())));
+    lblMod->setText(QTr(dati.Nome));
     lblMod->adjustSize();
     for (std::size_t i = 0; i < lblDescrizioni.size(); ++i) {
         lblDescrizioni[i]->setVisible(static_cast<int>(i) == m);
@@ -177,8 +174,12 @@ bool TfrmInfo::Prepara(int m) {
     lblDescrizioni[static_cast<std::size_t>(m)]->raise();
 
     // Where the files are: the program's folder, or the user's and the share folder when installed.
-    const QString cartelle =
-        QString::fromStdString(TestoCartelle(CartellaProgramma(), CartellaDati()));
+    // In another language than Italian (the program's own, and its default) a line more names
+    // the language of the texts.
+    std::string suggerimento = TestoCartelle(CartellaProgramma(), CartellaDati());
+    if (LinguaInUso() != LinguaItaliana)
+        suggerimento += "\n" + Componi(Tr("Lingua dei testi: %s"), {NomeLingua(LinguaInUso())});
+    const QString cartelle = QString::fromStdString(suggerimento);
     for (QWidget* w : std::initializer_list<QWidget*>{bvlVersione, lblMarivo, lblVersione}) {
         w->setToolTip(cartelle);
     }

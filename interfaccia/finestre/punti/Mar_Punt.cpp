@@ -42,17 +42,25 @@ constexpr int BordoPannello = 4;
 // Width of the main window's schema panel when it cannot be asked.
 constexpr int LarghezzaSchema = 505;
 
-// The texts of the bars' sections at creation: the initial widths.
-const std::vector<TSezioneHeader> SezioniRichiamo = {
-    {QStringLiteral("DLon"), 34}, {QStringLiteral("DLonAV"), 48}, {QStringLiteral("Risp"), 29}};
-const std::vector<TSezioneHeader> SezioniColonne = {{QStringLiteral("Punti (Pt  Lat  Lon)"), 96},
-                                                    {QStringLiteral("Percorso (Rv  ml  Dt)"), 106},
-                                                    {QStringLiteral("Ora locale (tf  del)"), 91},
-                                                    {QStringLiteral("Ora GMT (Tm  del)"), 96}};
-const std::vector<TSezioneHeader> SezioniStato = {{QStringLiteral("Metodo"), 44},
-                                                  {QStringLiteral("NrPt"), 29},
-                                                  {QStringLiteral("DLonP"), 41},
-                                                  {QString::fromUtf8(SuggerimentoVuoto), 82}};
+// The texts of the bars' sections at creation, in the language in use: the initial widths.
+std::vector<TSezioneHeader> SezioniRichiamo() {
+    // Traduttori: "Risp" is short for the distance saved by the composite track.
+    return {{QStringLiteral("DLon"), 34}, {QStringLiteral("DLonAV"), 48}, {QTr("Risp"), 29}};
+}
+std::vector<TSezioneHeader> SezioniColonne() {
+    // Traduttori: the column heads of the points list: point, latitude, longitude; course,
+    // distance, time interval; zone time and date; GMT and date.
+    return {{QTr("Punti (Pt  Lat  Lon)"), 96},
+            {QTr("Percorso (Rv  ml  Dt)"), 106},
+            {QTr("Ora locale (tf  del)"), 91},
+            {QTr("Ora GMT (Tm  del)"), 96}};
+}
+std::vector<TSezioneHeader> SezioniStato() {
+    return {{QTr("Metodo"), 44},
+            {QStringLiteral("NrPt"), 29},
+            {QStringLiteral("DLonP"), 41},
+            {QTr(SuggerimentoVuoto), 82}};
+}
 
 TShadeHeader* NuovaBarra(QWidget* padre, const char* nome, std::vector<TSezioneHeader> sezioni) {
     auto* h = new TShadeHeader(padre);
@@ -78,7 +86,7 @@ TShadeHeader* NuovaBarra(QWidget* padre, const char* nome, std::vector<TSezioneH
 TfrmPunti::TfrmPunti(QWidget* principale, const QWidget* pannelloSchema)
     : QMainWindow(nullptr), principale(principale), pannelloSchema(pannelloSchema) {
     setObjectName(QStringLiteral("frmPunti"));
-    setWindowTitle(QStringLiteral("Marivo: Modulo Punti"));
+    setWindowTitle(QTr("Marivo: Modulo Punti"));
     setFont(FontProgramma());
 
     client = new QWidget(this);
@@ -86,11 +94,11 @@ TfrmPunti::TfrmPunti(QWidget* principale, const QWidget* pannelloSchema)
     setCentralWidget(client);
     client->installEventFilter(this);
 
-    hhFix = NuovaBarra(client, "hhFix", SezioniRichiamo);
+    hhFix = NuovaBarra(client, "hhFix", SezioniRichiamo());
     hhFix->SetBorderKind(bkColor);
     hhFix->SetGradientStyle(gsSVert);
     hhFix->SetColor(ColoreArgento);
-    ImpostaSuggerimento(hhFix, QStringLiteral("Barra di richiamo"));
+    ImpostaSuggerimento(hhFix, QTr("Barra di richiamo"));
 
     pnlPunti = new QFrame(client);
     pnlPunti->setObjectName(QStringLiteral("pnlPunti"));
@@ -99,7 +107,7 @@ TfrmPunti::TfrmPunti(QWidget* principale, const QWidget* pannelloSchema)
     pnlPunti->setLineWidth(1);
     pnlPunti->installEventFilter(this);
 
-    hhPunti = NuovaBarra(pnlPunti, "hhPunti", SezioniColonne);
+    hhPunti = NuovaBarra(pnlPunti, "hhPunti", SezioniColonne());
     hhPunti->SetBorderKind(bkNone);
     hhPunti->SetGradientStyle(gsNone);
     hhPunti->SetColor(ColoreFinestra);
@@ -115,14 +123,14 @@ TfrmPunti::TfrmPunti(QWidget* principale, const QWidget* pannelloSchema)
     lstPunti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstPunti->viewport()->installEventFilter(this);
     ColoreSfondo(lstPunti->viewport(), ColoreBianco);
-    ImpostaSuggerimento(lstPunti, QStringLiteral("[Click] Selezioni; [Click-Ds] Copi selezionati. "
-                                                 "<Shift>+[Click-Ds] copi tutti"));
+    ImpostaSuggerimento(lstPunti, QTr("[Click] Selezioni; [Click-Ds] Copi selezionati. "
+                                      "<Shift>+[Click-Ds] copi tutti"));
 
-    hhVar = NuovaBarra(client, "hhVar", SezioniStato);
+    hhVar = NuovaBarra(client, "hhVar", SezioniStato());
     hhVar->SetBorderKind(bkColor);
     hhVar->SetGradientStyle(gsSVert);
     hhVar->SetColor(ColoreArgento);
-    ImpostaSuggerimento(hhVar, QStringLiteral("Barra di stato"));
+    ImpostaSuggerimento(hhVar, QTr("Barra di stato"));
 
     CreaComandi();
 
@@ -151,8 +159,9 @@ TfrmPunti::~TfrmPunti() {
 void TfrmPunti::CreaComandi() {
     enum { mnFile, mnFunzioni, mnMetodo, mnParametri, mnOpzioni, mnGuida };
     static constexpr TMenuComandi Menu[] = {
-        {"mnuFile", "&File"},           {"mnuFunzioni", "Fun&zioni"}, {"mnuMetodo", "&Metodo"},
-        {"mnuParametri", "&Parametri"}, {"mnuOpzioni", "&Opzioni"},   {"mnuGuida", "&Guida"},
+        {"mnuFile", N_("&File")},       {"mnuFunzioni", N_("Fun&zioni")},
+        {"mnuMetodo", N_("&Metodo")},   {"mnuParametri", N_("&Parametri")},
+        {"mnuOpzioni", N_("&Opzioni")}, {"mnuGuida", N_("&Guida")},
     };
     QAction* mnuM_Cov = nullptr;
     QAction* mnuM_Ecm = nullptr;
@@ -165,148 +174,148 @@ void TfrmPunti::CreaComandi() {
     const TComando comandi[] = {
         {.Menu = mnFile,
          .Nome = "mnuF_Mari",
-         .Testo = "Marivo",
+         .Testo = N_("Marivo"),
          .Tasto = Qt::Key_F6,
-         .Suggerimento = "Richiami il modulo Marivo",
+         .Suggerimento = N_("Richiami il modulo Marivo"),
          .Azione = collegamento(&TCollegamentiPunti::MostraMarivo)},
         {.Menu = mnFile,
          .Nome = "mnuF_Carta",
-         .Testo = "Carta",
+         .Testo = N_("Carta"),
          .Tasto = Qt::Key_F8,
-         .Suggerimento = "Richiami il modulo Carta",
+         .Suggerimento = N_("Richiami il modulo Carta"),
          .Azione = collegamento(&TCollegamentiPunti::MostraCarta),
          .Separatore = true,
          .Voce = &mnuF_Carta},
         {.Menu = mnFile,
          .Nome = "mnuF_CopiaT",
-         .Testo = "&Copia tutto",
+         .Testo = N_("&Copia tutto"),
          .Tasto = QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Insert),
-         .Suggerimento = "Copi tutti gli elementi della spezzata",
+         .Suggerimento = N_("Copi tutti gli elementi della spezzata"),
          .Azione = [this] { Copia(true); }},
         {.Menu = mnFile,
          .Nome = "mnuF_CopiaS",
-         .Testo = "Copia &selezionati",
+         .Testo = N_("Copia &selezionati"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_Insert),
-         .Suggerimento = "Copi gli elementi selezionati",
+         .Suggerimento = N_("Copi gli elementi selezionati"),
          .Azione = [this] { Copia(false); }},
         {.Menu = mnFile,
          .Nome = "mnuF_Gpx",
-         .Testo = "Esporta GPX...",
-         .Suggerimento = "Esporti la spezzata come rotta GPX per il plotter",
+         .Testo = N_("Esporta GPX..."),
+         .Suggerimento = N_("Esporti la spezzata come rotta GPX per il plotter"),
          .Azione = [this] { EsportaGpxMenu(); },
          .Voce = &mnuF_Gpx},
         {.Menu = mnFile,
          .Nome = "mnuF_Pdf",
-         .Testo = "Piano di traversata (PDF)...",
-         .Suggerimento = "Salvi il piano di traversata in un file PDF da stampare",
+         .Testo = N_("Piano di traversata (PDF)..."),
+         .Suggerimento = N_("Salvi il piano di traversata in un file PDF da stampare"),
          .Azione = [this] { PianoPdfMenu(); },
          .Voce = &mnuF_Pdf},
 
         {.Menu = mnFunzioni,
          .Nome = "mnuZ_Rpl",
-         .Testo = "Riepilogo...",
+         .Testo = N_("Riepilogo..."),
          .Tasto = Qt::Key_F7,
-         .Suggerimento = "Visualizzi finestra con riepilogo spezzata",
+         .Suggerimento = N_("Visualizzi finestra con riepilogo spezzata"),
          .Azione = collegamento(&TCollegamentiPunti::ApriRiepilogo),
          .Separatore = true},
         {.Menu = mnFunzioni,
          .Nome = "mnuZ_Fin",
-         .Testo = "Finestra",
+         .Testo = N_("Finestra"),
          .Tasto = Qt::Key_F2,
-         .Suggerimento = "Dimensioni e riposizioni finestra",
+         .Suggerimento = N_("Dimensioni e riposizioni finestra"),
          .Azione = [this] { DisponiFinestra(true); }},
 
         {.Menu = mnMetodo,
          .Nome = "mnuM_Aut",
-         .Testo = "Automatico",
+         .Testo = N_("Automatico"),
          .Tasto = Qt::Key_F10,
-         .Suggerimento = "Reimposti metodo e parametri",
+         .Suggerimento = N_("Reimposti metodo e parametri"),
          .Azione = metodo(mtAutomatico)},
         {.Menu = mnMetodo,
          .Nome = "mnuM_Cov",
-         .Testo = "&Coordinate del vertice",
+         .Testo = N_("&Coordinate del vertice"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_C),
-         .Suggerimento = "Imposti metodo evidenziato",
+         .Suggerimento = N_("Imposti metodo evidenziato"),
          .Azione = metodo(mtCoordinateVertice),
          .Voce = &mnuM_Cov},
         {.Menu = mnMetodo,
          .Nome = "mnuM_Pli",
-         .Testo = "Parallelo &Limite",
+         .Testo = N_("Parallelo &Limite"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_L),
-         .Suggerimento = "Imposti metodo evidenziato",
+         .Suggerimento = N_("Imposti metodo evidenziato"),
          .Azione = metodo(mtParalleloLimite),
          .Voce = &mnuM_Pli},
         {.Menu = mnMetodo,
          .Nome = "mnuM_Ecm",
-         .Testo = "&Equazione del circolo massimo",
+         .Testo = N_("&Equazione del circolo massimo"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_E),
-         .Suggerimento = "Imposti metodo evidenziato",
+         .Suggerimento = N_("Imposti metodo evidenziato"),
          .Azione = metodo(mtEquazioneCircolo),
          .Voce = &mnuM_Ecm},
         {.Menu = mnMetodo,
          .Nome = "mnuM_Mpr",
-         .Testo = "&Pratico",
+         .Testo = N_("&Pratico"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_P),
-         .Suggerimento = "Imposti metodo evidenziato",
+         .Suggerimento = N_("Imposti metodo evidenziato"),
          .Azione = metodo(mtPratico),
          .Voce = &mnuM_Mpr},
 
         {.Menu = mnParametri,
          .Nome = "mnuP_NrPt",
-         .Testo = "NrPt...",
+         .Testo = N_("NrPt..."),
          .Tasto = Qt::Key_F3,
-         .Suggerimento = "Imposti il numero dei punti",
+         .Suggerimento = N_("Imposti il numero dei punti"),
          .Azione = [this] { ImpostaParametro(ppNrPt); },
          .Voce = &mnuP_NrPt},
         {.Menu = mnParametri,
          .Nome = "mnuP_DLonP",
-         .Testo = "DLonP...",
+         .Testo = N_("DLonP..."),
          .Tasto = Qt::Key_F4,
-         .Suggerimento = "Imposti la differenza di longitudine tra i punti",
+         .Suggerimento = N_("Imposti la differenza di longitudine tra i punti"),
          .Azione = [this] { ImpostaParametro(ppDLonP); },
          .Separatore = true,
          .Voce = &mnuP_DLonP},
         {.Menu = mnParametri,
          .Nome = "mnuP_LatLim",
-         .Testo = "Latitudine Limite...",
+         .Testo = N_("Latitudine Limite..."),
          .Tasto = Qt::Key_F5,
-         .Suggerimento = "Imposti latitudine parallelo limite",
+         .Suggerimento = N_("Imposti latitudine parallelo limite"),
          .Azione = [this] { ImpostaLatLim(); },
          .Voce = &mnuP_LatLim},
 
         {.Menu = mnOpzioni,
          .Nome = "mnuZ_Ric",
-         .Testo = "&Richiamo",
+         .Testo = N_("&Richiamo"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_R),
-         .Suggerimento = "Visualizzi/Nascondi la barra di richiamo",
+         .Suggerimento = N_("Visualizzi/Nascondi la barra di richiamo"),
          .Azione = [this] { DisponiFinestra(false); },
          .Spunta = true,
          .Voce = &mnuZ_Ric},
         {.Menu = mnOpzioni,
          .Nome = "mnuZ_Sts",
-         .Testo = "&Status",
+         .Testo = N_("&Status"),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_S),
-         .Suggerimento = "Visualizzi/Nascondi la barra di stato",
+         .Suggerimento = N_("Visualizzi/Nascondi la barra di stato"),
          .Azione = [this] { DisponiFinestra(false); },
          .Spunta = true,
          .Voce = &mnuZ_Sts},
 
         {.Menu = mnGuida,
          .Nome = "mnuG_Gda",
-         .Testo = "Guida...",
-         .Suggerimento = "Come usare la guida del programma",
+         .Testo = N_("Guida..."),
+         .Suggerimento = N_("Come usare la guida del programma"),
          .Azione = [] { MessaggioGuida(); }},
         {.Menu = mnGuida,
          .Nome = "mnuG_Tut",
-         .Testo = "Tutore...",
-         .Suggerimento = "Come usare il tutore del programma",
+         .Testo = N_("Tutore..."),
+         .Suggerimento = N_("Come usare il tutore del programma"),
          .Azione = [] { MessaggioTutore(); },
          .Separatore = true},
         {.Menu = mnGuida,
          .Nome = "mnuG_Inf",
-         .Testo = "Info sul &Modulo..",
+         .Testo = N_("Info sul &Modulo.."),
          .Tasto = QKeySequence(Qt::CTRL | Qt::Key_M),
-         .Suggerimento = "Visualizzi le informazioni sul modulo",
+         .Suggerimento = N_("Visualizzi le informazioni sul modulo"),
          .Azione = collegamento(&TCollegamentiPunti::MostraInfo)},
     };
     CreaMenu(menuBar(), Menu, comandi);
@@ -347,7 +356,10 @@ TEsitoAttivazione TfrmPunti::Attiva() {
         lista = {};
         lstPunti->clear();
         metodoMostrato = 0;
-        for (int i = 0; i < 3; ++i) hhVar->SetSectionText(i, SezioniStato[i].Testo);
+        {
+            const auto sezioni = SezioniStato();
+            for (int i = 0; i < 3; ++i) hhVar->SetSectionText(i, sezioni[i].Testo);
+        }
         AggiornaSpunte();
         AbilitaEsportazioni();
     }
@@ -384,13 +396,12 @@ void TfrmPunti::AggiornaBarraStato(int metodo) {
     MostraSuggerimento();
     const bool pratico = metodo == mtPratico;
     mnuP_NrPt->setText(pratico ? QStringLiteral("DmP...") : QStringLiteral("NrPt..."));
-    mnuP_NrPt->setStatusTip(pratico
-                                ? QStringLiteral("Imposti il cambio rotta con un cammino costante")
-                                : QStringLiteral("Imposti il numero dei punti"));
+    mnuP_NrPt->setStatusTip(pratico ? QTr("Imposti il cambio rotta con un cammino costante")
+                                    : QTr("Imposti il numero dei punti"));
     mnuP_DLonP->setText(pratico ? QStringLiteral("DtP...") : QStringLiteral("DLonP..."));
     mnuP_DLonP->setStatusTip(
-        pratico ? QStringLiteral("Imposti il cambio rotta con un intervallo dii tempo costante")
-                : QStringLiteral("Imposti la differenza di longitudine tra i punti"));
+        pratico ? QTr("Imposti il cambio rotta con un intervallo dii tempo costante")
+                : QTr("Imposti la differenza di longitudine tra i punti"));
     AggiornaSpunte();
 }
 
@@ -479,8 +490,8 @@ void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, co
     const TListaPunti linea = lista;
     const QString cartella = CartellaProposta(cartellaEsportazioni);
     const QString proposto = QDir(cartella).filePath(Testo(NomeFileProposto(estensione)));
-    const QString nome = chiediFile(this, Testo(std::string(titolo)), proposto, filtro,
-                                    Testo(std::string(estensione.substr(1))));
+    const QString nome =
+        chiediFile(this, QTr(titolo), proposto, filtro, Testo(std::string(estensione.substr(1))));
     if (nome.isEmpty()) return;
     if (scrivi(QDir::toNativeSeparators(nome).toStdString(), linea)) {
         cartellaEsportazioni = QFileInfo(nome).path();
@@ -488,12 +499,11 @@ void TfrmPunti::Esporta(std::string_view titolo, std::string_view estensione, co
 }
 
 void TfrmPunti::EsportaGpxMenu() {
-    Esporta(TitoloEsportaGpx, ".gpx", QStringLiteral("Rotte GPX (*.gpx)"), EsportaGpx);
+    Esporta(TitoloEsportaGpx, ".gpx", QTr("Rotte GPX (*.gpx)"), EsportaGpx);
 }
 
 void TfrmPunti::PianoPdfMenu() {
-    if (scriviPiano)
-        Esporta(titoloPiano, ".pdf", QStringLiteral("Documenti PDF (*.pdf)"), scriviPiano);
+    if (scriviPiano) Esporta(titoloPiano, ".pdf", QTr("Documenti PDF (*.pdf)"), scriviPiano);
 }
 
 void TfrmPunti::ImpostaPianoPdf(std::string_view titolo, TScriviEsportazione scrivi) {

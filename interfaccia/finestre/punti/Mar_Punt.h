@@ -156,7 +156,7 @@ class TfrmPunti : public QMainWindow {
     TAscoltatoreSpezzata ascoltatorePrecedente;
     QPointer<TSuggerimenti> suggerimenti;
     int destinazione = 0;
-    QString suggerimento = QString::fromUtf8(SuggerimentoVuoto);  // the hint, whole
+    QString suggerimento = QTr(SuggerimentoVuoto);  // the hint, whole
 
     // An activation that comes back from a dialog this window (or its activation) opened, or
     // right after Mostra computed the line, recomputes nothing: the line is current already, and

@@ -42,7 +42,7 @@ QFrame* Riquadro(QWidget* padre, const char* nome, const QRect& r) {
 
 QLabel* Etichetta(QWidget* padre, const char* nome, const char* testo, int x, int y, int larghezza,
                   Qt::Alignment allineamento = Qt::AlignLeft) {
-    QLabel* l = NuovaEtichetta(padre, nome, QString::fromUtf8(testo));
+    QLabel* l = NuovaEtichetta(padre, nome, QTr(testo));
     l->setGeometry(x, y, larghezza, 15);
     l->setAlignment(allineamento | Qt::AlignVCenter);
     return l;
@@ -55,7 +55,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
       tasti({{Qt::ControlModifier, Qt::Key_Insert, [this] { hsCopia->Click(); }},
              {Qt::NoModifier, Qt::Key_Escape, [this] { hbFine->Click(); }}}) {
     setObjectName(QStringLiteral("frmRpl"));
-    setWindowTitle(QStringLiteral("Marivo (Punti): Riepilogo della spezzata"));
+    setWindowTitle(QTr("Marivo (Punti): Riepilogo della spezzata"));
     ImpostaCorniceDialogo(this);
     setFont(FontProgramma());
     // Wide enough for the caption under a real frame.
@@ -63,10 +63,10 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     setFixedSize(larghezza, Altezza);
 
     Riquadro(this, "Shape1", {8, 8, larghezza - 16, 92});
-    Etichetta(this, "lblD_mg", "Cammini (miglia)", XNomi, 18, XCammini + LarghezzaCammini - XNomi,
-              Qt::AlignRight);
-    Etichetta(this, "lblD_H", "Tempi (ore = d  h m s)", XTempi, 18, LarghezzaTempi);
-    const char* righe[3] = {"Lossodromia", "Spezzata", "Risparmi"};
+    Etichetta(this, "lblD_mg", N_("Cammini (miglia)"), XNomi, 18,
+              XCammini + LarghezzaCammini - XNomi, Qt::AlignRight);
+    Etichetta(this, "lblD_H", N_("Tempi (ore = d  h m s)"), XTempi, 18, LarghezzaTempi);
+    const char* righe[3] = {N_("Lossodromia"), N_("Spezzata"), N_("Risparmi")};
     const char* nomiRighe[3] = {"Label1", "Label2", "Label3"};
     const char* nomiCammini[3] = {"lblL_Ml", "lblS_Ml", "lblR_Ml"};
     const char* nomiTempi[3] = {"lblL_Dt", "lblS_Dt", "lblR_Dt"};
@@ -93,11 +93,11 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(8, 186, larghezza - 16, 2);
-    Etichetta(this, "Label4", "*  Valore impostato", XNomi, 192, 150);
+    Etichetta(this, "Label4", N_("*  Valore impostato"), XNomi, 192, 150);
 
     hsCopia = new TShadeSpeed(this);
     hsCopia->setObjectName(QStringLiteral("hsCopia"));
-    hsCopia->SetCaption(QStringLiteral("&Copia"));
+    hsCopia->SetCaption(QTr("&Copia"));
     hsCopia->SetGlyph(GlifoComando(glCopia, devicePixelRatioF()));
     hsCopia->setGeometry(8, 226, 96, 32);
     connect(hsCopia, &TShadePulsante::clicked, this, [this] { Copia(); });
@@ -106,7 +106,7 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     hbFine->setObjectName(QStringLiteral("hbFine"));
     hbFine->SetKind(bkOK);
     hbFine->SetModalResult(1);
-    hbFine->SetCaption(QStringLiteral("&Finito"));
+    hbFine->SetCaption(QTr("&Finito"));
     hbFine->setGeometry(larghezza - 8 - 96, 226, 96, 32);
 
     ColoreGradiente(true);

@@ -264,11 +264,11 @@ TEST_F(DisegnoCarta, AntiGreenwichNumeriEBanda) {
                      "60", "60", "40", "40", "20", "20", "0", "0"}));
     const auto testi = r.longitudini.Di(TPrimitiva::Testo, ColoreCosta);
     ASSERT_EQ(testi.size(), 1u);
-    EXPECT_EQ(testi[0].Stringa, BandaAntiGreenwich);
-    EXPECT_EQ(BandaAntiGreenwich.toStdString(),
+    EXPECT_EQ(testi[0].Stringa, BandaAntiGreenwich());
+    EXPECT_EQ(BandaAntiGreenwich().toStdString(),
               "    Longitudini est      AntiGreenwich      Longitudini ovest");
     const double centro =
-        testi[0].Origine.x() + metriche->horizontalAdvance(BandaAntiGreenwich) / 2.0;
+        testi[0].Origine.x() + metriche->horizontalAdvance(BandaAntiGreenwich()) / 2.0;
     EXPECT_NEAR(centro, 320, 1);
 
     StatoCarta().AntiGreenwich = false;
@@ -525,8 +525,9 @@ TEST_F(DisegnoCarta, BandaDelleLatitudiniConESenzaArial) {
     // Centred on the equator's row.
     QFont arial(QStringLiteral("arial"));
     arial.setPixelSize(10);
-    EXPECT_NEAR(banda[0].Origine.y() - QFontMetrics(arial).horizontalAdvance(BandaLatitudini) / 2.0,
-                voy, 1);
+    EXPECT_NEAR(
+        banda[0].Origine.y() - QFontMetrics(arial).horizontalAdvance(BandaLatitudini()) / 2.0, voy,
+        1);
 }
 
 TEST_F(DisegnoCarta, ArialSeInstallatoOSostitutoCompatibile) {
