@@ -591,6 +591,6 @@ bool EsportaPianoPdf(const std::string& percorso, const TListaPunti& lista) {
                           std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
         return true;
     }
-    Errore(Tr(TitoloPianoPdf.data()), percorso, Tr(TestoErroreScrittura.data()));
+    Errore(Tr(TitoloPianoPdf.data()), percorso, Tr(TestoErroreScrittura));
     return false;
 }

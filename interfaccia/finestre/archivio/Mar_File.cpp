@@ -255,10 +255,10 @@ void TfrmFile::MostraDescrizione(int riga) {
             edDes->setText(QString::fromStdString(DescrizioneModificabile(descrizione)));
             break;
         case edErroreApertura:
-            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura.data()));
+            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreApertura));
             break;
         case edErroreLettura:
-            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreLettura.data()));
+            Errore(Tr("Marivo: Archivio"), Tr(TestoErroreLettura));
             break;
     }
 }
@@ -269,8 +269,8 @@ void TfrmFile::Scrivi() {
         selezionato.isEmpty() ? NomeNuovoArchivio(file, seNumF->value())
                               : std::optional<std::string>(selezionato.toStdString());
     if (!nome) {
-        Errore(Tr("Marivo: Archivio"), Tr(TestoArchivioPieno.data()), "",
-               Tr(NotaArchivioPieno.data()));
+        Errore(Tr("Marivo: Archivio"), Tr(TestoArchivioPieno), "",
+               Tr(NotaArchivioPieno));
         return;
     }
     // The pair of the folder the lists show.
@@ -294,7 +294,7 @@ void TfrmFile::Leggi() {
     // picked the file and is told which one of its pair is missing.
     for (const std::string& percorso : {nomi.Schema, nomi.Punti}) {
         if (!FileEsiste(percorso)) {
-            Errore(Tr("Marivo: Archivio"), percorso, Tr(TestoErroreApertura.data()));
+            Errore(Tr("Marivo: Archivio"), percorso, Tr(TestoErroreApertura));
             return;
         }
     }

@@ -120,33 +120,6 @@ const std::set<std::string>& ParoleItaliane() {
     return parole;
 }
 
-// The texts of the core that the core's own catalogue entries do not put into English yet,
-// each as the start of its failure (where it is read, and the text). An entry that is no longer
-// seen fails the test too, so that the list shrinks to nothing as the core's texts are done.
-const std::vector<std::string> TestiDelNucleo = {
-    R"t(frmCarta / sbTLim: "Limiti (GW)")t",
-    R"t(frmInfo / bvlVersione (tip): "Impostazioni e schemi)t",
-    R"t(frmInfo / lblMarivo (tip): "Impostazioni e schemi)t",
-    R"t(frmInfo / lblVersione (tip): "Impostazioni e schemi)t",
-    R"t(frmInfo / lblDescrizione1: "Usa i dati elaborati)t",
-    R"t(frmMarivo / lblArr_TmDel: "del")t",
-    R"t(frmMarivo / lblArr_tfDel: "del")t",
-    R"t(frmMarivo / lblPar_TmDel: "del")t",
-    R"t(frmMarivo / lblPar_tfDel: "del")t",
-    R"t(frmMarivo / lblDesF: "Errore nella lettura del file.")t",
-    R"t(frmMarivo / lblMetodo: "Automatico")t",
-    R"t(frmMarivo / lblPer_Me: "Metodo")t",
-    R"t(frmMarivo / lblPer_Ml: "ml")t",
-    R"t(frmMarivo / lblPer_Rv: "Rv")t",
-    R"t(frmPunti / hhFix (tip): "DLon = )t",
-    R"t(frmPunti / hhFix [1]: "Vertice interno)t",
-    R"t(frmPunti / hhVar [0]: "Equazione del Circolo Massimo")t",
-    R"t(frmRpl / lblLab_DLonP: "*Diff.za di longitudine")t",
-    R"t(frmRpl / lblLab_NrPt: "Numero")t",
-    R"t(frmRpl / lblPtCr: "Punti")t",
-    R"t(frmTast / lblSpiega: "Valore di LATITUDINE")t",
-};
-
 // Every text the user can read in a window or dialog: its title, the labels, captions and
 // section texts of its visible controls, their hints and tool tips, its menus' items with their
 // hints. Each comes with where it was read, for the failure's message.
@@ -393,18 +366,8 @@ TEST_F(SoloInglese, UnaTraversataMostraSoloTestiInglesi) {
     }
 
     ASSERT_GT(letti.size(), 200u);
-    std::vector<bool> atteso(TestiDelNucleo.size(), false);
-    for (const std::string& italiano : TestiItaliani()) {
-        bool delNucleo = false;
-        for (std::size_t i = 0; i < atteso.size(); ++i) {
-            if (italiano.rfind(TestiDelNucleo[i], 0) == 0) atteso[i] = delNucleo = true;
-        }
-        EXPECT_TRUE(delNucleo) << italiano;
-    }
-    for (std::size_t i = 0; i < atteso.size(); ++i) {
-        EXPECT_TRUE(atteso[i]) << "now in English, to be taken off TestiDelNucleo: "
-                               << TestiDelNucleo[i];
-    }
+    for (const std::string& italiano : TestiItaliani())
+        ADD_FAILURE() << "still Italian: " << italiano;
 }
 
 // The message dialog's clock follows the words of the caption in the language in use.
