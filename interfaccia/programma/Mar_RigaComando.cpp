@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Versione.h"
+#include "interfaccia/corredo/Mar_Testo.h"
 #include "interfaccia/esportazioni/Mar_PianoPdf.h"
 #include "nucleo/esportazioni/EsportaGpx.h"
 #include "nucleo/esportazioni/SchemaSalvato.h"
@@ -45,34 +46,40 @@ void ScegliPiattaformaSenzaSchermo() {
 int EseguiRigaComando() {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(MarivoVersione));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Marivo: calcolatore per la navigazione stimata e la pianificazione di una traversata.\n"
-        "Con --gpx o --piano scrive la rotta o il piano di una traversata salvata, senza "
-        "finestre."));
-    parser.addHelpOption();
+    parser.setApplicationDescription(
+        QTr("Marivo: calcolatore per la navigazione stimata e la pianificazione di una "
+            "traversata.\nCon --gpx o --piano scrive la rotta o il piano di una traversata "
+            "salvata, senza finestre."));
+    // Our own help option, so that its text is in the language in use (Qt's has no Italian).
+    const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")},
+                                   QTr("Mostra questo aiuto ed esce."));
+    parser.addOption(aiuto);
     parser.addVersionOption();
-    const QCommandLineOption gpx(
-        QStringLiteral("gpx"), QStringLiteral("Scrive la rotta della spezzata in GPX nel <FILE>."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption piano(
-        QStringLiteral("piano"),
-        QStringLiteral("Scrive il piano di traversata in PDF nel <FILE.pdf>."),
-        QStringLiteral("FILE.pdf"));
+    const QCommandLineOption gpx(QStringLiteral("gpx"),
+                                 QTr("Scrive la rotta della spezzata in GPX nel <FILE>."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption piano(QStringLiteral("piano"),
+                                   QTr("Scrive il piano di traversata in PDF nel <FILE.pdf>."),
+                                   QStringLiteral("FILE.pdf"));
     parser.addOption(gpx);
     parser.addOption(piano);
+    // Traduttori: the name of the command line's argument, in capitals.
+    const QString nomeSchema = QTr("SCHEMA");
     parser.addPositionalArgument(
-        QStringLiteral("SCHEMA"),
-        QStringLiteral("Lo schema salvato: un file dell'archivio (MARI-001.DAT) o il percorso di "
-                       "uno; senza, il file d'avvio (MARIVO.DAT)."),
-        QStringLiteral("[SCHEMA]"));
+        nomeSchema,
+        QTr("Lo schema salvato: un file dell'archivio (MARI-001.DAT) o il percorso di uno; "
+            "senza, il file d'avvio (MARIVO.DAT)."),
+        QLatin1Char('[') + nomeSchema + QLatin1Char(']'));
     parser.process(*QCoreApplication::instance());
+    if (parser.isSet(aiuto)) parser.showHelp(0);
 
     const QStringList posizionali = parser.positionalArguments();
     if (posizionali.size() > 1) {
-        return Rifiuta(QStringLiteral("uno schema alla volta: %1").arg(posizionali.join(' ')));
+        return Rifiuta(
+            Testo(Componi(Tr("uno schema alla volta: %s"), {posizionali.join(' ').toStdString()})));
     }
     if (!parser.isSet(gpx) && !parser.isSet(piano)) {
-        return Rifiuta(QStringLiteral("manca --gpx FILE o --piano FILE.pdf (vedi --help)"));
+        return Rifiuta(QTr("manca --gpx FILE o --piano FILE.pdf (vedi --help)"));
     }
     // A bare name is looked up in the archive, so it is passed on as it was typed.
     const std::string schema = posizionali.isEmpty() ? std::string() : posizionali[0].toStdString();
