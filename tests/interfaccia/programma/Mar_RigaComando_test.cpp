@@ -84,10 +84,14 @@ class RigaComando : public StatoPulito {
     }
 
     // The program run with these arguments, as from a terminal without a display.
-    TEsecuzione Esegui(const QStringList& argomenti, const char* piattaforma = nullptr) {
+    TEsecuzione Esegui(const QStringList& argomenti, const char* piattaforma = nullptr,
+                       const char* lingua = nullptr) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) ambiente.remove(v);
+        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL",
+                              "LC_MESSAGES", "LANG"})
+            ambiente.remove(v);
         if (piattaforma) ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), piattaforma);
+        if (lingua) ambiente.insert(QStringLiteral("LANGUAGE"), lingua);
         ambiente.insert(QStringLiteral("XDG_DATA_HOME"), Q(cartella.Percorso("")));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), Q(cartella.Percorso("run")));
         ambiente.insert(QStringLiteral("HOME"), Q(cartella.Percorso("")));
@@ -231,6 +235,28 @@ TEST_F(RigaComando, AiutoEVersioneComeLiDaQt) {
     e = Esegui({"--version"});
     EXPECT_EQ(e.Stato, 0) << e.Errori;
     EXPECT_EQ(e.Uscita, std::string("marivo ") + MarivoVersione + "\n");
+}
+
+// Installed with its English catalogue and asked for English, the program answers in English.
+TEST_F(RigaComando, InIngleseConIlSuoCatalogo) {
+    const fs::path catalogo =
+        fs::path(MARIVO_PROGRAMMA).parent_path() / "locale/en/LC_MESSAGES/marivo.mo";
+    ASSERT_TRUE(fs::exists(catalogo)) << catalogo;
+    fs::create_directories(cartella.Percorso("share/locale/en/LC_MESSAGES"));
+    fs::copy_file(catalogo, cartella.Percorso("share/locale/en/LC_MESSAGES/marivo.mo"));
+
+    TEsecuzione e = Esegui({"--help"}, nullptr, "en_GB");
+    EXPECT_EQ(e.Stato, 0) << e.Errori;
+    for (const char* t : {"[WORKSHEET]", "--gpx <FILE>", "-h, --help", "Usage:"})
+        EXPECT_NE(e.Uscita.find(t), std::string::npos) << t << " in " << e.Uscita;
+    e = Esegui({"--gpx", "rotta.gpx", "MARI-009.DAT"}, nullptr, "en");
+    EXPECT_EQ(e.Stato, 1);
+    EXPECT_NE(e.Errori.find("Marivo: Restore: " + dati + "MARI-009.DAT - File not found\n"),
+              std::string::npos)
+        << e.Errori;
+    // Not asked for, the language stays Italian though the catalogue is there.
+    e = Esegui({"--gpx", "rotta.gpx", "MARI-009.DAT"});
+    EXPECT_NE(e.Errori.find("File non trovato"), std::string::npos) << e.Errori;
 }
 
 }  // namespace
