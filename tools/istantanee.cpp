@@ -376,8 +376,8 @@ void Principale(Raccolta& r) {
     ImpostaValore(elV2La, 89 + 59.9 / 60, svCalcolato);
     ImpostaValore(elV2Lo, lon, svCalcolato);
     finestra.SelezionaElemento(elArDataG.Gruppo, elArDataG.Elemento);
-    finestra.ImpostaTestoStato(
-        1, QTr("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il riepilogo della spezzata."));
+    finestra.ImpostaTestoStato(1, QTr("[Click] Richiami il modulo Punti; [Click-Ds] Visualizzi il "
+                                      "riepilogo della spezzata."));
     r.Salva(QStringLiteral("principale-testi-lunghi"), finestra);
     ImpostaValore(elMetodo, 1, svCalcolato);
     ImpostaValore(elV2Lo, 999, svCalcolato);

@@ -269,8 +269,7 @@ void TfrmFile::Scrivi() {
         selezionato.isEmpty() ? NomeNuovoArchivio(file, seNumF->value())
                               : std::optional<std::string>(selezionato.toStdString());
     if (!nome) {
-        Errore(Tr("Marivo: Archivio"), Tr(TestoArchivioPieno), "",
-               Tr(NotaArchivioPieno));
+        Errore(Tr("Marivo: Archivio"), Tr(TestoArchivioPieno), "", Tr(NotaArchivioPieno));
         return;
     }
     // The pair of the folder the lists show.
