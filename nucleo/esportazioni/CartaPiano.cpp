@@ -429,7 +429,8 @@ TTavolaCartaPiano TavolaCartaPiano(const TCartaPiano& carta, double larghezza, d
     }
     if (p.VerticiDefiniti) {
         const std::pair<const char*, TPuntoCarta> vertici[] = {{"V1", p.V1}, {"V2", p.V2}};
-        for (const auto& [nome, vt] : vertici) {
+        for (const auto& [nome, vertice] : vertici) {
+            const TPuntoCarta vt = vertice;  // a lambda below takes it: not a structured binding
             const auto [x, y] = frame(vt);
             if (!t.Area.Contiene({x, y, 0, 0})) continue;
             const bool nellaLista = std::any_of(
