@@ -395,10 +395,12 @@ void TfrmPunti::AggiornaBarraStato(int metodo) {
     AdattaSezioni(hhVar, {44, 29, 41});
     MostraSuggerimento();
     const bool pratico = metodo == mtPratico;
-    mnuP_NrPt->setText(pratico ? QStringLiteral("DmP...") : QStringLiteral("NrPt..."));
+    // Traduttori: the parameters' symbols: distance (DmP) and time (DtP) between two
+    // alterations of course of the practical method.
+    mnuP_NrPt->setText(pratico ? QTr("DmP...") : QTr("NrPt..."));
     mnuP_NrPt->setStatusTip(pratico ? QTr("Imposti il cambio rotta con un cammino costante")
                                     : QTr("Imposti il numero dei punti"));
-    mnuP_DLonP->setText(pratico ? QStringLiteral("DtP...") : QStringLiteral("DLonP..."));
+    mnuP_DLonP->setText(pratico ? QTr("DtP...") : QTr("DLonP..."));
     mnuP_DLonP->setStatusTip(
         pratico ? QTr("Imposti il cambio rotta con un intervallo dii tempo costante")
                 : QTr("Imposti la differenza di longitudine tra i punti"));

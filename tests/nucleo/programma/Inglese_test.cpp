@@ -130,7 +130,7 @@ TEST_F(ProvaInglese, UnMessaggioConIlSuoValore) {
     ASSERT_EQ(messaggi.chiamate.size(), 2u);
     ControllaMessaggio(messaggi.chiamate[0],
                        {"Marivo: Error at a point", "S", "O", "O", "Automatic",
-                        "The Dt (computed from RL and Sp) between point 3\rand the next exceeds "
+                        "The Dt (computed from RL and Spd) between point 3\rand the next exceeds "
                         "the minimum-maximum values allowed.",
                         ""});
     ControllaMessaggio(messaggi.chiamate[1],
@@ -150,15 +150,15 @@ TEST_F(ProvaInglese, IlResocontoDelloSchemaSenzaParoleItaliane) {
     const std::string inglese = Resoconto();
     for (const char* atteso :
          {"DEPARTURE: \r\n\tLat = ", "\tZT = ", "\tGMT = ", "ROUTE:\r\nRhumb line\r\n\tCo = ",
-          "\tSp = 10 kn (", "\tRL = 2890 M (", "\tDt = 289 h (12 days 01h00m00s)",
-          "Great circle\r\n\tCi = ", "\tGC = ", "ARRIVAL: ", "(Julian date: ", " meridional parts)",
+          "\tSpd = 10 kn (", "\tRL = 2890 M (", "\tDt = 289 h (12 days 01h00m00s)",
+          "Great circle\r\n\tIC = ", "\tGC = ", "ARRIVAL: ", "(Julian date: ", " meridional parts)",
           "(N 85°00'.0 W)", "\u00B9  Value entered\r\n"}) {
         EXPECT_NE(inglese.find(atteso), std::string::npos) << atteso << "\n" << inglese;
     }
     EXPECT_EQ(ParoleRimaste(inglese), std::vector<std::string>{}) << inglese;
 
     EXPECT_EQ(FormatoDecimale(tvData, grPartenza, 3), "Friday 12 May 2006");
-    EXPECT_EQ(FormattaValore(tvMetodo, mtCoordinateVertice, svCalcolato), "Vertex Coordinates");
+    EXPECT_EQ(FormattaValore(tvMetodo, mtCoordinateVertice, svCalcolato), "Vertex coordinates");
 
     ImpostaLingua({});
     EXPECT_EQ(Resoconto(), italiano);
@@ -171,8 +171,9 @@ TEST_F(ProvaInglese, IlMessaggioDelloSchemaVuotoENomiDeiValori) {
     ASSERT_EQ(messaggi.chiamate.size(), 1u);
     const TMessaggio& m = messaggi.chiamate[0];
     EXPECT_EQ(m.Titolo, "Marivo: Copy");
-    EXPECT_EQ(m.Testata + " " + m.Testo,
-              "No element of the schema selected: {Click} on Departure, Route, Arrival to select.");
+    EXPECT_EQ(
+        m.Testata + " " + m.Testo,
+        "No element of the worksheet selected: {Click} on Departure, Route, Arrival to select.");
     EXPECT_EQ(ParoleRimaste(m.Titolo + " " + m.Testata + " " + m.Testo),
               std::vector<std::string>{});
 
