@@ -6,11 +6,18 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include "nucleo/programma/Cartelle.h"
+#include "nucleo/schema/Lingua.h"
 
 void ControllaVoce(const QObject* radice, const TVoceAttesa& voce) {
     SCOPED_TRACE(voce.Nome);
@@ -188,4 +195,41 @@ void ControllaFaccia(QWidget* controllo, bool gradiente) {
         EXPECT_EQ(alto, QColor(192, 192, 192)) << nome;
         EXPECT_EQ(basso, QColor(192, 192, 192)) << nome;
     }
+}
+
+LinguaInglese::LinguaInglese() {
+    if (const char* l = std::getenv("LANGUAGE")) linguaPrima = l;
+    if (const char* m = std::setlocale(LC_MESSAGES, nullptr)) messaggiPrima = m;
+    const TLinguaScelta scelta = ScegliLingua(
+        {"en_GB.UTF-8"}, CartelleCataloghi(QCoreApplication::applicationDirPath().toStdString()),
+        [](const std::string& p) {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(p, ec);
+        });
+    if (scelta.Codice == "en" && ImpostaLingua(scelta)) cartella = scelta.Cartella;
+}
+
+LinguaInglese::~LinguaInglese() {
+    ImpostaLingua({});
+    if (linguaPrima)
+        setenv("LANGUAGE", linguaPrima->c_str(), 1);
+    else
+        unsetenv("LANGUAGE");
+    std::setlocale(LC_MESSAGES, messaggiPrima.c_str());
+}
+
+std::vector<std::string> EtichetteStrette(const QWidget* radice) {
+    QList<const QLabel*> etichette;
+    if (const auto* l = qobject_cast<const QLabel*>(radice)) etichette.push_back(l);
+    for (const QLabel* l : radice->findChildren<QLabel*>()) etichette.push_back(l);
+    std::vector<std::string> strette;
+    for (const QLabel* l : etichette) {
+        const QString testo = l->text();
+        if (testo.isEmpty() || l->wordWrap() || testo.contains(QLatin1Char('\n'))) continue;
+        if (l != radice && !l->isVisibleTo(radice)) continue;
+        const int spazio = l->contentsRect().width() - 2 * l->margin();
+        if (spazio < l->fontMetrics().horizontalAdvance(testo))
+            strette.push_back(l->objectName().toStdString() + ": " + testo.toStdString());
+    }
+    return strette;
 }

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 // The child of radice with this objectName and type; a test failure (and nullptr) when there is
 // none.
@@ -69,6 +72,28 @@ void ControllaFaccia(QWidget* controllo, bool gradiente);
 
 // Processes events until condizione holds or attesaMs pass; returns the last value of condizione.
 bool AttendiFinche(const std::function<bool()>& condizione, int attesaMs = 5000);
+
+// English in use while the object lives, from the catalogue in locale/ beside the test program
+// (as the program finds its own); at its end Italian again, with LANGUAGE and the messages' locale
+// as they were. Cartella() is empty when no English catalogue could be set.
+class LinguaInglese {
+  public:
+    LinguaInglese();
+    ~LinguaInglese();
+    LinguaInglese(const LinguaInglese&) = delete;
+    LinguaInglese& operator=(const LinguaInglese&) = delete;
+    // The folder holding en/LC_MESSAGES/marivo.mo, with its separator.
+    const std::string& Cartella() const { return cartella; }
+
+  private:
+    std::string cartella;
+    std::optional<std::string> linguaPrima;
+    std::string messaggiPrima = "C";
+};
+
+// The labels under radice (itself included when it is one) that are visible, of one line, and
+// narrower than their text in their own font: each as "name: text".
+std::vector<std::string> EtichetteStrette(const QWidget* radice);
 
 // Lives for the whole test run: a modal widget open longer than the limit fails the running test
 // and is closed, so that a forgotten dialog never hangs the run.

@@ -193,12 +193,20 @@ void TQuadriCarta::Posiziona(int indice, int rw, int rh) {
         case qdCoordinate:
             q->move(rw, rh);
             break;
-        case qdLimiti:
-            q->move(cw - q->width(), rh);
+        case qdLimiti: {
+            // In a window too narrow for both, below the Coordinate panel's place, not over it.
+            const QFrame* c = quadri[qdCoordinate];
+            const bool sopra = c->isVisibleTo(client) && cw - q->width() < rw + c->width();
+            q->move(cw - q->width(), sopra ? rh + c->height() : rh);
             break;
-        case qdScale:
-            q->move(cw - q->width(), ch - q->height());
+        }
+        case qdScale: {
+            // Likewise above the Strumenti panel's place.
+            const QFrame* s = quadri[qdStrumenti];
+            const bool sopra = s->isVisibleTo(client) && cw - q->width() < rw + s->width();
+            q->move(cw - q->width(), ch - q->height() - (sopra ? s->height() : 0));
             break;
+        }
         default:
             q->move(rw, ch - q->height());
             break;

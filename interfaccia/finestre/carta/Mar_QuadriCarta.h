@@ -63,7 +63,8 @@ class TQuadriCarta : public QObject {
     QLabel* Valore(int indice, int riga) const;
 
     // A panel at its corner of the client area; sinistra and alto are where the chart begins,
-    // right of and below the rulers.
+    // right of and below the rulers. Where the area is too narrow for two panels side by side,
+    // Limiti goes below Coordinate's place and Scale above Strumenti's (when those are shown).
     void Posiziona(int indice, int sinistra, int alto);
 
     void ColoreGradiente(bool gradiente);

@@ -1,5 +1,6 @@
 #include "interfaccia/finestre/punti/Mar_Rpl.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
@@ -18,9 +19,12 @@ namespace {
 constexpr int LarghezzaProgetto = 333;
 constexpr int Altezza = 268;
 
-// Columns of the first frame: row names, distances (right-aligned), times.
+// Columns of the first frame: row names, distances (right-aligned), times. The distances and
+// the times move right, and the dialog grows, by as much as the widest row name needs beyond
+// the room it has in Italian.
 constexpr int XNomi = 16;
 constexpr int XCammini = 92;
+constexpr int AriaNomi = 4;
 constexpr int LarghezzaCammini = 58;
 constexpr int XTempi = 164;
 constexpr int LarghezzaTempi = 158;
@@ -58,25 +62,30 @@ TfrmRpl::TfrmRpl(QWidget* parent)
     setWindowTitle(QTr("Marivo (Punti): Riepilogo della spezzata"));
     ImpostaCorniceDialogo(this);
     setFont(FontProgramma());
+    const char* righe[3] = {N_("Lossodromia"), N_("Spezzata"), N_("Risparmi")};
+    int nomi = 0;
+    for (const char* riga : righe)
+        nomi = std::max(nomi, fontMetrics().horizontalAdvance(QTr(riga)));
+    const int spinta = std::max(0, XNomi + nomi + AriaNomi - XCammini);
+    const int xCammini = XCammini + spinta, xTempi = XTempi + spinta;
     // Wide enough for the caption under a real frame.
-    const int larghezza = std::max(LarghezzaProgetto, LarghezzaPerTitolo(this));
+    const int larghezza = std::max(LarghezzaProgetto + spinta, LarghezzaPerTitolo(this));
     setFixedSize(larghezza, Altezza);
 
     Riquadro(this, "Shape1", {8, 8, larghezza - 16, 92});
     Etichetta(this, "lblD_mg", N_("Cammini (miglia)"), XNomi, 18,
-              XCammini + LarghezzaCammini - XNomi, Qt::AlignRight);
-    Etichetta(this, "lblD_H", N_("Tempi (ore = d  h m s)"), XTempi, 18, LarghezzaTempi);
-    const char* righe[3] = {N_("Lossodromia"), N_("Spezzata"), N_("Risparmi")};
+              xCammini + LarghezzaCammini - XNomi, Qt::AlignRight);
+    Etichetta(this, "lblD_H", N_("Tempi (ore = d  h m s)"), xTempi, 18, LarghezzaTempi);
     const char* nomiRighe[3] = {"Label1", "Label2", "Label3"};
     const char* nomiCammini[3] = {"lblL_Ml", "lblS_Ml", "lblR_Ml"};
     const char* nomiTempi[3] = {"lblL_Dt", "lblS_Dt", "lblR_Dt"};
     QLabel** cammini[3] = {&lblL_Ml, &lblS_Ml, &lblR_Ml};
     QLabel** tempi[3] = {&lblL_Dt, &lblS_Dt, &lblR_Dt};
     for (int i = 0; i < 3; ++i) {
-        Etichetta(this, nomiRighe[i], righe[i], XNomi, RigheTempi[i], XCammini - XNomi);
-        *cammini[i] = Etichetta(this, nomiCammini[i], "", XCammini, RigheTempi[i], LarghezzaCammini,
+        Etichetta(this, nomiRighe[i], righe[i], XNomi, RigheTempi[i], xCammini - XNomi);
+        *cammini[i] = Etichetta(this, nomiCammini[i], "", xCammini, RigheTempi[i], LarghezzaCammini,
                                 Qt::AlignRight);
-        *tempi[i] = Etichetta(this, nomiTempi[i], "", XTempi, RigheTempi[i], LarghezzaTempi);
+        *tempi[i] = Etichetta(this, nomiTempi[i], "", xTempi, RigheTempi[i], LarghezzaTempi);
     }
 
     Riquadro(this, "Shape2", {8, 110, larghezza - 16, 70});

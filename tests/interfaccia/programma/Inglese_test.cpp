@@ -167,31 +167,17 @@ class SoloInglese : public ProgrammaProva {
   protected:
     void SetUp() override {
         ProgrammaProva::SetUp();
-        if (const char* l = std::getenv("LANGUAGE")) linguaPrima = l;
-        if (const char* m = std::setlocale(LC_MESSAGES, nullptr)) messaggiPrima = m;
-        // The catalogue beside the test program, as the program finds its own.
-        const auto cartelle =
-            CartelleCataloghi(QCoreApplication::applicationDirPath().toStdString());
-        const TLinguaScelta scelta =
-            ScegliLingua({"en_GB.UTF-8"}, cartelle, [](const std::string& p) {
-                std::error_code ec;
-                return std::filesystem::is_regular_file(p, ec);
-            });
-        ASSERT_EQ(scelta.Codice, "en") << "no English catalogue in locale/ beside the tests";
-        catalogo = LeggiCatalogo(scelta.Cartella + "en/LC_MESSAGES/marivo.mo");
+        inglese.emplace();
+        ASSERT_FALSE(inglese->Cartella().empty())
+            << "no English catalogue in locale/ beside the tests";
+        catalogo = LeggiCatalogo(inglese->Cartella() + "en/LC_MESSAGES/marivo.mo");
         ASSERT_FALSE(catalogo.empty());
-        ASSERT_TRUE(ImpostaLingua(scelta));
         InstallaTraduzioniQt();
     }
     void TearDown() override {
         // Italian again for the tests that follow in this process, Qt's texts with it.
         ProgrammaProva::TearDown();
-        ImpostaLingua({});
-        if (linguaPrima)
-            setenv("LANGUAGE", linguaPrima->c_str(), 1);
-        else
-            unsetenv("LANGUAGE");
-        std::setlocale(LC_MESSAGES, messaggiPrima.c_str());
+        inglese.reset();
         InstallaTraduzioniQt();
         EXPECT_EQ(LinguaInUso(), "it");
         EXPECT_STREQ(Tr("Partenza"), "Partenza");
@@ -245,8 +231,7 @@ class SoloInglese : public ProgrammaProva {
 
     std::map<std::string, std::string> catalogo;
     std::vector<TTestoLetto> letti;
-    std::optional<std::string> linguaPrima;
-    std::string messaggiPrima = "C";
+    std::optional<LinguaInglese> inglese;
 };
 
 TEST_F(SoloInglese, UnaTraversataMostraSoloTestiInglesi) {

@@ -388,6 +388,41 @@ TEST_F(FinestraCarta, SpostamentoFermoAZoom100EFinoAlBordoA200) {
     EXPECT_GT(StatoCarta().CentroY, 1.001 - passo);
 }
 
+// In a window too narrow for two panels side by side (a small screen, a large device pixel
+// ratio), Limiti goes below Coordinate and Scale above Strumenti, at the right edge still; with
+// Coordinate hidden, Limiti keeps its corner. Wide, every panel keeps its corner.
+TEST_F(FinestraCarta, InUnaFinestraStrettaIQuadriNonSiCoprono) {
+    QWidget* coo = Controllo("pnlCoo");
+    ASSERT_NE(coo, nullptr);
+    const QWidget* client = coo->parentWidget();
+    QWidget* lim = Controllo("pnlLim");
+    QWidget* sca = Controllo("pnlSca");
+    QWidget* str = Controllo("pnlStr");
+    const auto posiziona = [this] { Voce("mnuQ_Posiziona")->trigger(); };
+    posiziona();
+    // At ratio 2 the test screen is too narrow for the first pair already.
+    if (client->width() - lim->width() >= coo->geometry().right() + 1) {
+        EXPECT_EQ(lim->y(), coo->y());
+    }
+    EXPECT_EQ(sca->geometry().bottom(), str->geometry().bottom());
+
+    carta->resize(Controllo("pnlLa")->width() + str->width() + sca->width() / 2, carta->height());
+    QApplication::processEvents();
+    posiziona();
+    ASSERT_LT(client->width(), str->width() + sca->width());
+    EXPECT_FALSE(coo->geometry().intersects(lim->geometry()));
+    EXPECT_FALSE(str->geometry().intersects(sca->geometry()));
+    EXPECT_EQ(lim->geometry().right(), client->width() - 1);
+    EXPECT_EQ(sca->geometry().right(), client->width() - 1);
+    EXPECT_EQ(lim->y(), coo->geometry().bottom() + 1);
+    EXPECT_EQ(sca->geometry().bottom(), str->y() - 1);
+
+    Voce("mnuQ_Coordinate")->trigger();
+    ASSERT_FALSE(coo->isVisible());
+    posiziona();
+    EXPECT_EQ(lim->y(), coo->y());
+}
+
 TEST_F(FinestraCarta, NessunoNascondeTuttoETuttiMostraTutto) {
     const char* quadri[] = {"pnlCoo", "pnlLim", "pnlSca", "pnlStr"};
     const char* voci[] = {"mnuQ_Coordinate", "mnuQ_Limiti", "mnuQ_Scale", "mnuQ_Strumenti"};

@@ -228,4 +228,28 @@ TEST_F(FinestraRiepilogo, ColoreGradiente) {
     }
 }
 
+// In English the row names are longer than in Italian ("Rhumb-line legs"): every text still fits
+// its label, and the columns they push right stay inside the frame, in each summary the dialog
+// shows.
+TEST_F(FinestraRiepilogo, InIngleseOgniTestoStaNellaSuaEtichetta) {
+    const LinguaInglese inglese;
+    ASSERT_FALSE(inglese.Cartella().empty());
+    TfrmRpl riepilogo;
+    const auto controlla = [&riepilogo] {
+        EXPECT_EQ(EtichetteStrette(&riepilogo), std::vector<std::string>{});
+        const QRect riquadro = Trova<QWidget>(&riepilogo, "Shape1")->geometry();
+        for (const char* nome : {"lblD_H", "lblL_Dt", "lblS_Dt", "lblR_Dt"})
+            EXPECT_TRUE(riquadro.contains(Trova<QWidget>(&riepilogo, nome)->geometry())) << nome;
+    };
+    EXPECT_NE(Trova<QLabel>(&riepilogo, "Label2")->text(), "Spezzata");
+    EXPECT_FALSE(riepilogo.Prepara());
+    controlla();
+    for (const int metodo : {mtCoordinateVertice, mtPratico}) {
+        SCOPED_TRACE(metodo);
+        ASSERT_NO_FATAL_FAILURE(Prepara(metodo));
+        ASSERT_TRUE(riepilogo.Prepara());
+        controlla();
+    }
+}
+
 }  // namespace
