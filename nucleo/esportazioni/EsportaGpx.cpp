@@ -11,6 +11,7 @@
 #include "nucleo/schema/Codifica1252.h"
 #include "nucleo/schema/FileAtomico.h"
 #include "nucleo/schema/Formato.h"
+#include "nucleo/schema/Lingua.h"
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
 #include "nucleo/schema/Valori.h"
@@ -80,10 +81,13 @@ std::string GradiGpx(double gradi, bool longitudine) {
 std::string DescrizioneTratto(const TListaPunti& lista, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= lista.Tratti.size()) return {};
     const TTrattoLista& t = lista.Tratti[static_cast<std::size_t>(i)];
-    std::string testo = "Rv " + SenzaSpazi(FormattaValore(tvRotta, t.Rv, svCalcolato)) + "  ml " +
-                        SenzaSpazi(FormattaValore(tvCammino, t.ml, svCalcolato));
+    // Read by people in other programs, so in the language in use, with the schema's captions.
+    std::string testo = std::string(Tr("Rv")) + " " +
+                        SenzaSpazi(FormattaValore(tvRotta, t.Rv, svCalcolato)) + "  " + Tr("ml") +
+                        " " + SenzaSpazi(FormattaValore(tvCammino, t.ml, svCalcolato));
     if (lista.DtDisponibile) {
-        testo += "  Dt " + SenzaSpazi(FormattaValore(tvIntervallo, t.Dt, svCalcolato));
+        testo += std::string("  ") + Tr("Dt") + " " +
+                 SenzaSpazi(FormattaValore(tvIntervallo, t.Dt, svCalcolato));
     }
     return testo;
 }
@@ -105,7 +109,7 @@ std::string TestoGpx(const TListaPunti& lista, std::string_view nome, double cre
     gpx += "  </metadata>\n  <rte>\n";
     Elemento(gpx, "    ", "name", nome);
     if (lista.Metodo >= 0 && lista.Metodo < NumeroMetodi) {
-        Elemento(gpx, "    ", "desc", NomiMetodi[static_cast<std::size_t>(lista.Metodo)]);
+        Elemento(gpx, "    ", "desc", Tr(NomiMetodi[static_cast<std::size_t>(lista.Metodo)]));
     }
     for (std::size_t i = 0; i < lista.Punti.size(); ++i) {
         const TPuntoLista& p = lista.Punti[i];

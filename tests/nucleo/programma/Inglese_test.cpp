@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "CartellaProva.h"
+#include "PassaggioProva.h"
 #include "Supporto.h"
 #include "nucleo/archivio/FileSchema.h"
+#include "nucleo/esportazioni/EsportaGpx.h"
 #include "nucleo/programma/Cartelle.h"
 #include "nucleo/programma/Impostazioni.h"
 #include "nucleo/programma/Resoconti.h"
@@ -23,6 +25,7 @@
 #include "nucleo/schema/Schema.h"
 #include "nucleo/schema/Tempo.h"
 #include "nucleo/schema/Valori.h"
+#include "nucleo/spezzata/ListaPunti.h"
 #include "nucleo/spezzata/MetodiSpezzata.h"
 #include "nucleo/spezzata/ParametriSpezzata.h"
 #include "nucleo/spezzata/RiepilogoSpezzata.h"
@@ -220,6 +223,28 @@ TEST_F(ProvaInglese, IFileRestanoInItaliano) {
     EXPECT_EQ(ImpostazioniDaTesto(scritto), impostazioni);
     ImpostaCartellaArchivio("");
     EXPECT_TRUE(messaggi.chiamate.empty());
+}
+
+// A GPX route is read by people in other programs: its descriptions follow the language, while
+// its names and positions, all that Marivo reads back of a GPX file, do not change.
+TEST_F(ProvaInglese, LeDescrizioniDellaRottaGpxNellaLingua) {
+    ASSERT_NO_FATAL_FAILURE(prova::Prepara(prova::Lisbona(12, 8, prova::Giorno(2024, 1, 10))));
+    ASSERT_EQ(AttivaSpezzata(), eaApplicato);
+    const TListaPunti lista = ListaPunti(static_cast<int>(Valore(elMetodo)));
+    const std::string inglese = TestoGpx(lista, "Lisbona - New York", 0);
+    ImpostaLingua({});
+    const std::string italiano = TestoGpx(lista, "Lisbona - New York", 0);
+    EXPECT_NE(italiano.find("<desc>Rv "), std::string::npos) << italiano;
+    EXPECT_NE(inglese.find("<desc>Co "), std::string::npos) << inglese;
+    EXPECT_NE(inglese.find("  Dt "), std::string::npos) << inglese;
+    EXPECT_EQ(ParoleRimaste(inglese), std::vector<std::string>{}) << inglese;
+    // Apart from the descriptions, the same file.
+    const auto senzaDescrizioni = [](std::string gpx) {
+        for (std::size_t a; (a = gpx.find("<desc>")) != std::string::npos;)
+            gpx.erase(a, gpx.find("</desc>", a) + 7 - a);
+        return gpx;
+    };
+    EXPECT_EQ(senzaDescrizioni(inglese), senzaDescrizioni(italiano));
 }
 
 }  // namespace
