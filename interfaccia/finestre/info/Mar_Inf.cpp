@@ -177,8 +177,10 @@ bool TfrmInfo::Prepara(int m) {
     // In another language than Italian (the program's own, and its default) a line more names
     // the language of the texts.
     std::string suggerimento = TestoCartelle(CartellaProgramma(), CartellaDati());
-    if (LinguaInUso() != LinguaItaliana)
-        suggerimento += "\n" + Componi(Tr("Lingua dei testi: %s"), {NomeLingua(LinguaInUso())});
+    if (LinguaInUso() != LinguaItaliana) {
+        suggerimento += '\n';
+        suggerimento += Componi(Tr("Lingua dei testi: %s"), {NomeLingua(LinguaInUso())});
+    }
     const QString cartelle = QString::fromStdString(suggerimento);
     for (QWidget* w : std::initializer_list<QWidget*>{bvlVersione, lblMarivo, lblVersione}) {
         w->setToolTip(cartelle);
