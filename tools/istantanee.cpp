@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -209,6 +210,12 @@ void Attesa(Raccolta& r) {
 }
 
 void Info(Raccolta& r) {
+    // Figures of no machine in particular, the same at every run.
+    TRisorseSistema fisse;
+    fisse.MemoriaLibera = 1177376ull * 1024;
+    fisse.MemoriaPercento = 72;
+    fisse.DescrittoriPercento = 98;
+    const TMisuraRisorse prima = ImpostaMisuraRisorse([fisse] { return fisse; });
     TfrmInfo info;
     for (int modulo = 0; modulo < 3; ++modulo) {
         info.Prepara(modulo);
@@ -217,6 +224,7 @@ void Info(Raccolta& r) {
     info.Prepara(0);
     info.ColoreGradiente(false);
     r.Salva(QStringLiteral("info-0-monocolore"), info);
+    ImpostaMisuraRisorse(prima);
 }
 
 void Fuoco(QWidget* w);
@@ -287,10 +295,18 @@ void Porti(Raccolta& r) {
 }
 
 void Archivio(Raccolta& r) {
-    QTemporaryDir cartella;
-    if (!cartella.isValid()) return;
+    // The dialog shows its folder: one of a fixed name, so that the pictures are the same at every
+    // run, used by one run at a time.
+    const QString percorso = QDir(QDir::tempPath()).filePath(QStringLiteral("marivo-istantanee"));
+    QLockFile blocco(percorso + QStringLiteral(".lock"));
+    QDir cartella(percorso);
+    if (!blocco.lock() || !cartella.removeRecursively() || !QDir().mkpath(percorso)) {
+        std::fprintf(stderr, "istantanee: cannot prepare %s\n", percorso.toLocal8Bit().constData());
+        ++r.errori;
+        return;
+    }
     const std::string prima = CartellaProgramma();
-    ImpostaCartellaProgramma(cartella.path().toStdString());
+    ImpostaCartellaProgramma(percorso.toStdString());
     AzzeraSchema();
     const std::pair<const char*, const char*> file[] = {
         {"MARI-001.DAT", "Genova - New York, estate"},
@@ -313,6 +329,7 @@ void Archivio(Raccolta& r) {
     }
     Descrizione().clear();
     ImpostaCartellaProgramma(prima);
+    cartella.removeRecursively();
 }
 
 void Principale(Raccolta& r) {

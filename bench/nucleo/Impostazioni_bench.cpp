@@ -27,9 +27,18 @@ std::string TestoGrande(std::size_t byte) {
         "[Carta]\r\nZoom=400\r\nCentroX=250000\r\n";
     std::string t = "[Altro programma]\r\n";
     t.reserve(byte);
-    for (std::uint32_t i = 0; t.size() + coda.size() + 24 < byte; ++i)
-        t += i % 4 == 0 ? "; nota " + std::to_string(i) + "\r\n"
-                        : "k" + std::to_string(i) + "=" + std::to_string(i % 97) + "\r\n";
+    for (std::uint32_t i = 0; t.size() + coda.size() + 24 < byte; ++i) {
+        if (i % 4 == 0) {
+            t += "; nota ";
+            t += std::to_string(i);
+        } else {
+            t += 'k';
+            t += std::to_string(i);
+            t += '=';
+            t += std::to_string(i % 97);
+        }
+        t += "\r\n";
+    }
     return t + coda;
 }
 

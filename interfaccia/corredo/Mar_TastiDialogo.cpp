@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "interfaccia/corredo/shade/ShadeBtn.h"
+
 void TTastiDialogo::Sorveglia(QWidget* dialogo, QObject* filtro) {
     dialogo->installEventFilter(filtro);
     // Not a list's drop-down, a window of its own whose Enter picks an item.
@@ -46,7 +48,7 @@ const TTastoDialogo* TTastiDialogo::Trova(int tasto, Qt::KeyboardModifiers modif
     return nullptr;
 }
 
-bool TTastiDialogo::Evento(QEvent* evento) {
+bool TTastiDialogo::Evento(QObject* oggetto, QEvent* evento) {
     // A window over the dialog (a message opened by a key's press) takes that key's release.
     if (evento->type() == QEvent::WindowDeactivate) {
         premuti.Dimentica();
@@ -56,6 +58,17 @@ bool TTastiDialogo::Evento(QEvent* evento) {
     if (!pressione && evento->type() != QEvent::KeyRelease) return false;
     const auto* e = static_cast<QKeyEvent*>(evento);
     if (pressione) {
+        // Once, where the key is delivered: the focused control.
+        auto* pulsante = qobject_cast<TShadeButton*>(oggetto);
+        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (invio && pulsante && pulsante != proprio &&
+            pulsante == pulsante->window()->focusWidget() && pulsante->AbilitatoEVisibile() &&
+            !Tenuti(e->modifiers()) && !e->isAutoRepeat()) {
+            if (Trova(e->key(), e->modifiers())) premuti.Premuto(*e);
+            // The click may close the dialog or open another: it runs last.
+            pulsante->Click();
+            return true;
+        }
         if (!Trova(e->key(), e->modifiers())) return false;
         premuti.Premuto(*e);
         return true;

@@ -4,6 +4,9 @@
 // the table is consumed on its press and acted on at its release, with the modifiers held when it
 // went down, and only when its press went down in the same dialog while it stayed active: the
 // release of an Enter that closed a message box over the dialog does not close the dialog too.
+// Enter (Return or the keypad's) on a focused push button other than the dialog's own (Proprio)
+// presses that button as the key goes down, as a focused button takes Enter; the release then
+// does what the table says, if anything.
 
 #include <QObject>
 #include <Qt>
@@ -46,12 +49,18 @@ class TTastiDialogo {
     // Installs filtro as the event filter of the dialog and of all its controls.
     static void Sorveglia(QWidget* dialogo, QObject* filtro);
 
-    // True when the event is a key of the table and has been taken.
-    bool Evento(QEvent* evento);
+    // The push button whose press the table's Enter gives: focused, it waits for the release
+    // like the rest of the dialog.
+    void Proprio(const QWidget* pulsante) { proprio = pulsante; }
+
+    // True when the event, delivered to oggetto, is a key of the table or Enter on a focused push
+    // button, and has been taken.
+    bool Evento(QObject* oggetto, QEvent* evento);
 
   private:
     const TTastoDialogo* Trova(int tasto, Qt::KeyboardModifiers modificatori) const;
 
     std::vector<TTastoDialogo> tasti;
     TTastiPremuti premuti;
+    const QWidget* proprio = nullptr;
 };

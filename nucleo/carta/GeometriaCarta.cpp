@@ -148,7 +148,8 @@ void LimitaCentro() {
 
 bool ZoomSuPunto(TStatoCarta& stato, bool raddoppia, int x, int y) {
     const std::int16_t zoom = LimitaZoom(stato.Zoom);
-    if (raddoppia && zoom < 1601) {
+    // Doubling and halving stop where they would leave ZoomMinimo..ZoomMassimo.
+    if (raddoppia && zoom <= ZoomMassimo / 2) {
         stato.Zoom = static_cast<std::int16_t>(zoom * 2);
         // Without an image the click has no position: the centre stays where it is.
         if (stato.LarghezzaSchermo > 0 && stato.AltezzaSchermo > 0) {
@@ -157,7 +158,7 @@ bool ZoomSuPunto(TStatoCarta& stato, bool raddoppia, int x, int y) {
             stato.CentroX = 2 * stato.CentroX - u;
             stato.CentroY = 2 * stato.CentroY - v;
         }
-    } else if (!raddoppia && zoom > 199) {
+    } else if (!raddoppia && zoom / 2 >= ZoomMinimo) {
         stato.Zoom = static_cast<std::int16_t>(zoom / 2);
     } else {
         return false;

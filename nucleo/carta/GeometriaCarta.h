@@ -138,11 +138,11 @@ void LimitaCentro(TStatoCarta& stato);
 void LimitaCentro();
 
 // A press on the chart image at pixel (x, y) of the image: raddoppia (left button) doubles the zoom
-// while it is below 1601 and moves the centre so the clicked map point stays under the pointer
-// (CentroX = 2 × CentroX − u, CentroY = 2 × CentroY − v, u and v the pixel as fractions of the
-// image size); otherwise (right button) the zoom halves (integer division) while it is above 199
-// and the centre stays. When the zoom changed, LimitaCentro follows and the result is true
-// (redraw).
+// while the double stays within ZoomMassimo and moves the centre so the clicked map point stays
+// under the pointer (CentroX = 2 × CentroX − u, CentroY = 2 × CentroY − v, u and v the pixel as
+// fractions of the image size); otherwise (right button) the zoom halves (integer division) while
+// the half stays within ZoomMinimo and the centre stays. When the zoom changed, LimitaCentro
+// follows and the result is true (redraw).
 bool ZoomSuPunto(TStatoCarta& stato, bool raddoppia, int x, int y);
 
 // The "+" and "-" tools: a step of 100 (grosso) or 10 of zoom, taken only while the zoom stays

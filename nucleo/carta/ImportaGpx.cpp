@@ -267,10 +267,12 @@ TEsitoImportaGpx ImportaPortiGpx(const std::string& percorso) {
                 {FormattaNumero(static_cast<double>(esito.Aggiunti), "0")}) +
         "\r" +
         Componi(Tr("Già presenti: %s"), {FormattaNumero(static_cast<double>(esito.Presenti), "0")});
-    if (esito.FuoriCampo > 0)
-        testo += "\r" + Componi(Tr("Tralasciati per la posizione (oltre ±90° di latitudine o ±180° "
-                                   "di longitudine): %s"),
-                                {FormattaNumero(static_cast<double>(esito.FuoriCampo), "0")});
+    if (esito.FuoriCampo > 0) {
+        testo += '\r';
+        testo += Componi(Tr("Tralasciati per la posizione (oltre ±90° di latitudine o ±180° "
+                            "di longitudine): %s"),
+                         {FormattaNumero(static_cast<double>(esito.FuoriCampo), "0")});
+    }
     Messaggio(Tr(TitoloImportaGpx), "I", "O", "O", FileMieiPorti(), testo, "");
     return esito;
 }

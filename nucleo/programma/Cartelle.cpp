@@ -21,7 +21,7 @@ namespace {
 // The directory as text ending in one separator ("./" for the current one, given as "" or ".").
 std::string ConSeparatore(const fs::path& cartella) {
     std::string testo = (cartella / "").lexically_normal().string();
-    if (testo.empty()) testo = ".";
+    if (testo.empty()) testo = '.';
     if (testo.back() != '/') testo += '/';
     return testo;
 }

@@ -159,10 +159,10 @@ TRiempimento RiempiCampi(int tipo, double valore) {
                          "' " + FormattaNumero(r.Campi[2], "00") + "\"";
             const int segno = Segno(valore);
             if (tipo == tvLatitudine && segno != 0) {
-                r.Lettera = segno > 0 ? "N" : "S";
+                r.Lettera = segno > 0 ? 'N' : 'S';
                 r.Pannello += std::string(" ") + (segno > 0 ? Tr("Nord") : Tr("Sud"));
             } else if (tipo == tvLongitudine && segno != 0) {
-                r.Lettera = segno > 0 ? "E" : "W";
+                r.Lettera = segno > 0 ? 'E' : 'W';
                 r.Pannello += std::string(" ") + (segno > 0 ? Tr("Est") : Tr("Ovest"));
             }
             break;

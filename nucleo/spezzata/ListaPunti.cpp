@@ -114,7 +114,10 @@ std::string RigaPunto(const TListaPunti& lista, int i) {
     std::string riga = c[0] + "  " + c[1] + "  " + c[2];
     if (lista.OrariDisponibili) {
         const TPuntoLista& p = lista.Punti[i];
-        riga += "," + TestoDataOraPunto(p.tf) + "," + TestoDataOraPunto(p.Tm);
+        riga += ',';
+        riga += TestoDataOraPunto(p.tf);
+        riga += ',';
+        riga += TestoDataOraPunto(p.Tm);
     }
     return riga;
 }

@@ -72,7 +72,8 @@ bool AggiornaRiepilogo(TTestiRiepilogo& testi) {
 std::vector<std::string> RigheRiepilogo(const TTestiRiepilogo& t) {
     const auto riga = [](const char* nome, const std::string& ml, const std::string& dt) {
         // Traduttori: a line of the summary: its name, the distance, then the time.
-        return "\t" + Componi(Tr("%s %s (mg); \t%s (ore = d  h m s)"), {nome, ml, dt});
+        return std::string("\t").append(
+            Componi(Tr("%s %s (mg); \t%s (ore = d  h m s)"), {nome, ml, dt}));
     };
     return {Tr("RIEPILOGO DELLA SPEZZATA:"),
             riga(Tr("Lossodromia"), t.L_Ml, t.L_Dt),

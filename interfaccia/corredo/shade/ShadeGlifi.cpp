@@ -7,15 +7,15 @@
 #include <cstring>
 #include <numbers>
 
+#include "interfaccia/corredo/shade/ShadeColori.h"
+
 namespace {
 
-const QColor Inchiostro{0, 0, 0};
-const QColor Blu{0, 0, 128};
+// The glyphs' own colours, beside the windows' named ones.
 const QColor Rosso{160, 0, 0};
 const QColor RossoVivo{200, 0, 0};
 const QColor Verde{0, 110, 0};
 const QColor Carta{255, 255, 240};
-const QColor Grigio{128, 128, 128};
 const QColor Giallo{230, 190, 60};
 const QColor Azzurro{150, 200, 255};
 
@@ -79,21 +79,21 @@ void Spunta(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& colore) 
 }
 
 void Foglio(QPainter& p, QRectF r) {
-    p.setPen(QPen(Inchiostro, 1));
+    p.setPen(QPen(ColoreNero, 1));
     p.setBrush(Carta);
     p.drawRect(r);
-    p.setPen(QPen(Grigio, 1));
+    p.setPen(QPen(ColoreGrigio, 1));
     for (double y = r.top() + 3; y < r.bottom() - 1; y += 3) {
         p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
     }
 }
 
 void Finestrella(QPainter& p, bool barraSopra, bool barraSotto) {
-    p.setPen(QPen(Inchiostro, 1));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(ColoreNero, 1));
+    p.setBrush(ColoreBianco);
     p.drawRect(QRectF(1.5, 2.5, 15, 13));
     p.setPen(Qt::NoPen);
-    p.setBrush(Blu);
+    p.setBrush(ColoreBluScuro);
     p.drawRect(QRectF(2, 3, 14, 3));
     if (barraSopra) {
         p.setBrush(Giallo);
@@ -106,7 +106,7 @@ void Finestrella(QPainter& p, bool barraSopra, bool barraSotto) {
 }
 
 void Porta(QPainter& p) {
-    p.setPen(QPen(Inchiostro, 1));
+    p.setPen(QPen(ColoreNero, 1));
     p.setBrush(QColor(150, 90, 40));
     p.drawRect(QRectF(2.5, 1.5, 8, 15));
     p.setBrush(Giallo);
@@ -117,7 +117,7 @@ void Porta(QPainter& p) {
 void DisegnaComando(QPainter& p, int glifo) {
     switch (glifo) {
         case glArchivio:
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Giallo);
             p.drawRect(QRectF(3.5, 1.5, 11, 15));
             p.setBrush(Carta);
@@ -128,17 +128,17 @@ void DisegnaComando(QPainter& p, int glifo) {
             }
             break;
         case glScrivi:
-            p.setPen(QPen(Inchiostro, 1));
-            p.setBrush(Blu);
+            p.setPen(QPen(ColoreNero, 1));
+            p.setBrush(ColoreBluScuro);
             p.drawRect(QRectF(2.5, 5.5, 12, 11));
-            p.setBrush(Qt::white);
+            p.setBrush(ColoreBianco);
             p.drawRect(QRectF(5.5, 5.5, 6, 4));
-            p.setBrush(Grigio);
+            p.setBrush(ColoreGrigio);
             p.drawRect(QRectF(5.5, 12.5, 6, 4));
             Freccia(p, QPointF(14, 0.5), QPointF(14, 6), Rosso);
             break;
         case glLeggi:
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Giallo);
             p.drawPolygon(QPolygonF({QPointF(1.5, 5.5), QPointF(6.5, 5.5), QPointF(8, 7.5),
                                      QPointF(13.5, 7.5), QPointF(13.5, 16.5), QPointF(1.5, 16.5)}));
@@ -148,7 +148,7 @@ void DisegnaComando(QPainter& p, int glifo) {
             Freccia(p, QPointF(12, 8), QPointF(16, 1.5), Verde);
             break;
         case glPorti:
-            p.setPen(QPen(Blu, 1.6));
+            p.setPen(QPen(ColoreBluScuro, 1.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QPointF(9, 3.5), 2, 2);
             p.drawLine(QPointF(9, 5.5), QPointF(9, 16));
@@ -161,16 +161,16 @@ void DisegnaComando(QPainter& p, int glifo) {
             const QPolygonF linea({QPointF(2, 14), QPointF(6, 7), QPointF(11, 4), QPointF(16, 5)});
             p.setPen(QPen(Rosso, 1.5));
             p.drawPolyline(linea);
-            p.setPen(QPen(Inchiostro, 1));
-            p.setBrush(Qt::white);
+            p.setPen(QPen(ColoreNero, 1));
+            p.setBrush(ColoreBianco);
             for (const QPointF& q : linea) p.drawEllipse(q, 1.8, 1.8);
             break;
         }
         case glCarta:
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Azzurro);
             p.drawRect(QRectF(1.5, 2.5, 15, 13));
-            p.setPen(QPen(Blu, 1));
+            p.setPen(QPen(ColoreBluScuro, 1));
             for (double x = 5.5; x < 16; x += 4) p.drawLine(QPointF(x, 3), QPointF(x, 15));
             p.drawLine(QPointF(2, 6.5), QPointF(16, 6.5));
             p.drawLine(QPointF(2, 9.5), QPointF(16, 9.5));
@@ -191,22 +191,22 @@ void DisegnaComando(QPainter& p, int glifo) {
             break;
         case glAltriFormati: {
             p.setFont(FontGlifo(11));
-            p.setPen(Blu);
+            p.setPen(ColoreBluScuro);
             p.drawText(QRectF(0, -2, 18, 12), Qt::AlignCenter, QStringLiteral("°'\""));
             p.setPen(Rosso);
             p.drawText(QRectF(0, 7, 18, 12), Qt::AlignCenter, QStringLiteral("1.5"));
             break;
         }
         case glOra:
-            p.setPen(QPen(Inchiostro, 1.2));
-            p.setBrush(Qt::white);
+            p.setPen(QPen(ColoreNero, 1.2));
+            p.setBrush(ColoreBianco);
             p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
             for (int i = 0; i < 12; i += 3) {
                 const double a = i * 3.14159265358979 / 6;
                 p.drawLine(QPointF(9 + 6 * std::sin(a), 9 - 6 * std::cos(a)),
                            QPointF(9 + 7 * std::sin(a), 9 - 7 * std::cos(a)));
             }
-            p.setPen(QPen(Blu, 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(ColoreBluScuro, 1.6, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(9, 9), QPointF(9, 4));
             p.drawLine(QPointF(9, 9), QPointF(12.5, 11));
             break;
@@ -222,20 +222,20 @@ void DisegnaComando(QPainter& p, int glifo) {
             Finestrella(p, true, false);
             break;
         case glGuida: {
-            p.setPen(QPen(Inchiostro, 1));
+            p.setPen(QPen(ColoreNero, 1));
             p.setBrush(Giallo);
             p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
             p.setFont(FontGlifo(13));
-            p.setPen(Blu);
+            p.setPen(ColoreBluScuro);
             p.drawText(QRectF(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
         case glInfo: {
-            p.setPen(QPen(Blu, 1));
-            p.setBrush(Blu);
+            p.setPen(QPen(ColoreBluScuro, 1));
+            p.setBrush(ColoreBluScuro);
             p.drawEllipse(QPointF(9, 9), 7.5, 7.5);
             p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
+            p.setBrush(ColoreBianco);
             p.drawEllipse(QPointF(9, 5), 1.4, 1.4);
             p.drawRect(QRectF(7.8, 7.5, 2.4, 6.5));
             break;
@@ -244,7 +244,7 @@ void DisegnaComando(QPainter& p, int glifo) {
             Porta(p);
             break;
         case glRipristina:
-            ArcoFreccia(p, QPointF(9, 9.5), 6, 110, 250, Blu);
+            ArcoFreccia(p, QPointF(9, 9.5), 6, 110, 250, ColoreBluScuro);
             break;
         default:
             break;
@@ -263,7 +263,7 @@ void DisegnaKind(QPainter& p, TBitBtnKind kind) {
             break;
         case bkHelp:
             p.setFont(FontGlifo(15));
-            p.setPen(Blu);
+            p.setPen(ColoreBluScuro);
             p.drawText(QRectF(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
             break;
         case bkYes:
@@ -291,7 +291,7 @@ void DisegnaKind(QPainter& p, TBitBtnKind kind) {
             p.setBrush(RossoVivo);
             p.drawPolygon(ottagono);
             p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
+            p.setBrush(ColoreBianco);
             p.drawRect(QRectF(4.5, 7.5, 9, 3));
             break;
         }
@@ -299,9 +299,9 @@ void DisegnaKind(QPainter& p, TBitBtnKind kind) {
             ArcoFreccia(p, QPointF(9, 9), 6, 200, -300, Verde);
             break;
         case bkIgnore:
-            p.setPen(QPen(Grigio, 2, Qt::SolidLine, Qt::FlatCap));
+            p.setPen(QPen(ColoreGrigio, 2, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(7.5, 15.5), QPointF(10.5, 15.5));
-            ArcoFreccia(p, QPointF(9, 13), 6, 180, -150, Blu);
+            ArcoFreccia(p, QPointF(9, 13), 6, 180, -150, ColoreBluScuro);
             break;
         case bkAll:
             Spunta(p, QPointF(1.5, 9.5), QPointF(5, 13), QPointF(11, 4.5), Verde);

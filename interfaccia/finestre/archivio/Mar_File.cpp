@@ -146,6 +146,7 @@ TfrmFile::TfrmFile(QWidget* parent)
         return DentroArea(RettangoloEsterno(QRect(area.topLeft(), size()), cornice), area);
     });
     ColoreGradiente(true);
+    tasti.Proprio(hbFine);
     TTastiDialogo::Sorveglia(this, this);
 }
 
@@ -310,6 +311,6 @@ void TfrmFile::ColoreGradiente(bool gradiente) {
 }
 
 bool TfrmFile::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (tasti.Evento(evento)) return true;
+    if (tasti.Evento(oggetto, evento)) return true;
     return QDialog::eventFilter(oggetto, evento);
 }

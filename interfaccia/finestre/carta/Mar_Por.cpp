@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -168,6 +167,7 @@ TfrmPorti::TfrmPorti(QWidget* parent)
     }
 
     ColoreGradiente(true);
+    tasti.Proprio(hbFine);
     TTastiDialogo::Sorveglia(this, this);
 }
 
@@ -280,21 +280,9 @@ void TfrmPorti::ColoreGradiente(bool gradiente) {
 }
 
 bool TfrmPorti::eventFilter(QObject* oggetto, QEvent* evento) {
-    // Enter on a focused "Partenza" or "Arrivo" presses it as the key goes down, as a focused
-    // button takes Enter; its release then acts as "Finito": the port is stored, then the dialog
-    // closes. A message over the dialog (a port refused) takes the release, and the dialog stays.
-    if (evento->type() == QEvent::KeyPress && (oggetto == hbPartenza || oggetto == hbArrivo) &&
-        oggetto == focusWidget()) {
-        const auto* e = static_cast<QKeyEvent*>(evento);
-        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        const bool modificatori =
-            e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (invio && !modificatori && !e->isAutoRepeat()) {
-            const bool preso = tasti.Evento(evento);
-            static_cast<TShadeButton*>(oggetto)->Click();
-            return preso;
-        }
-    }
-    if (tasti.Evento(evento)) return true;
+    // Enter on a focused "Partenza" or "Arrivo" presses it; its release then acts as "Finito":
+    // the port is stored, then the dialog closes. A message over the dialog (a port refused)
+    // takes the release, and the dialog stays.
+    if (tasti.Evento(oggetto, evento)) return true;
     return QDialog::eventFilter(oggetto, evento);
 }

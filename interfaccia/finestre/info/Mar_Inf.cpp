@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <initializer_list>
+#include <utility>
 
 #include "interfaccia/corredo/Mar_Immagini.h"
 #include "interfaccia/corredo/Mar_Posizione.h"
@@ -107,6 +108,17 @@ TRisorseSistema MisuraRisorse() {
     return r;
 }
 
+namespace {
+TMisuraRisorse& Misura() {
+    static TMisuraRisorse misura = MisuraRisorse;
+    return misura;
+}
+}  // namespace
+
+TMisuraRisorse ImpostaMisuraRisorse(TMisuraRisorse misura) {
+    return std::exchange(Misura(), misura ? std::move(misura) : TMisuraRisorse(MisuraRisorse));
+}
+
 TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QTr("Marivo: Informazioni"));
@@ -177,14 +189,16 @@ bool TfrmInfo::Prepara(int m) {
     // In another language than Italian (the program's own, and its default) a line more names
     // the language of the texts.
     std::string suggerimento = TestoCartelle(CartellaProgramma(), CartellaDati());
-    if (LinguaInUso() != LinguaItaliana)
-        suggerimento += "\n" + Componi(Tr("Lingua dei testi: %s"), {NomeLingua(LinguaInUso())});
+    if (LinguaInUso() != LinguaItaliana) {
+        suggerimento += '\n';
+        suggerimento += Componi(Tr("Lingua dei testi: %s"), {NomeLingua(LinguaInUso())});
+    }
     const QString cartelle = QString::fromStdString(suggerimento);
     for (QWidget* w : std::initializer_list<QWidget*>{bvlVersione, lblMarivo, lblVersione}) {
         w->setToolTip(cartelle);
     }
 
-    const TRisorseSistema r = MisuraRisorse();
+    const TRisorseSistema r = Misura()();
     lblLib->setText(QString::fromStdString(TestoMemoria(r.MemoriaLibera)));
     lblLib->adjustSize();
     lblGU->setText(QString::fromStdString(TestoRisorse(r.MemoriaPercento, r.DescrittoriPercento)));

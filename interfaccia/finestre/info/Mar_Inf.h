@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "interfaccia/corredo/Mar_TastiDialogo.h"
@@ -20,6 +21,11 @@ struct TRisorseSistema {
     std::optional<int> DescrittoriPercento;  // share of the open-file limit still free
 };
 TRisorseSistema MisuraRisorse();
+// How the dialog measures them: MisuraRisorse unless replaced (the snapshots fix the figures, so
+// that their pictures are the same at every run). An empty one puts MisuraRisorse back; the one
+// replaced is returned.
+using TMisuraRisorse = std::function<TRisorseSistema()>;
+TMisuraRisorse ImpostaMisuraRisorse(TMisuraRisorse misura);
 
 class TfrmInfo : public QDialog {
     Q_OBJECT

@@ -172,6 +172,6 @@ void TfrmRpl::showEvent(QShowEvent* evento) {
 }
 
 bool TfrmRpl::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (tasti.Evento(evento)) return true;
+    if (tasti.Evento(oggetto, evento)) return true;
     return QDialog::eventFilter(oggetto, evento);
 }

@@ -391,7 +391,10 @@ TEST_F(Porti, OgniRigaValidaNellOrdineDelleRighe) {
                     r.minuscole += p.minuscola;
                 }
         }
-        const std::string coordinate = "," + std::to_string(i % 90) + "," + std::to_string(i);
+        std::string coordinate(1, ',');
+        coordinate += std::to_string(i % 90);
+        coordinate += ',';
+        coordinate += std::to_string(i);
         r.testo = nome + coordinate;
         for (const char c : coordinate) {
             r.base += static_cast<char32_t>(c);

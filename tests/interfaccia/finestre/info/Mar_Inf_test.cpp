@@ -75,6 +75,24 @@ TEST(Info, MemoriaERisorseMisurate) {
         << risorse.toStdString();
 }
 
+// The figures come from the measure in use, taken again at each showing.
+TEST(Info, FigureDallaMisuraImpostata) {
+    TRisorseSistema fisse;
+    fisse.MemoriaLibera = 1536ull * 1024 * 1024;
+    fisse.MemoriaPercento = 37;
+    const TMisuraRisorse prima = ImpostaMisuraRisorse([&fisse] { return fisse; });
+    TfrmInfo info;
+    info.Prepara(0);
+    EXPECT_EQ(Trova<QLabel>(&info, "lblLib")->text(), "1,536.000 Mb");
+    EXPECT_EQ(Trova<QLabel>(&info, "lblGU")->text(), "37%, n.d.");
+    fisse.MemoriaLibera = 512 * 1024;
+    fisse.DescrittoriPercento = 90;
+    info.Prepara(1);
+    EXPECT_EQ(Trova<QLabel>(&info, "lblLib")->text(), "512.00 Kb");
+    EXPECT_EQ(Trova<QLabel>(&info, "lblGU")->text(), "37%, 90%");
+    ImpostaMisuraRisorse(prima);
+}
+
 TEST(Info, ColoreSecondoIlGradiente) {
     TfrmInfo info;
     auto* ok = Trova<TShadeButton>(&info, "hbOK");
